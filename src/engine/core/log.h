@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+
+namespace dravelin::Log {
+
+enum class Level { Info, Warning, Error };
+
+// Goes to standard error, and to the file once one is opened.
+void Write(Level level, std::string_view message);
+void OpenFile(const std::string& path);
+// The lowest level that standard error shows; the file gets everything.
+void SetConsoleLevel(Level level);
+
+// Raised for each message, on the thread that wrote it.
+Event<Level, std::string_view>& Written();
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace dravelin::Log
