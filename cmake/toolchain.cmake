@@ -5,6 +5,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # No fused multiply-add: a seed has to replay a race to the last digit on every processor.
+# SDL's flags define _REENTRANT; defined everywhere, one precompiled header serves every library.
+add_compile_definitions(_REENTRANT)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(DRAVELIN_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

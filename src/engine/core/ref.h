@@ -18,14 +18,15 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked();
 
-private:
-    template <class T>
-    friend class Ref;
-
+    // One entry of the table that Refs read.
     struct Slot {
         Tracked* target;
         std::uint32_t generation;
     };
+
+private:
+    template <class T>
+    friend class Ref;
 
     [[noreturn]] static void ThrowEmpty(const std::type_info& pointerType);
 

@@ -1,0 +1,76 @@
+#include "engine/core/log.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+namespace dravelin::Log {
+namespace {
+
+struct Sink {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    Level consoleLevel = Level::Info;
+};
+
+Sink& TheSink() {
+    static Sink sink;
+    return sink;
+}
+
+const char* LevelName(Level level) {
+    switch (level) {
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
+    }
+    return "?";
+}
+
+// A listener that logs must not raise the event again from inside itself.
+thread_local bool raising = false;
+
+}  // namespace
+
+void Write(Level level, std::string_view message) {
+    Sink& sink = TheSink();
+    {
+        const std::lock_guard lock(sink.mutex);
+        const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        const std::string line = fmt::format("{:%H:%M:%S} [{}] {}\n", now, LevelName(level), message);
+        if (level >= sink.consoleLevel) std::fputs(line.c_str(), stderr);
+        if (sink.file) {
+            std::fputs(line.c_str(), sink.file);
+            std::fflush(sink.file);
+        }
+    }
+    if (raising) return;
+    raising = true;
+    Written().Raise(level, message);
+    raising = false;
+}
+
+void OpenFile(const std::string& path) {
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    if (sink.file) std::fclose(sink.file);
+    sink.file = std::fopen(path.c_str(), "a");
+}
+
+void SetConsoleLevel(Level level) {
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    sink.consoleLevel = level;
+}
+
+Event<Level, std::string_view>& Written() {
+    static Event<Level, std::string_view> written;
+    return written;
+}
+
+}  // namespace dravelin::Log

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace dravelin {
+
+// Where drawing systems other than the 3D renderer join its frame.
+struct RenderHooks {
+    // After the 3D picture is in the window's framebuffer and before it is shown, with that framebuffer bound and the
+    // viewport covering the window. Widgets draw here.
+    static inline Event<> DrawOverlay;
+};
+
+}  // namespace dravelin
