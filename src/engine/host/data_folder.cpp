@@ -22,6 +22,8 @@ constexpr const char* kLockName = ".lock";
 struct Held {
     std::string path;
     int lockFile = -1;
+    // A forked child inherits the open file but is another game.
+    pid_t holder = 0;
 };
 
 Held& Current() {
@@ -63,7 +65,7 @@ std::string DefaultPath() {
 
 void Open(const std::string& path) {
     Held& held = Current();
-    if (held.lockFile >= 0 && held.path == path) return;
+    if (held.lockFile >= 0 && held.path == path && held.holder == getpid()) return;
 
     if (!MakeFolders(path)) {
         throw std::runtime_error(
@@ -82,7 +84,7 @@ void Open(const std::string& path) {
             fmt::format("Dravelin is already running with the data folder {}; close that game first.", path));
     }
     if (held.lockFile >= 0) close(held.lockFile);
-    held = {path, lockFile};
+    held = {path, lockFile, getpid()};
 }
 
 std::string File(std::string_view name) {
