@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -135,6 +137,17 @@ Routine Forever(std::string name) {
     }
 }
 
+// Starts the routine from its first update, before the frame's routines run.
+class UpdateStarter : public Component {
+    void OnUpdate() override {
+        if (std::exchange(started_, true)) return;
+        Note("started at frame " + std::to_string(Time::FrameCount()));
+        StartRoutine(Outer());
+    }
+
+    bool started_ = false;
+};
+
 TEST_F(Frames, RoutinesRunToTheirFirstWaitAtOnceAndNestAnotherRoutine) {
     Marker& marker = SceneObject::Create("Host").Add<Marker>();
     const long frame = Time::FrameCount();
@@ -142,6 +155,12 @@ TEST_F(Frames, RoutinesRunToTheirFirstWaitAtOnceAndNestAnotherRoutine) {
     EXPECT_THAT(TakeJournal(), ElementsAre("outer begins", "inner in"));
     RunFrames(1);
     EXPECT_THAT(TakeJournal(), ElementsAre("inner out", "outer ends at frame " + std::to_string(frame + 1)));
+
+    // A wait for the next frame that begins in an update does not end in the same frame's routine pass.
+    marker.Object().Add<UpdateStarter>();
+    RunFrames(2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("started at frame " + std::to_string(frame + 2), "outer begins", "inner in",
+                                           "inner out", "outer ends at frame " + std::to_string(frame + 3)));
 }
 
 TEST_F(Frames, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
