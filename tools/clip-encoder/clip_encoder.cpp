@@ -49,6 +49,7 @@ struct ClipEncoder::State {
     std::vector<Page> picturePages;
     // Planes of the frame waiting to be encoded: the last one is marked as the end of the stream.
     std::vector<std::uint8_t> y, cb, cr;
+    bool hasPicture = false;
     bool framePending = false;
     long frames = 0;
 
@@ -78,6 +79,8 @@ struct ClipEncoder::State {
             soundPages.push_back({BytesOf(page), vorbis_granule_time(&soundDsp, ogg_page_granulepos(&page))});
         }
     }
+
+    void StartPicture();
 
     void EncodePending(bool last) {
         if (!framePending) return;
@@ -123,21 +126,9 @@ struct ClipEncoder::State {
     }
 };
 
-ClipEncoder::ClipEncoder(const ClipFormat& format) : state_(std::make_unique<State>()) {
-    State& state = *state_;
-    state.format = format;
-    th_info_init(&state.info);
-    vorbis_info_init(&state.soundInfo);
-    vorbis_comment_init(&state.soundComment);
-    if (format.width <= 0 || format.height <= 0 || format.framesPerSecond <= 0) {
-        throw std::invalid_argument("a clip needs a picture size and a frame rate");
-    }
-    if (format.channels < 0 || format.channels > 2 || (format.channels > 0 && format.sampleRate <= 0)) {
-        throw std::invalid_argument("a clip's sound has at most two channels and a positive rate");
-    }
-
+// The picture stream's headers, and the planes of a frame.
+void ClipEncoder::State::StartPicture() {
     const auto roundUp = [](int value) { return (value + kTheoraBlock - 1) / kTheoraBlock * kTheoraBlock; };
-    th_info& info = state.info;
     info.frame_width = static_cast<ogg_uint32_t>(roundUp(format.width));
     info.frame_height = static_cast<ogg_uint32_t>(roundUp(format.height));
     info.pic_width = static_cast<ogg_uint32_t>(format.width);
@@ -152,29 +143,46 @@ ClipEncoder::ClipEncoder(const ClipFormat& format) : state_(std::make_unique<Sta
     info.pixel_fmt = TH_PF_420;
     info.target_bitrate = 0;
     info.quality = std::clamp(format.pictureQuality, 0, kMaxPictureQuality);
-    state.picture = th_encode_alloc(&info);
-    if (!state.picture) throw std::invalid_argument("the picture encoder refused the format");
-    ogg_stream_init(&state.pictureStream, 1);
+    picture = th_encode_alloc(&info);
+    if (!picture) throw std::invalid_argument("the picture encoder refused the format");
+    ogg_stream_init(&pictureStream, 1);
 
     th_comment comment;
     th_comment_init(&comment);
     ogg_packet packet;
     bool first = true;
-    while (th_encode_flushheader(state.picture, &comment, &packet) > 0) {
-        ogg_stream_packetin(&state.pictureStream, &packet);
+    while (th_encode_flushheader(picture, &comment, &packet) > 0) {
+        ogg_stream_packetin(&pictureStream, &packet);
         // The first header has a page of its own, so that every stream's first page comes before any other.
-        if (first) state.TakePicturePages(true);
+        if (first) TakePicturePages(true);
         first = false;
     }
     th_comment_clear(&comment);
-    state.TakePicturePages(true);
-    state.pictureHeaders = std::move(state.picturePages);
-    state.picturePages.clear();
+    TakePicturePages(true);
+    pictureHeaders = std::move(picturePages);
+    picturePages.clear();
 
-    const std::size_t lumaSize = static_cast<std::size_t>(state.FrameWidth()) * state.FrameHeight();
-    state.y.resize(lumaSize);
-    state.cb.resize(lumaSize / 4);
-    state.cr.resize(lumaSize / 4);
+    const std::size_t lumaSize = static_cast<std::size_t>(FrameWidth()) * FrameHeight();
+    y.resize(lumaSize);
+    cb.resize(lumaSize / 4);
+    cr.resize(lumaSize / 4);
+}
+
+ClipEncoder::ClipEncoder(const ClipFormat& format) : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.format = format;
+    th_info_init(&state.info);
+    vorbis_info_init(&state.soundInfo);
+    vorbis_comment_init(&state.soundComment);
+    state.hasPicture = format.width != 0 || format.height != 0;
+    if (state.hasPicture && (format.width <= 0 || format.height <= 0 || format.framesPerSecond <= 0)) {
+        throw std::invalid_argument("a clip's picture needs a size and a frame rate");
+    }
+    if (format.channels < 0 || format.channels > 2 || (format.channels > 0 && format.sampleRate <= 0)) {
+        throw std::invalid_argument("a clip's sound has at most two channels and a positive rate");
+    }
+    if (!state.hasPicture && format.channels == 0) throw std::invalid_argument("a clip needs a picture or a sound");
+    if (state.hasPicture) state.StartPicture();
 
     if (format.channels == 0) return;
     if (vorbis_encode_init_vbr(&state.soundInfo, format.channels, format.sampleRate, format.soundQuality) != 0) {
@@ -201,6 +209,7 @@ void ClipEncoder::AddFrame(std::span<const std::uint8_t> rgba, RowOrder order) {
     State& state = *state_;
     const int width = state.format.width;
     const int height = state.format.height;
+    if (!state.hasPicture) throw std::invalid_argument("the clip has no picture");
     if (rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         throw std::invalid_argument("a frame has width x height RGBA pixels");
     }
@@ -258,8 +267,8 @@ void ClipEncoder::AddSamples(std::span<const float> samples) {
 
 std::string ClipEncoder::Finish() {
     State& state = *state_;
-    if (state.frames == 0) throw std::logic_error("a clip needs at least one frame");
     if (state.finished) throw std::logic_error("the clip is finished already");
+    if (state.hasPicture && state.frames == 0) throw std::logic_error("a clip with a picture needs a frame");
     state.finished = true;
     state.EncodePending(true);
     if (state.sound) {
@@ -269,7 +278,7 @@ std::string ClipEncoder::Finish() {
 
     // Each stream's first page, then the rest of the headers, then the pages of both streams as their times come.
     std::string file;
-    file += state.pictureHeaders.front().bytes;
+    if (state.hasPicture) file += state.pictureHeaders.front().bytes;
     if (state.sound) file += state.soundHeaders.front().bytes;
     for (std::size_t i = 1; i < state.pictureHeaders.size(); ++i) file += state.pictureHeaders[i].bytes;
     for (std::size_t i = 1; i < state.soundHeaders.size(); ++i) file += state.soundHeaders[i].bytes;

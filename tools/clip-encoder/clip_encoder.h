@@ -8,7 +8,8 @@
 namespace dravelin {
 
 struct ClipFormat {
-    int width = 0;  // Pixels; any size, even or odd.
+    // Pixels, any size; both 0 make a file of sound alone.
+    int width = 0;
     int height = 0;
     int framesPerSecond = 30;
     // 0 leaves the clip without sound.
@@ -20,8 +21,9 @@ struct ClipFormat {
 
 enum class RowOrder { TopDown, BottomUp };
 
-// Writes frames and samples into an Ogg file of a Theora picture stream and a Vorbis sound stream. Everything is held
-// compressed in memory until Finish, which writes the file with the pages of the two streams in time order.
+// Writes frames and samples into an Ogg file of a Theora picture stream and a Vorbis sound stream, or of either alone.
+// Everything is held compressed in memory until Finish, which writes the file with the pages of the two streams in time
+// order.
 class ClipEncoder {
 public:
     // Throws std::invalid_argument for a format that cannot be encoded.
@@ -31,12 +33,13 @@ public:
     ClipEncoder(const ClipEncoder&) = delete;
     ClipEncoder& operator=(const ClipEncoder&) = delete;
 
-    // One picture of width x height RGBA pixels. Throws std::invalid_argument when the size is wrong.
+    // One picture of width x height RGBA pixels. Throws std::invalid_argument when the size is wrong or the clip has no
+    // picture.
     void AddFrame(std::span<const std::uint8_t> rgba, RowOrder order = RowOrder::TopDown);
     // Interleaved samples, -1..1, `channels` a frame.
     void AddSamples(std::span<const float> samples);
 
-    // The whole file. Throws std::logic_error when no frame was added.
+    // The whole file. Throws std::logic_error when a clip with a picture has no frame, or on a second call.
     std::string Finish();
     // Finish, written to that path. Throws std::runtime_error when it cannot be written.
     void FinishInto(const std::string& path);
