@@ -14,6 +14,8 @@ namespace dravelin {
 namespace {
 
 constexpr int kTheoraBlock = 16;
+// Small pages keep the two streams close together in the file, so a file cut short keeps both up to the cut.
+constexpr int kSoundPageBytes = 1024;
 constexpr int kMaxPictureQuality = 63;
 
 struct Page {
@@ -66,16 +68,17 @@ struct ClipEncoder::State {
     int FrameWidth() const { return static_cast<int>(info.frame_width); }
     int FrameHeight() const { return static_cast<int>(info.frame_height); }
 
-    void TakePicturePages(bool flush) {
+    void FlushPicturePages() {
         ogg_page page;
-        while (flush ? ogg_stream_flush(&pictureStream, &page) : ogg_stream_pageout(&pictureStream, &page)) {
+        while (ogg_stream_flush(&pictureStream, &page)) {
             picturePages.push_back({BytesOf(page), th_granule_time(picture, ogg_page_granulepos(&page))});
         }
     }
 
     void TakeSoundPages(bool flush) {
         ogg_page page;
-        while (flush ? ogg_stream_flush(&soundStream, &page) : ogg_stream_pageout(&soundStream, &page)) {
+        while (flush ? ogg_stream_flush(&soundStream, &page)
+                     : ogg_stream_pageout_fill(&soundStream, &page, kSoundPageBytes)) {
             soundPages.push_back({BytesOf(page), vorbis_granule_time(&soundDsp, ogg_page_granulepos(&page))});
         }
     }
@@ -97,7 +100,7 @@ struct ClipEncoder::State {
         if (th_encode_ycbcr_in(picture, planes) != 0) throw std::runtime_error("the picture encoder refused a frame");
         ogg_packet packet;
         while (th_encode_packetout(picture, last ? 1 : 0, &packet) > 0) ogg_stream_packetin(&pictureStream, &packet);
-        TakePicturePages(last);
+        FlushPicturePages();  // A page a frame.
         framePending = false;
     }
 
@@ -154,11 +157,11 @@ void ClipEncoder::State::StartPicture() {
     while (th_encode_flushheader(picture, &comment, &packet) > 0) {
         ogg_stream_packetin(&pictureStream, &packet);
         // The first header has a page of its own, so that every stream's first page comes before any other.
-        if (first) TakePicturePages(true);
+        if (first) FlushPicturePages();
         first = false;
     }
     th_comment_clear(&comment);
-    TakePicturePages(true);
+    FlushPicturePages();
     pictureHeaders = std::move(picturePages);
     picturePages.clear();
 

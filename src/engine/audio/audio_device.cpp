@@ -153,8 +153,10 @@ void Apply(const AudioOutput::Voice& voice, Playing& playing, bool fresh) {
     }
     float heard = 0;
     alGetSourcef(source, AL_SEC_OFFSET, &heard);
+    double apart = std::abs(heard - ClipSeconds(voice));
+    if (voice.loop) apart = std::min(apart, voice.clip->Length() - apart);  // Either side of the loop's seam.
     const bool ended = state == AL_STOPPED;
-    if (!fresh && (ended || std::abs(heard - ClipSeconds(voice)) > kResyncSeconds)) {
+    if (!fresh && (ended || apart > kResyncSeconds)) {
         if (ended) alSourceRewind(source);
         alSourcef(source, AL_SEC_OFFSET, static_cast<float>(ClipSeconds(voice)));
     }

@@ -59,10 +59,11 @@ TEST(AudioClip, DamagedVorbisGivesNothingAndACutOneGivesWhatCameBefore) {
     EXPECT_EQ(AudioClip::DecodeOggVorbis("noise", std::string(2000, 'x')), nullptr);
     EXPECT_EQ(AudioClip::DecodeOggVorbis("headers only", file.substr(0, 100)), nullptr);
 
-    const AudioClipPtr half = AudioClip::DecodeOggVorbis("half", file.substr(0, file.size() / 2));
-    ASSERT_NE(half, nullptr);
-    EXPECT_GT(half->Length(), 0.1f);
-    EXPECT_LT(half->Length(), 0.9f);
+    // Cut inside its last page.
+    const AudioClipPtr cut = AudioClip::DecodeOggVorbis("cut", file.substr(0, file.rfind("OggS") + 100));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_GT(cut->Length(), 0.1f);
+    EXPECT_LT(cut->Length(), 0.9f);
 }
 
 }  // namespace

@@ -161,7 +161,11 @@ TEST_F(VideoPlayerTest, AMissingOrDamagedClipCountsAsPreparedAndFinished) {
 
 TEST_F(VideoPlayerTest, AClipCutShortPlaysWhatItHasAndFinishes) {
     const std::string whole = EncodeClip();
-    player->SetClip(WriteClip("cut.ogv", whole.substr(0, whole.size() * 6 / 10)));
+    std::vector<std::size_t> pages;
+    for (std::size_t at = whole.find("OggS"); at != std::string::npos; at = whole.find("OggS", at + 1)) {
+        pages.push_back(at);
+    }
+    player->SetClip(WriteClip("cut.ogv", whole.substr(0, pages[pages.size() * 3 / 4] + 10)));
     player->Play();
     ASSERT_FALSE(player->HasFailed());
     EXPECT_LT(player->LengthSeconds(), 1.0);
