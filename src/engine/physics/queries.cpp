@@ -37,69 +37,61 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
     });
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+// The hits of a ray or a sweep: all of them, or only the nearest so far.
+struct Hits {
     Filter filter;
     bool closestOnly;
     float length;
-    btVector3 from, to;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit> list;
 
-    RayCollector(Filter filter, bool closestOnly, float length, btVector3 from, btVector3 to)
-        : filter(filter), closestOnly(closestOnly), length(length), from(from), to(to) {}
+    // Gives the fraction of the way up to which the search goes on.
+    float Add(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shape, btVector3 normal,
+              bool normalInWorldSpace, btVector3 point, float fraction, float searched) {
+        Collider* collider = filter.Accept(object, shape ? shape->m_triangleIndex : 0);
+        if (!collider) return searched;
+        if (!normalInWorldSpace) normal = object->getWorldTransform().getBasis() * normal;
+        RaycastHit hit = MakeHit(*collider, FromBullet(point), FromBullet(normal), fraction * length);
+        if (!closestOnly) {
+            list.push_back(std::move(hit));
+            return searched;
+        }
+        list.assign(1, std::move(hit));
+        return fraction;
+    }
+};
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    Hits hits;
+    btVector3 from, to;
+
+    RayCollector(Hits hits, btVector3 from, btVector3 to) : hits(std::move(hits)), from(from), to(to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return hits.filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        Collider* collider = filter.Accept(result.m_collisionObject, part);
-        if (!collider) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float fraction = result.m_hitFraction;
-        RaycastHit hit = MakeHit(*collider, FromBullet(from.lerp(to, fraction)), FromBullet(normal), fraction * length);
-        if (closestOnly) {
-            hits.assign(1, std::move(hit));
-            m_closestHitFraction = fraction;
-            m_collisionObject = result.m_collisionObject;
-            return fraction;
-        }
-        hits.push_back(std::move(hit));
         m_collisionObject = result.m_collisionObject;
+        m_closestHitFraction =
+            hits.Add(result.m_collisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normalInWorldSpace,
+                     from.lerp(to, result.m_hitFraction), result.m_hitFraction, m_closestHitFraction);
         return m_closestHitFraction;
     }
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    Filter filter;
-    bool closestOnly;
-    float length;
-    std::vector<RaycastHit> hits;
+    Hits hits;
 
-    SweepCollector(Filter filter, bool closestOnly, float length)
-        : filter(filter), closestOnly(closestOnly), length(length) {}
+    explicit SweepCollector(Hits hits) : hits(std::move(hits)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return hits.filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        Collider* collider = filter.Accept(result.m_hitCollisionObject, part);
-        if (!collider) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float fraction = result.m_hitFraction;
-        RaycastHit hit = MakeHit(*collider, FromBullet(result.m_hitPointLocal), FromBullet(normal), fraction * length);
-        if (closestOnly) {
-            hits.assign(1, std::move(hit));
-            m_closestHitFraction = fraction;
-            return fraction;
-        }
-        hits.push_back(std::move(hit));
+        m_closestHitFraction =
+            hits.Add(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normalInWorldSpace,
+                     result.m_hitPointLocal, result.m_hitFraction, m_closestHitFraction);
         return m_closestHitFraction;
     }
 };
@@ -133,10 +125,10 @@ std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, Laye
     if (!world || unit == Vec3{} || !(maxDistance > 0)) return {};
     const float length = std::min(maxDistance, kFarthestQuery);
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
-    RayCollector collector({mask, triggers}, closestOnly, length, from, to);
+    RayCollector collector({{mask, triggers}, closestOnly, length, {}}, from, to);
     world->rayTest(from, to, collector);
-    if (!closestOnly) SortByDistance(collector.hits);
-    return std::move(collector.hits);
+    if (!closestOnly) SortByDistance(collector.hits.list);
+    return std::move(collector.hits.list);
 }
 
 std::vector<RaycastHit> Sweep(const btConvexShape& shape, Vec3 origin, Quat orientation, Vec3 direction,
@@ -147,10 +139,10 @@ std::vector<RaycastHit> Sweep(const btConvexShape& shape, Vec3 origin, Quat orie
     const float length = std::min(maxDistance, kFarthestQuery);
     const btQuaternion rotation = ToBullet(orientation.Normalized());
     const btTransform from(rotation, ToBullet(origin)), to(rotation, ToBullet(origin + unit * length));
-    SweepCollector collector({mask, triggers}, closestOnly, length);
+    SweepCollector collector({{mask, triggers}, closestOnly, length, {}});
     world->convexSweepTest(&shape, from, to, collector);
-    if (!closestOnly) SortByDistance(collector.hits);
-    return std::move(collector.hits);
+    if (!closestOnly) SortByDistance(collector.hits.list);
+    return std::move(collector.hits.list);
 }
 
 std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
