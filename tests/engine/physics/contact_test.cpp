@@ -68,14 +68,40 @@ TEST(Contact, LayersThatDoNotMeetPassThrough) {
     const int ghosts = LayerNamed("Ghosts");
     Physics::SetLayersCollide(ghosts, kDefaultLayer, false);
     MakeBlock("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    Rigidbody& ghost = MakeCrate("Ghost", {0, 2, 0});
+    Rigidbody& ghost = MakeCrate("Ghost", {0, 0.5f, 0});
+    Rigidbody& crate = MakeCrate("Crate", {3, 0.5f, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(ghost.Object().Position().y, 0.5f, 0.02f);
+    // A layer that changes while it rests counts from the next step on.
     ghost.Object().SetLayer(ghosts);
-    Rigidbody& crate = MakeCrate("Crate", {3, 2, 0});
-    RunSeconds(2);
-    EXPECT_LT(ghost.Object().Position().y, -5);
+    RunSeconds(1);
+    EXPECT_LT(ghost.Object().Position().y, -3);
     EXPECT_NEAR(crate.Object().Position().y, 0.5f, 0.02f);
     EXPECT_FALSE(Physics::LayersCollide(kDefaultLayer, ghosts));
     EXPECT_TRUE(Physics::LayersCollide(ghosts, ghosts));
+    EXPECT_FALSE(Physics::LayersCollide(ghosts, kLayerCount));
+}
+
+TEST(Contact, ATriggerRidesOnItsBodyAndSensesAhead) {
+    // A car's sensing box reaches 10 m ahead from a child; the car's body hears what enters it.
+    Rigidbody& car = MakeCrate("Car", {0, 0, 0}, {2, 1, 4});
+    SceneObject& volume = car.Object().AddChild("TriggerVolume");
+    BoxCollider& sensor = volume.Add<BoxCollider>();
+    sensor.SetTrigger(true);
+    sensor.SetSize({2, 1, 10});
+    sensor.SetCenter({0, 0, 5});
+    Recorder& ears = car.Object().Add<Recorder>();
+    car.SetUseGravity(false);
+    car.SetVelocity({0, 0, 10});
+    MakeBlock("Obstacle", {0, 0, 30}, {2, 1, 2});
+    RunSeconds(1.7);
+    EXPECT_TRUE(ears.triggerEnters.empty());
+    EXPECT_EQ(sensor.AttachedRigidbody().Get(), &car);
+    RunSeconds(0.5);
+    EXPECT_EQ(ears.triggerEnters, std::vector<std::string>{"Obstacle"});
+    EXPECT_GT(ears.triggerStays, 0);
+    EXPECT_NEAR(car.Velocity().z, 10, 1e-4f);
+    EXPECT_NEAR(sensor.WorldBounds().max.z, car.Object().Position().z + 10, 1e-3f);
 }
 
 TEST(Contact, ADisabledColliderLeavesItsTriggerAndStopsBlocking) {
