@@ -209,11 +209,16 @@ Ref<Rigidbody> BodyFor(const Collider& collider) {
     return nullptr;
 }
 
-void RefreshLayers(SimObject& sim) {
-    sim.layers = 0;
-    for (Collider* collider : sim.colliders) {
-        if (collider) sim.layers |= MaskOf(collider->Object().Layer());
+LayerMask LayersOf(const SimObject& sim) {
+    LayerMask layers = 0;
+    for (const Collider* collider : sim.colliders) {
+        if (collider) layers |= MaskOf(collider->Object().Layer());
     }
+    return layers;
+}
+
+void RefreshLayers(SimObject& sim) {
+    sim.layers = LayersOf(sim);
     sim.meets = PhysicsWorld::MeetMask(sim.layers);
 }
 
@@ -443,9 +448,8 @@ void RebuildTopology(World& w) {
 }
 
 void RefreshLayersIfChanged(World& w, SimObject& sim) {
-    const LayerMask before = sim.layers;
-    RefreshLayers(sim);
-    if (sim.layers != before) {
+    if (LayersOf(sim) != sim.layers) {
+        RefreshLayers(sim);
         // The broad phase keeps its pairs; only leaving and entering again makes it ask the filter anew.
         w.Take(sim);
         w.Insert(sim);

@@ -45,11 +45,10 @@ struct Hits {
     std::vector<RaycastHit> list;
 
     // Gives the fraction of the way up to which the search goes on.
-    float Add(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shape, btVector3 normal,
-              bool normalInWorldSpace, btVector3 point, float fraction, float searched) {
-        Collider* collider = filter.Accept(object, shape ? shape->m_triangleIndex : 0);
+    float Add(const btCollisionObject* object, int part, btVector3 normal, btVector3 point, float fraction,
+              float searched) {
+        Collider* collider = filter.Accept(object, part);
         if (!collider) return searched;
-        if (!normalInWorldSpace) normal = object->getWorldTransform().getBasis() * normal;
         RaycastHit hit = MakeHit(*collider, FromBullet(point), FromBullet(normal), fraction * length);
         if (!closestOnly) {
             list.push_back(std::move(hit));
@@ -60,22 +59,64 @@ struct Hits {
     }
 };
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+// Every collider is a box, so a ray is tested exactly against each box whose bounds it crosses.
+struct RayCollector : btBroadphaseRayCallback {
     Hits hits;
-    btVector3 from, to;
+    btVector3 from, direction;
+    float searched = 1;  // Share of the length.
 
-    RayCollector(Hits hits, btVector3 from, btVector3 to) : hits(std::move(hits)), from(from), to(to) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return hits.filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    RayCollector(Hits found, btVector3 from, btVector3 unit) : hits(std::move(found)), from(from), direction(unit) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = unit[axis] == 0 ? BT_LARGE_FLOAT : 1 / unit[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = hits.length;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        m_collisionObject = result.m_collisionObject;
-        m_closestHitFraction =
-            hits.Add(result.m_collisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normalInWorldSpace,
-                     from.lerp(to, result.m_hitFraction), result.m_hitFraction, m_closestHitFraction);
-        return m_closestHitFraction;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!hits.filter.Passes(object)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int part = 0; part < compound->getNumChildShapes(); ++part) {
+                Test(object, part, object->getWorldTransform() * compound->getChildTransform(part),
+                     *compound->getChildShape(part));
+            }
+        } else {
+            Test(object, 0, object->getWorldTransform(), *shape);
+        }
+        return true;
+    }
+
+    // Where the ray enters the box, by the slabs between its faces. A ray that starts inside meets nothing.
+    void Test(const btCollisionObject* object, int part, const btTransform& transform, const btCollisionShape& shape) {
+        if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return;
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        const btVector3 origin = transform.invXform(from);
+        const btVector3 heading = transform.getBasis().transpose() * direction;
+        float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+        int face = -1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(heading[axis]) < 1e-9f) {
+                if (std::abs(origin[axis]) > half[axis]) return;
+                continue;
+            }
+            float near = (-half[axis] - origin[axis]) / heading[axis];
+            float far = (half[axis] - origin[axis]) / heading[axis];
+            if (near > far) std::swap(near, far);
+            if (near > enter) {
+                enter = near;
+                face = axis;
+            }
+            leave = std::min(leave, far);
+        }
+        if (face < 0 || enter > leave || enter < 0) return;
+        const float fraction = enter / hits.length;
+        if (fraction > 1 || (hits.closestOnly && fraction >= searched)) return;
+        btVector3 normal(0, 0, 0);
+        normal[face] = heading[face] > 0 ? -1 : 1;
+        searched = hits.Add(object, part, transform.getBasis() * normal, from + direction * enter, fraction, searched);
     }
 };
 
@@ -89,9 +130,11 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        m_closestHitFraction =
-            hits.Add(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normalInWorldSpace,
-                     result.m_hitPointLocal, result.m_hitFraction, m_closestHitFraction);
+        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        btVector3 normal = result.m_hitNormalLocal;
+        if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+        m_closestHitFraction = hits.Add(result.m_hitCollisionObject, part, normal, result.m_hitPointLocal,
+                                        result.m_hitFraction, m_closestHitFraction);
         return m_closestHitFraction;
     }
 };
@@ -125,8 +168,8 @@ std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, Laye
     if (!world || unit == Vec3{} || !(maxDistance > 0)) return {};
     const float length = std::min(maxDistance, kFarthestQuery);
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
-    RayCollector collector({{mask, triggers}, closestOnly, length, {}}, from, to);
-    world->rayTest(from, to, collector);
+    RayCollector collector({{mask, triggers}, closestOnly, length, {}}, from, ToBullet(unit));
+    world->getBroadphase()->rayTest(from, to, collector);
     if (!closestOnly) SortByDistance(collector.hits.list);
     return std::move(collector.hits.list);
 }

@@ -89,13 +89,29 @@ TEST_F(Queries, OverlapsListWhatTheyTouch) {
     EXPECT_TRUE(Physics::OverlapBox({0, 0, 15}, {1, 1, 3.9f}, Quat::Euler(0, 90, 0), kAllLayers).empty());
 }
 
-TEST_F(Queries, BoundsFollowTheTurnedAndScaledBox) {
-    SceneObject& slab = MakeBlock("Slab", {0, 5, 0}, {2, 1, 4});
+TEST_F(Queries, TurnedBoxesOfABodyAreMetWhereTheyLie) {
+    // The box lies on a child of a held body, turned across the ray's way.
+    SceneObject& slab = SceneObject::Create("Slab");
+    slab.SetPosition({0, 5, 0});
     slab.SetRotation(Quat::Euler(0, 90, 0));
-    const Bounds bounds = slab.Get<BoxCollider>()->WorldBounds();
+    BoxCollider& deck = slab.AddChild("Deck", {0, 0.5f, 0}).Add<BoxCollider>();
+    deck.SetSize({2, 1, 4});
+    slab.Add<Rigidbody>().SetKinematic(true);
+
+    const Bounds bounds = deck.WorldBounds();
     EXPECT_NEAR(bounds.Size().x, 4, 1e-4f);
     EXPECT_NEAR(bounds.Size().z, 2, 1e-4f);
-    EXPECT_NEAR(bounds.Center().y, 5, 1e-4f);
+    EXPECT_NEAR(bounds.Center().y, 5.5f, 1e-4f);
+
+    const auto hit = Physics::Raycast({1.5f, 5.5f, -10}, kForward);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider.Get(), &deck);
+    EXPECT_EQ(&hit->rigidbody->Object(), &slab);
+    EXPECT_NEAR(hit->distance, 9, 1e-4f);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({2.5f, 5.5f, -10}, kForward));
+    // From inside, a ray meets nothing of the box around it.
+    EXPECT_FALSE(Physics::Raycast({0, 5.5f, 0}, kForward, 0.9f));
 }
 
 }  // namespace
