@@ -174,37 +174,59 @@ std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, Laye
     return std::move(collector.hits.list);
 }
 
+// The colliders that the shape overlaps where it stands, in the order they were enabled.
+std::vector<Collider*> Overlapping(btCollisionWorld& world, const btCollisionShape& shape, Vec3 center,
+                                   Quat orientation, Filter filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(btTransform(ToBullet(orientation.Normalized()), ToBullet(center)));
+    OverlapCollector collector(filter, &probe);
+    world.contactTest(&probe, collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+    return std::move(collector.found);
+}
+
+std::vector<Ref<Collider>> Overlap(const btCollisionShape& shape, Vec3 center, Quat orientation, LayerMask mask,
+                                   Triggers triggers) {
+    btCollisionWorld* world = PhysicsWorld::Synced();
+    if (!world) return {};
+    const std::vector<Collider*> found = Overlapping(*world, shape, center, orientation, {mask, triggers});
+    return {found.begin(), found.end()};
+}
+
+// What the volume overlaps at the start is left out of the nearest hit; a list has it first, at distance 0, with
+// the normal against the way.
 std::vector<RaycastHit> Sweep(const btConvexShape& shape, Vec3 origin, Quat orientation, Vec3 direction,
                               float maxDistance, LayerMask mask, Triggers triggers, bool closestOnly) {
     btCollisionWorld* world = PhysicsWorld::Synced();
     const Vec3 unit = direction.Normalized();
     if (!world || unit == Vec3{} || !(maxDistance > 0)) return {};
+    const Filter filter{mask, triggers};
+    const std::vector<Collider*> atStart = Overlapping(*world, shape, origin, orientation, filter);
     const float length = std::min(maxDistance, kFarthestQuery);
     const btQuaternion rotation = ToBullet(orientation.Normalized());
     const btTransform from(rotation, ToBullet(origin)), to(rotation, ToBullet(origin + unit * length));
-    SweepCollector collector({{mask, triggers}, closestOnly, length, {}});
+    SweepCollector collector({filter, closestOnly && atStart.empty(), length, {}});
     world->convexSweepTest(&shape, from, to, collector);
-    if (!closestOnly) SortByDistance(collector.hits.list);
-    return std::move(collector.hits.list);
+    std::vector<RaycastHit>& swept = collector.hits.list;
+    std::erase_if(swept, [&](const RaycastHit& hit) {
+        return std::find(atStart.begin(), atStart.end(), hit.collider.Get()) != atStart.end();
+    });
+    SortByDistance(swept);
+    if (closestOnly) {
+        if (swept.size() > 1) swept.resize(1);
+        return std::move(swept);
+    }
+    std::vector<RaycastHit> hits;
+    for (Collider* collider : atStart) hits.push_back(MakeHit(*collider, origin, -unit, 0));
+    hits.insert(hits.end(), std::make_move_iterator(swept.begin()), std::make_move_iterator(swept.end()));
+    return hits;
 }
 
 std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
     if (hits.empty()) return std::nullopt;
     return std::move(hits.front());
-}
-
-std::vector<Ref<Collider>> Overlap(btCollisionShape& shape, Vec3 center, Quat orientation, LayerMask mask,
-                                   Triggers triggers) {
-    btCollisionWorld* world = PhysicsWorld::Synced();
-    if (!world) return {};
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(btTransform(ToBullet(orientation.Normalized()), ToBullet(center)));
-    OverlapCollector collector({mask, triggers}, &probe);
-    world->contactTest(&probe, collector);
-    std::sort(collector.found.begin(), collector.found.end(),
-              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
-    return {collector.found.begin(), collector.found.end()};
 }
 
 btVector3 HalfExtents(Vec3 halfExtents) {

@@ -76,6 +76,21 @@ TEST_F(Queries, CastsSweepTheirVolume) {
     EXPECT_EQ(turned->collider->Object().Name(), "Near");
 }
 
+TEST_F(Queries, CastsFromInsideListWhatTheyStartIn) {
+    // The ball and the box start inside the sensor and touch the near box a little further on.
+    const Vec3 start{0, 0, 6.5f};
+    EXPECT_EQ(Physics::SphereCast(start, 1, kForward, 100)->collider->Object().Name(), "Near");
+    EXPECT_EQ(Physics::BoxCast(start, {1, 1, 1}, kForward)->collider->Object().Name(), "Near");
+    for (const auto& hits : {Physics::SphereCastAll(start, 1, kForward, 100),
+                             Physics::BoxCastAll(start, {1, 1, 1}, kForward, Quat{}, 100)}) {
+        EXPECT_EQ(Names(hits), (std::vector<std::string>{"Sensor", "Near", "Far"}));
+        ASSERT_EQ(hits.size(), 3u);
+        EXPECT_EQ(hits[0].distance, 0);
+        EXPECT_EQ(hits[0].normal, -kForward);
+        EXPECT_NEAR(hits[1].distance, 1.5f, 0.02f);
+    }
+}
+
 TEST_F(Queries, OverlapsListWhatTheyTouch) {
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 7.5f}, 2)), (std::vector<std::string>{"Sensor", "Near"}));
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 7.5f}, 2, kAllLayers, Triggers::Ignore)),
