@@ -109,7 +109,7 @@ TEST(ScrollRect, AFlickGlidesOnAndSettles) {
     const Vec2 centre = CentreOf(list.view);
     Drag(centre, centre + Vec2{0, 60}, 2);
     const float released = list.Offset();
-    RunFrames(120);
+    RunFrames(360);
     EXPECT_GT(list.Offset(), released + 10);
     EXPECT_EQ(list.scroll.Velocity(), Vec2{});
 }

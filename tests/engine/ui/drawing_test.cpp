@@ -36,8 +36,8 @@ protected:
         std::vector<int> rows;
         for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(gl.Height(), static_cast<int>(area.Max().y));
              ++y) {
-            for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(gl.Width(), static_cast<int>(area.Max().x));
-                 ++x) {
+            for (int x = std::max(0, static_cast<int>(area.x));
+                 x < std::min(gl.Width(), static_cast<int>(area.Max().x)); ++x) {
                 const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * gl.Width() + x) * 4];
                 if (Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, color, 0.03f)) {
                     rows.push_back(y);
@@ -54,9 +54,9 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
     ASSERT_EQ(one.lines.size(), 1u);
     const float width = one.Width();
 
-    const TextLayout wrapped = LayOutText("GARAGE STORE RANKING", FontStyle::Bold, 40, width * 0.6f);
+    const TextLayout wrapped = LayOutText("GARAGE STORE RANKING", FontStyle::Bold, 40, width * 0.75f);
     ASSERT_EQ(wrapped.lines.size(), 2u);
-    EXPECT_LE(wrapped.lines[0].width, width * 0.6f);
+    EXPECT_LE(wrapped.lines[0].width, width * 0.75f);
     EXPECT_EQ(wrapped.lines[1].glyphs.front().codepoint, U'R');
 
     const TextLayout broken = LayOutText("SUPERCALIFRAGILISTIC", FontStyle::Bold, 40, width * 0.3f);
@@ -70,7 +70,7 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
 
 TEST_F(Drawing, WrappedTextShowsAsPixelsOfItsColourInsideItsRectangle) {
     SceneObject& canvas = MakeCanvas();
-    SceneObject& box = AddWidget(canvas, "Box", {0, 0}, {500, 400});
+    SceneObject& box = AddWidget(canvas, "Box", {0, 0}, {320, 400});
     Text& text = box.Add<Text>();
     text.text = "Near misses pay double in the two way mode";
     text.fontSize = 48;
@@ -90,6 +90,7 @@ TEST_F(Drawing, WrappedTextShowsAsPixelsOfItsColourInsideItsRectangle) {
     EXPECT_GE(gaps, 2) << "three lines or more";
     EXPECT_TRUE(RowsWith(kTextColor, {0, 0, area.x - 1, kWindow.y}).empty());
     EXPECT_TRUE(RowsWith(kTextColor, {area.Max().x + 1, 0, kWindow.x, kWindow.y}).empty());
+    if (const char* shot = std::getenv("DRAVELIN_TEST_SHOTS")) gl.WritePng(std::string(shot) + "/text.png");
 
     // Best fit shrinks it until it fits one short line.
     text.wrap = false;

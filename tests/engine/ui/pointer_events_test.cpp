@@ -1,6 +1,6 @@
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_events.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"

@@ -20,8 +20,8 @@ void StateLook::OnStart() {
 void StateLook::Show(Selectable::State state) {
     using State = Selectable::State;
     if (background) {
-        background->color = state == State::Disabled ? fill.disabled
-                            : state == State::Pressed ? fill.pressed
+        background->color = state == State::Disabled      ? fill.disabled
+                            : state == State::Pressed     ? fill.pressed
                             : state == State::Highlighted ? fill.hover
                                                           : fill.normal;
     }
