@@ -34,11 +34,15 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
     look.labelDisabled = kMuted;
 
     const float textSize = main && size.y >= 120 ? kBigNumber * 0.8f : kButtonText;
-    if (icon) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
-    Text& text =
-        AddLabel(row, "Label", std::move(label), textSize, kText, TextAlign::Center, main ? kTitleFont : kFont);
-    text.GetRect().Place({0.5f, 0.5f}, {}, {text.PreferredSize().x + 4, size.y});
-    look.labels.push_back(&text);
+    // The main action's icon points onwards, after its label; others lead with theirs.
+    if (icon && !main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
+    if (!label.empty()) {
+        Text& text =
+            AddLabel(row, "Label", std::move(label), textSize, kText, TextAlign::Center, main ? kTitleFont : kFont);
+        text.GetRect().Place({0.5f, 0.5f}, {}, {text.PreferredSize().x + 4, size.y});
+        look.labels.push_back(&text);
+    }
+    if (icon && main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
     return button;
 }
 

@@ -12,8 +12,8 @@ enum class ButtonStyle {
     Secondary,  // A raised dark panel.
 };
 
-// A button with a label and, when given, an icon before it. The object is named `name`; the label is what the player
-// reads.
+// A button with a label and, when given, an icon: after the label of a main button, before the others'. The object is
+// named `name`; the label is what the player reads.
 Button& MakeButton(SceneObject& parent, std::string name, std::string label, ButtonStyle style = ButtonStyle::Secondary,
                    const char* icon = nullptr, Vec2 size = {360, 88});
 
