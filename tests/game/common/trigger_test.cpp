@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
-#include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +12,7 @@
 #include "game/common/trigger_on_life_step.h"
 #include "game/common/trigger_once_lifetime.h"
 #include "game/common/trigger_over_time.h"
+#include "game/record/database.h"
 #include "support/harness.h"
 
 namespace dravelin::test {
@@ -111,12 +111,7 @@ TEST(TriggerByPossibility, RunsWithItsChance) {
 }
 
 std::vector<std::string> StoredKeys() {
-    std::vector<std::string> keys;
-    const Json stored = Json::Parse(ProtectedPrefs().GetString("StoredCustomParams", "[]"));
-    for (const Json& key : stored.AsArray()) {
-        keys.push_back(key.AsText());
-    }
-    return keys;
+    return Database::Instance().StoredCustomParams();
 }
 
 TEST(TriggerOnceLifetime, RunsOncePerInstall) {
