@@ -20,7 +20,8 @@ TEST(Rigidbody, FallingBoxComesToRestOnTheGround) {
 
 TEST(Rigidbody, FastBodyDoesNotPassThroughAThinWall) {
     MakeBlock("Wall", {0, 0, 10}, {10, 10, 0.5f});
-    Rigidbody& bullet = MakeCrate("Bullet", {0, 0, 0}, {0.4f, 0.4f, 0.4f});
+    // Steps of 2 m would jump from 8.9 to 10.9, right over the wall.
+    Rigidbody& bullet = MakeCrate("Bullet", {0, 0, 0.9f}, {0.4f, 0.4f, 0.4f});
     bullet.SetUseGravity(false);
     bullet.SetVelocity({0, 0, 100});
     RunSeconds(1);
