@@ -16,6 +16,26 @@ const T* Find(const PreferenceStore::Values& values, std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+// The file and what it holds, or a new empty file in place of a damaged one.
+std::unique_ptr<StoreFile> OpenFile(const std::string& path, const std::string& keyPath,
+                                    PreferenceStore::Values& values) {
+    std::optional<std::string> key;
+    if (!keyPath.empty()) key = ReadOrMakeSecret(keyPath, StoreCipher::kKeyBytes);
+    const std::string* keyBytes = key ? &*key : nullptr;
+    try {
+        auto file = std::make_unique<StoreFile>(path, keyBytes);
+        values = file->Load();
+        return file;
+    } catch (const StoreDamaged& damage) {
+        const std::string aside = MoveAside(path);
+        if (aside.empty())
+            throw std::runtime_error(fmt::format("damaged ({}), and it cannot be moved aside", damage.what()));
+        Log::Warning("The store {} was damaged ({}); it was moved to {}, and an empty store takes its place.", path,
+                     damage.what(), aside);
+        return std::make_unique<StoreFile>(path, keyBytes);
+    }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -25,27 +45,11 @@ void PreferenceStore::Open(const std::string& path, const std::string& keyPath) 
     file_.reset();
     values_.clear();
     changed_.clear();
-    std::optional<std::string> key;
-    if (!keyPath.empty()) key = ReadOrMakeSecret(keyPath, StoreCipher::kKeyBytes);
-    const std::string* keyBytes = key ? &*key : nullptr;
     try {
-        try {
-            auto file = std::make_unique<StoreFile>(path, keyBytes);
-            values_ = file->Load();
-            file_ = std::move(file);
-        } catch (const StoreDamaged& damage) {
-            const std::string aside = MoveAside(path);
-            if (aside.empty()) {
-                Log::Error("The store {} is damaged ({}) and cannot be moved aside; nothing will be saved in it.", path,
-                           damage.what());
-                return;
-            }
-            Log::Warning("The store {} was damaged ({}); it was moved to {}, and an empty store takes its place.", path,
-                         damage.what(), aside);
-            file_ = std::make_unique<StoreFile>(path, keyBytes);
-        }
+        file_ = OpenFile(path, keyPath, values_);
     } catch (const std::exception& error) {
-        Log::Error("The store {} cannot be opened ({}); nothing will be saved in it.", path, error.what());
+        values_.clear();
+        Log::Error("The store {} cannot be used ({}); nothing will be saved in it.", path, error.what());
     }
 }
 

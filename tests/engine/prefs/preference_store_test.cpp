@@ -257,6 +257,32 @@ TEST(DamagedStore, IsNeverOverwrittenByALaterDamage) {
     EXPECT_EQ(Bytes(aside[1]), "garbage 1");
 }
 
+TEST(UnusableStore, IsLeftAloneAndTheGameGoesOn) {
+    const std::string path = DataFolder::File("kept.db");
+    const std::string keyPath = DataFolder::File("kept.key");
+    {
+        PreferenceStore store;
+        store.Open(path, keyPath);
+        store.SetInt("level", 12);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = AllBytes(path);
+    // A key that cannot be read is not a wrong key: nothing may be replaced on its account.
+    std::filesystem::remove(keyPath);
+    std::filesystem::create_directory(keyPath);
+
+    test::LogCapture log;
+    PreferenceStore store;
+    store.Open(path, keyPath);
+    EXPECT_EQ(log.Count("cannot be used"), 1);
+    EXPECT_FALSE(store.HasKey("level"));
+    store.SetInt("level", 1);
+    EXPECT_EQ(store.GetInt("level"), 1) << "it still works in memory";
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(AllBytes(path) == before);
+    EXPECT_TRUE(MovedAside(path).empty());
+}
+
 // Root may write anywhere, but not past the size limit of its own process: that stands for a full disk.
 class FileSizeLimit {
 public:
