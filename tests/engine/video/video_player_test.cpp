@@ -146,7 +146,7 @@ TEST_F(VideoPlayerTest, LoopsPausesAndKeepsToItsClock) {
     EXPECT_EQ(player->FrameIndex(), 3) << "game time stands still";
 
     player->Stop();
-    player->clock = VideoPlayer::Clock::RealTime;
+    player->timeSource = VideoPlayer::TimeSource::RealTime;
     player->Play();
     test::RunSeconds(0.45);
     EXPECT_EQ(player->FrameIndex(), 4) << "real time runs on";
