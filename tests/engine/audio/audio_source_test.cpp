@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "support/harness.h"
 
@@ -42,6 +43,15 @@ TEST_F(AudioSourceTest, PlaysToTheEndOfItsClipOnGameTime) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.TimeSeconds(), 0);
     EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+TEST_F(AudioSourceTest, ALongFrameCountsInFullThoughGameTimeCutsItShort) {
+    AudioSource& source = MakeSource(5);
+    source.Play();
+    const double gameStart = Time::Now();
+    FrameLoop::RunFrame(2);
+    EXPECT_LT(Time::Now() - gameStart, 1);
+    EXPECT_NEAR(source.TimeSeconds(), 2, 1e-3) << "the device played all through the stall";
 }
 
 TEST_F(AudioSourceTest, LoopsPitchAndTimeSetTheCourse) {
