@@ -153,6 +153,23 @@ TEST_F(VideoPlayerTest, LoopsPausesAndKeepsToItsClock) {
     EXPECT_TRUE(sound->ignoreListenerPause);
 }
 
+TEST_F(VideoPlayerTest, FramesReadBackFromTheCardKeepTheirTopUp) {
+    constexpr int kWidth = 32, kHeight = 16;
+    const std::vector<std::uint8_t> topDown = Picture(0, kWidth, kHeight);
+    std::vector<std::uint8_t> bottomUp;
+    for (int row = kHeight - 1; row >= 0; --row) {
+        const auto start = topDown.begin() + static_cast<std::ptrdiff_t>(row) * kWidth * 4;
+        bottomUp.insert(bottomUp.end(), start, start + kWidth * 4);
+    }
+    ClipEncoder encoder({.width = kWidth, .height = kHeight, .channels = 0});
+    encoder.AddFrame(bottomUp, RowOrder::BottomUp);
+    player->SetClip(WriteClip("flipped.ogv", encoder.Finish()));
+    player->Play();
+    EXPECT_GT(PixelAt(*player, 5, 2)[0], 220);
+    EXPECT_LT(PixelAt(*player, 5, kHeight - 3)[0], 40);
+    EXPECT_EQ(player->SoundClip(), nullptr);
+}
+
 TEST_F(VideoPlayerTest, ItsTextureFollowsTheFrames) {
     test::OffscreenContext context(8, 8);
     player->SetClip(WriteClip("clip.ogv", EncodeClip()));
