@@ -7,10 +7,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/guard.h"
+#include "engine/core/random.h"
 #include "engine/host/data_folder.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {
+
+constexpr std::uint64_t kTestSeed = 20260302;
 
 // A callback that threw was logged and the loop went on; in a test that is still a failure.
 class FailOnCaught : public testing::EmptyTestEventListener {
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     const std::string folder = MakeDataFolder();
     dravelin::DataFolder::Open(folder);
     dravelin::OpenPreferenceStores();
+    dravelin::Random::SeedGame(kTestSeed);
     dravelin::Clock::MakeVirtual(dravelin::DateTime::FromFields({2026, 3, 2, 12, 0, 0}));
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnCaught);
     const int result = RUN_ALL_TESTS();

@@ -12,6 +12,8 @@ public:
 
     // The rules draw from this one, so that one seed replays a race. Art and effects use generators of their own.
     static Random& Game();
+    // Replays a run: the pilot's --seed and the tests.
+    static void SeedGame(std::uint64_t seed);
 
     std::uint32_t Next();
     // In [0, 1).

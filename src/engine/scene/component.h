@@ -63,6 +63,7 @@ protected:
 
 private:
     friend class ComponentRegistry;
+    friend class Destruction;
     friend class FrameLoop;
     friend class SceneObject;
     friend class Scheduler;
