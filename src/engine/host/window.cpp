@@ -25,9 +25,11 @@ constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 
 constexpr const char* kNoDisplay = "No display was found, so the game cannot open its window.";
-constexpr const char* kNoGles3 = "The graphics driver of this computer does not offer OpenGL ES 3.0, which the game needs.";
+constexpr const char* kNoGles3 =
+    "The graphics driver of this computer does not offer OpenGL ES 3.0, which the game needs.";
 
 Window* current = nullptr;
+unsigned contextGeneration = 0;
 
 void OnSignal(int) {
     Application::Quit();
@@ -70,7 +72,8 @@ struct Window::Platform {
         SDL_GL_GetDrawableSize(window, &width, &height);
         const float scaleX = static_cast<float>(width) / std::max(windowWidth, 1);
         const float scaleY = static_cast<float>(height) / std::max(windowHeight, 1);
-        return {(static_cast<float>(x) + 0.5f) * scaleX, static_cast<float>(height) - (static_cast<float>(y) + 0.5f) * scaleY};
+        return {(static_cast<float>(x) + 0.5f) * scaleX,
+                static_cast<float>(height) - (static_cast<float>(y) + 0.5f) * scaleY};
     }
 
     Vec2 FingerToPixels(float x, float y) const {
@@ -131,11 +134,16 @@ Window& Window::Open(const WindowOptions& options) {
     Log::Info("Window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     current = window;
+    ++contextGeneration;
     return *window;
 }
 
 Window* Window::Current() {
     return current;
+}
+
+unsigned Window::ContextGeneration() {
+    return contextGeneration;
 }
 
 void Window::Close() {

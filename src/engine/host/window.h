@@ -28,6 +28,8 @@ public:
     // Null before Open and after Close.
     static Window* Current();
     static void Close();
+    // Counts the drawing contexts made so far; what the card held for an earlier one is gone.
+    static unsigned ContextGeneration();
 
     // Drawable pixels.
     PixelSize Size() const;

@@ -17,7 +17,8 @@ glm::mat4 ViewProjection(const Camera& camera, float aspect) {
     const SceneObject& object = camera.Object();
     const Quat q = object.Rotation();
     const Vec3 p = object.Position();
-    const glm::mat4 world = glm::translate(glm::mat4(1), {p.x, p.y, p.z}) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+    const glm::mat4 world =
+        glm::translate(glm::mat4(1), {p.x, p.y, p.z}) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
     const float nearClip = std::max(camera.nearClip, 0.001f);
     const float farClip = std::max(camera.farClip, nearClip * 1.01f);
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, nearClip, farClip);

@@ -15,9 +15,9 @@ public:
     LightType type = LightType::Point;
     Color color = kWhite;
     float intensity = 1;
-    float range = 10;       // Metres, for spot and point lights.
-    float spotAngle = 30;   // Degrees, the whole cone.
-    bool shadows = false;   // The sun's, at the quality levels that have shadows.
+    float range = 10;      // Metres, for spot and point lights.
+    float spotAngle = 30;  // Degrees, the whole cone.
+    bool shadows = false;  // The sun's, at the quality levels that have shadows.
     LayerMask cullingMask = kAllLayers;
 
 protected:

@@ -56,7 +56,9 @@ public:
     Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color color) { SetColor("_Color", color); }
     // Tiling and offset of "_MainTex".
-    void SetTextureScale(Vec2 scale, Vec2 offset = {}) { SetColor("_MainTex_ST", {scale.x, scale.y, offset.x, offset.y}); }
+    void SetTextureScale(Vec2 scale, Vec2 offset = {}) {
+        SetColor("_MainTex_ST", {scale.x, scale.y, offset.x, offset.y});
+    }
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);

@@ -67,7 +67,8 @@ std::shared_ptr<Mesh> MakeSphere() {
             const Vec3 normal{std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around)};
             mesh->positions.push_back(normal * 0.5f);
             mesh->normals.push_back(normal);
-            mesh->uvs.push_back({static_cast<float>(segment) / kSphereSegments, 1 - static_cast<float>(ring) / kSphereRings});
+            mesh->uvs.push_back(
+                {static_cast<float>(segment) / kSphereSegments, 1 - static_cast<float>(ring) / kSphereRings});
         }
     }
     const int row = kSphereSegments + 1;
@@ -85,24 +86,24 @@ std::shared_ptr<Mesh> MakeSphere() {
 }  // namespace
 
 Mesh::~Mesh() {
-    // Without a context the card's copies went with it.
-    if (!uploaded_ || !Window::Current()) return;
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+    Release();
+}
+
+void Mesh::Release() {
+    // The card's copies of an earlier context went with it.
+    const bool live = generation_ != 0 && Window::Current() && generation_ == Window::ContextGeneration();
+    if (live) {
+        glDeleteVertexArrays(1, &vertexArray_);
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+    }
+    generation_ = 0;
 }
 
 void Mesh::Apply() {
     bounds_ = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
     for (const Vec3& p : positions) bounds_.Include(p);
-    if (uploaded_) {
-        uploaded_ = false;
-        if (Window::Current()) {
-            glDeleteVertexArrays(1, &vertexArray_);
-            glDeleteBuffers(1, &vertexBuffer_);
-            glDeleteBuffers(1, &indexBuffer_);
-        }
-    }
+    Release();
 }
 
 void Mesh::RecalculateNormals() {
@@ -123,7 +124,7 @@ SubMesh Mesh::Part(int index) const {
 }
 
 void Mesh::Upload() {
-    if (uploaded_) return;
+    if (generation_ == Window::ContextGeneration()) return;
     std::vector<Vertex> vertices(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         Vertex& v = vertices[i];
@@ -155,7 +156,7 @@ void Mesh::Upload() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    uploaded_ = true;
+    generation_ = Window::ContextGeneration();
 }
 
 void Mesh::Bind() {

@@ -55,11 +55,13 @@ public:
     void Bind();
 
 private:
+    void Release();
+
     Bounds bounds_;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
-    bool uploaded_ = false;
+    unsigned generation_ = 0;  // The context that holds the card's copy; 0 is none.
 };
 
 }  // namespace dravelin

@@ -50,8 +50,8 @@ void ParticleSystem::Emit(int count) {
         const Vec3 local{std::sin(tilt) * std::cos(around), std::sin(tilt) * std::sin(around), std::cos(tilt)};
         Vec3 offset;
         if (shapeRadius > 0) {
-            offset = Vec3{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)} *
-                     shapeRadius;
+            offset =
+                Vec3{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)} * shapeRadius;
         }
         Particle particle;
         const float birthSpeed = speed * (1 + random_.Range(-speedVariation, speedVariation));
@@ -62,7 +62,8 @@ void ParticleSystem::Emit(int count) {
             particle.position = offset;
             particle.velocity = local * birthSpeed;
         }
-        particle.lifetime = std::max(0.01f, lifetimeSeconds * (1 + random_.Range(-lifetimeVariation, lifetimeVariation)));
+        particle.lifetime =
+            std::max(0.01f, lifetimeSeconds * (1 + random_.Range(-lifetimeVariation, lifetimeVariation)));
         particles_.push_back(particle);
     }
 }
@@ -73,8 +74,8 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0) return;
-    const Vec3 fall = worldSpace ? Vec3{0, -kGravity * gravity, 0}
-                                 : Object().DirectionToLocal({0, -kGravity * gravity, 0});
+    const Vec3 fall =
+        worldSpace ? Vec3{0, -kGravity * gravity, 0} : Object().DirectionToLocal({0, -kGravity * gravity, 0});
     const float keep = std::max(0.0f, 1 - drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;

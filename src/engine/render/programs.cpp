@@ -43,15 +43,42 @@ static_assert(std::size(kRecipes) == static_cast<std::size_t>(ProgramId::Count))
 
 // In the order of Uniform.
 constexpr const char* kUniformNames[] = {
-    "uModel",         "uNormalMatrix",  "uViewProjection", "uInverseViewProjection",
-    "uShadowMatrix",  "uTextureTransform", "uEye",         "uColor",
-    "uEmission",      "uSurface",       "uSpecColor",      "uFresnelColor",
-    "uCutoff",        "uGroundY",       "uMainTexture",    "uShadowMap",
-    "uShadowTexel",   "uSkyZenith",     "uSkyHorizon",     "uSkyGround",
-    "uCloudCover",    "uSunDirection",  "uSunColor",       "uAmbientSky",
-    "uAmbientGround", "uFogColor",      "uFog",            "uStudio",
-    "uExposure",      "uTime",          "uLightCount",     "uLightPosition",
-    "uLightColor",    "uLightDirection", "uSource",        "uLut",
+    "uModel",
+    "uNormalMatrix",
+    "uViewProjection",
+    "uInverseViewProjection",
+    "uShadowMatrix",
+    "uTextureTransform",
+    "uEye",
+    "uColor",
+    "uEmission",
+    "uSurface",
+    "uSpecColor",
+    "uFresnelColor",
+    "uCutoff",
+    "uGroundY",
+    "uMainTexture",
+    "uShadowMap",
+    "uShadowTexel",
+    "uSkyZenith",
+    "uSkyHorizon",
+    "uSkyGround",
+    "uCloudCover",
+    "uSunDirection",
+    "uSunColor",
+    "uAmbientSky",
+    "uAmbientGround",
+    "uFogColor",
+    "uFog",
+    "uStudio",
+    "uExposure",
+    "uTime",
+    "uLightCount",
+    "uLightPosition",
+    "uLightColor",
+    "uLightDirection",
+    "uSource",
+    "uLut",
     "uContribution",
 };
 static_assert(std::size(kUniformNames) == static_cast<std::size_t>(Uniform::Count));
@@ -59,8 +86,8 @@ static_assert(std::size(kUniformNames) == static_cast<std::size_t>(Uniform::Coun
 std::array<Program, static_cast<std::size_t>(ProgramId::Count)> programs;
 
 GLuint CompileStage(GLenum stage, const Recipe& recipe, const char* body) {
-    const char* parts[] = {kHeader, recipe.defines, recipe.atmosphere && stage == GL_FRAGMENT_SHADER ? src::kAtmosphere : "",
-                           body};
+    const char* parts[] = {kHeader, recipe.defines,
+                           recipe.atmosphere && stage == GL_FRAGMENT_SHADER ? src::kAtmosphere : "", body};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, static_cast<GLsizei>(std::size(parts)), parts, nullptr);
     glCompileShader(shader);

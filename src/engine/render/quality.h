@@ -8,12 +8,12 @@ namespace dravelin {
 // What one quality level costs and gives.
 struct QualityPreset {
     std::string name;
-    int samples = 0;              // Multisampling of the 3D picture; 0 is none.
-    int shadowMapPixels = 0;      // Sun shadows, the side of their square map; 0 is none.
+    int samples = 0;          // Multisampling of the 3D picture; 0 is none.
+    int shadowMapPixels = 0;  // Sun shadows, the side of their square map; 0 is none.
     float shadowDistanceMetres = 0;
-    float lodBias = 1;            // Distances at which meshes turn coarse are stretched by this.
-    int pixelLights = 0;          // Spot and point lights a frame, nearest first.
-    float particleDensity = 1;    // Share of the particles emitted.
+    float lodBias = 1;          // Distances at which meshes turn coarse are stretched by this.
+    int pixelLights = 0;        // Spot and point lights a frame, nearest first.
+    float particleDensity = 1;  // Share of the particles emitted.
 };
 
 // Five levels, lowest to highest. The picture changes with the next frame drawn.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -65,7 +66,8 @@ bool HasExtension(const char* name) {
 
 std::vector<Camera*> CamerasByDepth() {
     std::vector<Camera*> cameras = DrawRegistry::cameras.Items();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -162,10 +164,16 @@ void Renderer::Initialize() {
     state.software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
                      renderer.find("Software") != std::string::npos;
     state.anisotropic = !state.software && HasExtension("GL_EXT_texture_filter_anisotropic");
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const Clock::time_point started = Clock::now();
     CompilePrograms();
+    const Clock::time_point compiled = Clock::now();
     InitializeScenePass();
     glGenVertexArrays(1, &state.screenArray);
     WarmUpScenePass();
+    Log::Info("Renderer: shaders compiled in {:.0f} ms, drawing states prepared in {:.0f} ms",
+              milliseconds(compiled - started), milliseconds(Clock::now() - compiled));
     state.initialized = true;
     if (!state.subscribed) {
         FrameLoop::At(Phase::Draw).Subscribe(&OnDrawPhase);
@@ -233,7 +241,8 @@ const RenderStats& Renderer::Stats() {
 
 Image Renderer::ReadPixels() {
     const PixelSize size = WindowSize();
-    Image image{size.width, size.height, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4)};
+    Image image{size.width, size.height,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -78,8 +78,7 @@ glm::mat4 ModelOf(const SceneObject& object) {
     const Vec3 p = object.Position();
     const Quat q = object.Rotation();
     const Vec3 s = object.Scale();
-    return glm::scale(glm::translate(glm::mat4(1), ToGlm(p)) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)),
-                      ToGlm(s));
+    return glm::scale(glm::translate(glm::mat4(1), ToGlm(p)) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)), ToGlm(s));
 }
 
 // Six planes that face inwards; a box is outside when it lies wholly behind one.
@@ -153,8 +152,10 @@ Surface SurfaceOf(const Material& material, const MaterialPropertyBlock& block) 
         s.metallic = Clamp01(number("_Metallic"));
         s.smoothness = Clamp01(number("_Smoothness"));
         s.occlusion = Clamp01(number("_Occlusion"));
-        s.reflections = material.IsKeywordEnabled("_ENVIRONMENTREFLECTIONS_OFF") ? 0 : Clamp01(number("_EnvironmentReflections"));
-        s.highlights = material.IsKeywordEnabled("_SPECULARHIGHLIGHTS_OFF") ? 0 : Clamp01(number("_SpecularHighlights"));
+        s.reflections =
+            material.IsKeywordEnabled("_ENVIRONMENTREFLECTIONS_OFF") ? 0 : Clamp01(number("_EnvironmentReflections"));
+        s.highlights =
+            material.IsKeywordEnabled("_SPECULARHIGHLIGHTS_OFF") ? 0 : Clamp01(number("_SpecularHighlights"));
     }
     return s;
 }
@@ -427,8 +428,8 @@ void DrawParticles(ParticleSystem& system) {
         const float half = Lerp(system.startSize, system.endSize, t) * 0.5f;
         AddQuad(ToGlm(at), pass.cameraRight * half, pass.cameraUp * half, Lerp(system.startColor, system.endColor, t));
     }
-    const Texture* texture = material && material->GetTexture("_MainTex") ? material->GetTexture("_MainTex").get()
-                                                                           : resources.softDot.get();
+    const Texture* texture =
+        material && material->GetTexture("_MainTex") ? material->GetTexture("_MainTex").get() : resources.softDot.get();
     FlushQuads(blend, material ? material->MainColor() : kWhite, texture);
 }
 
@@ -530,7 +531,8 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
     view = glm::lookAtLH(center - travel * depthReach * 0.5f, center, up);
     const glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depthReach);
     const glm::mat4 lightViewProjection = projection * view;
-    const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    const glm::mat4 toTexture =
+        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     pass.shadowMatrix = toTexture * lightViewProjection;
 
     glBindFramebuffer(GL_FRAMEBUFFER, resources.shadowFramebuffer);
@@ -547,7 +549,8 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
         const WorldBox box = BoxOf(renderer->mesh->LocalBounds(), model);
         if (!frustum.Touches(box.center, box.extents)) continue;
         for (int i = 0; i < renderer->mesh->SubMeshCount(); ++i) {
-            const Material* material = renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+            const Material* material =
+                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
             if (!material) continue;
             const BlendMode blend = material->EffectiveBlend();
             if (blend == BlendMode::Transparent || blend == BlendMode::Additive) continue;
@@ -605,7 +608,8 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
         }
         Mesh* mesh = ChooseLod(*renderer, distance);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
-            const Material* material = renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+            const Material* material =
+                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
             if (!material) continue;
             DrawItem item;
             item.renderer = renderer;
@@ -685,7 +689,8 @@ std::shared_ptr<Texture> MakeSoftDot() {
     std::vector<std::uint8_t> pixels(n * n * 4);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
             const float fade = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
             std::uint8_t* p = &pixels[(y * n + x) * 4];
             p[0] = p[1] = p[2] = 255;
@@ -827,9 +832,9 @@ void WarmUpScenePass() {
     ResetPassState();
     pass.stats = &ignored;
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
-    const ProgramId meshPrograms[] = {ProgramId::Lit,         ProgramId::LitCutout, ProgramId::LitShadowed,
-                                      ProgramId::LitShadowedCutout, ProgramId::Unlit, ProgramId::UnlitCutout,
-                                      ProgramId::Particles};
+    const ProgramId meshPrograms[] = {
+        ProgramId::Lit,   ProgramId::LitCutout,   ProgramId::LitShadowed, ProgramId::LitShadowedCutout,
+        ProgramId::Unlit, ProgramId::UnlitCutout, ProgramId::Particles};
     for (const ProgramId id : meshPrograms) {
         for (const BlendMode blend :
              {BlendMode::Opaque, BlendMode::Cutout, BlendMode::Transparent, BlendMode::Additive}) {
