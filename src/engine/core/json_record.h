@@ -136,7 +136,10 @@ T DecodeJson(const Json& json) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(DecodeJson<int>(json));
     } else if constexpr (std::is_integral_v<T>) {
-        return static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        // An unsigned 64-bit member reads up to the largest signed value, which the reader can hold.
+        constexpr auto kHighest = static_cast<std::int64_t>(
+            std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
+        return static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), kHighest));
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(ReadNumber(json, std::numeric_limits<T>::max()));
     } else if constexpr (std::is_same_v<T, std::string>) {

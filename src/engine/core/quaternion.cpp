@@ -1,5 +1,8 @@
 #include "engine/core/quaternion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dravelin {
 namespace {
 

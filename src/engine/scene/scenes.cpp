@@ -44,7 +44,8 @@ struct World {
 };
 
 World& Current() {
-    static World world;
+    // Never freed: what it holds is tracked, and the table of tracked objects may already be gone at exit.
+    static World& world = *new World;
     return world;
 }
 

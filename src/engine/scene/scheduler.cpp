@@ -42,7 +42,8 @@ struct Schedule {
 };
 
 Schedule& Current() {
-    static Schedule schedule;
+    // Never freed: what it holds is tracked, and the table of tracked objects may already be gone at exit.
+    static Schedule& schedule = *new Schedule;
     return schedule;
 }
 

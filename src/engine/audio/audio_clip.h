@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin {
+
+// A sound held whole in memory: mono or stereo samples, -1..1, at a sample rate. Shared and never changed once made.
+class AudioClip {
+public:
+    static constexpr int kDefaultSampleRate = 48000;
+
+    // Interleaved samples, `channels` (1 or 2) a frame. Throws std::invalid_argument on other channel counts, on a
+    // rate that is not positive, and on a last frame that is cut short.
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels = 1,
+                                                        int sampleRate = kDefaultSampleRate);
+    // A mono sound of that length from a function of the time in seconds, for synthesised sounds.
+    static std::shared_ptr<const AudioClip> FromWave(std::string name, double seconds,
+                                                     const std::function<float(double seconds)>& wave,
+                                                     int sampleRate = kDefaultSampleRate);
+    // An Ogg Vorbis file in memory. Null, with a warning in the log, when it is not one or is damaged before its
+    // first sound; a file cut short gives the sound up to the cut.
+    static std::shared_ptr<const AudioClip> DecodeOggVorbis(std::string name, std::string_view bytes);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int SampleRate() const { return sampleRate_; }
+    long Frames() const { return static_cast<long>(samples_.size()) / channels_; }
+    // Seconds.
+    float Length() const { return static_cast<float>(static_cast<double>(Frames()) / sampleRate_); }
+    std::span<const float> Samples() const { return samples_; }
+
+private:
+    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+        : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {}
+
+    std::string name_;
+    std::vector<float> samples_;
+    int channels_;
+    int sampleRate_;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace dravelin

@@ -1,0 +1,197 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+
+#include "engine/core/guard.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene_object.h"
+
+namespace dravelin {
+namespace {
+
+// Bullet keeps points a little before the surfaces touch; those further apart than this are no touch yet.
+constexpr float kTouchDistance = 0.002f;  // m
+
+// The two colliders, the one registered first as `a`.
+struct PairKey {
+    std::uint64_t a, b;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct Touch {
+    Ref<Collider> a, b;
+    Vec3 impulseOnA;
+    Vec3 velocityOfA, velocityOfB;
+    std::vector<ContactPoint> pointsOfA;  // Normals towards a.
+};
+
+std::map<PairKey, Touch> lastTouches;
+std::map<PairKey, Touch> lastOverlaps;
+
+Vec3 VelocityBeforeStep(const btCollisionObject* object) {
+    const auto* sim = static_cast<const SimObject*>(object->getUserPointer());
+    return sim && sim->body ? sim->body->velocityBeforeStep : Vec3{};
+}
+
+// The touches of this step, by pair of colliders.
+void Collect(btCollisionWorld& world, std::map<PairKey, Touch>& touches, std::map<PairKey, Touch>& overlaps) {
+    btDispatcher& dispatcher = *world.getDispatcher();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* objectA = manifold.getBody0();
+        const btCollisionObject* objectB = manifold.getBody1();
+        const bool sensing = !objectA->hasContactResponse() || !objectB->hasContactResponse();
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            const bool touching = sensing ? point.getDistance() <= 0
+                                          : point.getDistance() <= kTouchDistance || point.getAppliedImpulse() > 0;
+            if (!touching) continue;
+            Collider* colliderA = ColliderOf(objectA, point.m_index0);
+            Collider* colliderB = ColliderOf(objectB, point.m_index1);
+            if (!colliderA || !colliderB) continue;
+            Vec3 normal = FromBullet(point.m_normalWorldOnB);
+            Vec3 impulse = normal * point.getAppliedImpulse();
+            Vec3 velocityA = VelocityBeforeStep(objectA), velocityB = VelocityBeforeStep(objectB);
+            if (colliderB->Serial() < colliderA->Serial()) {
+                std::swap(colliderA, colliderB);
+                std::swap(velocityA, velocityB);
+                normal = -normal;
+                impulse = -impulse;
+            }
+            auto& map = sensing ? overlaps : touches;
+            auto [entry, fresh] = map.try_emplace(PairKey{colliderA->Serial(), colliderB->Serial()});
+            Touch& touch = entry->second;
+            if (fresh) {
+                touch.a = colliderA;
+                touch.b = colliderB;
+                touch.velocityOfA = velocityA;
+                touch.velocityOfB = velocityB;
+            }
+            touch.impulseOnA += impulse;
+            const Vec3 middle = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) / 2;
+            touch.pointsOfA.push_back({middle, normal, point.getDistance()});
+        }
+    }
+}
+
+// The collider's object, and those above it up to its body's object.
+std::vector<Ref<SceneObject>> Hearers(const Collider& collider) {
+    std::vector<Ref<SceneObject>> chain;
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    for (SceneObject* object = &collider.Object(); object; object = object->Parent()) {
+        chain.push_back(object);
+        if (!body || object == &body->Object()) break;
+    }
+    return chain;
+}
+
+template <class Listener, class Call>
+void Tell(const Collider& collider, const Call& call) {
+    for (const Ref<SceneObject>& object : Hearers(collider)) {
+        if (!object) continue;
+        std::vector<Ref<Component>> components;
+        for (const auto& component : object->Components()) components.push_back(component.get());
+        for (const Ref<Component>& component : components) {
+            if (!component || !component->IsRunning()) continue;
+            if (auto* listener = dynamic_cast<Listener*>(component.Get())) {
+                Guarded("a contact listener", [&] { call(*listener); });
+            }
+        }
+    }
+}
+
+enum class Stage { Enter, Stay, Exit };
+
+Contact SideOf(const Touch& touch, bool ofA) {
+    Contact contact;
+    contact.thisCollider = ofA ? touch.a : touch.b;
+    contact.collider = ofA ? touch.b : touch.a;
+    if (contact.collider) contact.rigidbody = contact.collider->AttachedRigidbody();
+    contact.impulse = ofA ? touch.impulseOnA : -touch.impulseOnA;
+    contact.relativeVelocity = ofA ? touch.velocityOfA - touch.velocityOfB : touch.velocityOfB - touch.velocityOfA;
+    contact.points = touch.pointsOfA;
+    if (!ofA) {
+        for (ContactPoint& point : contact.points) point.normal = -point.normal;
+    }
+    return contact;
+}
+
+void TellContact(const Touch& touch, Stage stage) {
+    for (const bool ofA : {true, false}) {
+        const Contact contact = SideOf(touch, ofA);
+        if (!contact.thisCollider || !contact.collider) return;
+        Tell<ContactListener>(*contact.thisCollider, [&](ContactListener& listener) {
+            switch (stage) {
+                case Stage::Enter:
+                    listener.OnContactEnter(contact);
+                    break;
+                case Stage::Stay:
+                    listener.OnContactStay(contact);
+                    break;
+                case Stage::Exit:
+                    listener.OnContactExit(contact);
+                    break;
+            }
+        });
+    }
+}
+
+void TellOverlap(const Touch& touch, Stage stage) {
+    for (const bool ofA : {true, false}) {
+        const Ref<Collider> self = ofA ? touch.a : touch.b;
+        const Ref<Collider> other = ofA ? touch.b : touch.a;
+        if (!self || !other) return;
+        Tell<TriggerListener>(*self, [&](TriggerListener& listener) {
+            if (!other) return;
+            switch (stage) {
+                case Stage::Enter:
+                    listener.OnTriggerEnter(*other);
+                    break;
+                case Stage::Stay:
+                    listener.OnTriggerStay(*other);
+                    break;
+                case Stage::Exit:
+                    listener.OnTriggerExit(*other);
+                    break;
+            }
+        });
+    }
+}
+
+template <class TellOne>
+void Compare(const std::map<PairKey, Touch>& before, const std::map<PairKey, Touch>& now, const TellOne& tell) {
+    struct Report {
+        const Touch* touch;
+        Stage stage;
+    };
+    std::vector<Report> reports;
+    for (const auto& [key, touch] : now) reports.push_back({&touch, before.contains(key) ? Stage::Stay : Stage::Enter});
+    for (const auto& [key, touch] : before) {
+        if (!now.contains(key)) reports.push_back({&touch, Stage::Exit});
+    }
+    for (const Report& report : reports) tell(*report.touch, report.stage);
+}
+
+}  // namespace
+
+SceneObject& Contact::Other() const {
+    return collider->Object();
+}
+
+void ReportContacts(btCollisionWorld& world) {
+    std::map<PairKey, Touch> touches, overlaps;
+    Collect(world, touches, overlaps);
+    // Listeners may change the world; what they are told was settled before the first of them runs.
+    const std::map<PairKey, Touch> touchesBefore = std::exchange(lastTouches, touches);
+    const std::map<PairKey, Touch> overlapsBefore = std::exchange(lastOverlaps, overlaps);
+    Compare(touchesBefore, touches, &TellContact);
+    Compare(overlapsBefore, overlaps, &TellOverlap);
+}
+
+void ForgetContacts() {
+    lastTouches.clear();
+    lastOverlaps.clear();
+}
+
+}  // namespace dravelin

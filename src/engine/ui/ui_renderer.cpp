@@ -1,0 +1,199 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_screen.h"
+#include "engine/ui/ui_system.h"
+
+namespace dravelin {
+namespace {
+
+const char* const kVertexShader = R"(#version 300 es
+uniform vec2 uScreen;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aShape;
+layout(location = 3) in vec4 aShapeSize;
+layout(location = 4) in float aMode;
+layout(location = 5) in vec4 aClip;
+layout(location = 6) in vec4 aColor;
+out vec2 vUv;
+out vec2 vShape;
+out vec4 vShapeSize;
+flat out float vMode;
+flat out vec4 vClip;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vShape = aShape;
+    vShapeSize = aShapeSize;
+    vMode = aMode;
+    vClip = aClip;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Mode 0 is a plain colour, 1 a picture, 2 a glyph. A rounded rectangle, when given, cuts the shape out by its distance
+// field, smoothed over one pixel.
+const char* const kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uImage;
+uniform sampler2D uGlyphs;
+in vec2 vUv;
+in vec2 vShape;
+in vec4 vShapeSize;
+flat in float vMode;
+flat in vec4 vClip;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 pixel = gl_FragCoord.xy;
+    if (pixel.x < vClip.x || pixel.y < vClip.y || pixel.x >= vClip.z || pixel.y >= vClip.w) discard;
+    vec4 color = vColor;
+    if (vMode > 1.5) {
+        color.a *= texture(uGlyphs, vUv).r;
+    } else if (vMode > 0.5) {
+        color *= texture(uImage, vUv);
+    }
+    if (vShapeSize.x > 0.0) {
+        vec2 q = abs(vShape) - vShapeSize.xy + vec2(vShapeSize.z);
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShapeSize.z;
+        float smoothing = max(fwidth(distance), 1e-4);
+        float cover = clamp(0.5 - distance / smoothing, 0.0, 1.0);
+        if (vShapeSize.w > 0.0) cover *= clamp(0.5 + (distance + vShapeSize.w) / smoothing, 0.0, 1.0);
+        color.a *= cover;
+    }
+    if (color.a <= 0.0) discard;
+    fragColor = color;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("widget shader: ") + log);
+    }
+    return shader;
+}
+
+struct Pipeline {
+    GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    GLint screen = -1;
+
+    Pipeline() {
+        program = glCreateProgram();
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) throw std::runtime_error("widget shader did not link");
+        screen = glGetUniformLocation(program, "uScreen");
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "uImage"), 0);
+        glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        const auto attribute = [](GLuint index, int count, GLenum type, bool normalised, std::size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, type, normalised ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, x));
+        attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, u));
+        attribute(2, 2, GL_FLOAT, false, offsetof(UiVertex, shapeX));
+        attribute(3, 4, GL_FLOAT, false, offsetof(UiVertex, halfWidth));
+        attribute(4, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
+        attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, clip));
+        attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
+        glBindVertexArray(0);
+    }
+};
+
+// Bound where a run needs no picture or no glyphs.
+const Texture& Blank() {
+    static const std::uint8_t white[4] = {255, 255, 255, 255};
+    static const std::shared_ptr<Texture> blank = Texture::FromPixels(1, 1, white);
+    return *blank;
+}
+
+}  // namespace
+
+int UiRenderer::Draw() {
+    if (!UiScreen::IsKnown()) {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
+    }
+    UiSystem::LayOut();
+
+    static UiMesh mesh;
+    mesh.Clear();
+    for (const ShownGraphic& shown : UiSystem::Shown()) {
+        if (shown.opacity <= 0 || shown.clip.IsEmpty()) continue;
+        shown.graphic->Fill(mesh, shown.opacity, shown.clip);
+    }
+    if (mesh.Indices().empty()) return 0;
+    GlyphAtlas::UploadChanges();
+
+    static Pipeline pipeline;
+    const Vec2 screen = UiScreen::Size();
+    glUseProgram(pipeline.program);
+    glUniform2f(pipeline.screen, screen.x, screen.y);
+    glBindVertexArray(pipeline.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, pipeline.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),
+                 mesh.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STREAM_DRAW);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    int calls = 0;
+    for (const UiMesh::Run& run : mesh.Runs()) {
+        if (run.indexCount == 0) continue;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, (run.image ? *run.image : Blank()).NativeHandle());
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, (run.glyphs ? *run.glyphs : Blank()).NativeHandle());
+        glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
+        ++calls;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+}  // namespace dravelin
