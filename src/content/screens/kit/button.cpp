@@ -39,7 +39,11 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
     if (!label.empty()) {
         Text& text =
             AddLabel(row, "Label", std::move(label), textSize, kText, TextAlign::Center, main ? kTitleFont : kFont);
-        text.GetRect().Place({0.5f, 0.5f}, {}, {text.PreferredSize().x + 4, size.y});
+        // A long label shrinks to fit, down to the smallest size of the look.
+        const float room = size.x - 2 * kGap - (icon ? textSize * 1.1f + kGap : 0);
+        text.GetRect().Place({0.5f, 0.5f}, {}, {std::min(text.PreferredSize().x + 4, room), size.y});
+        text.bestFit = true;
+        text.minFontSize = kSmallText;
         look.labels.push_back(&text);
     }
     if (icon && main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));

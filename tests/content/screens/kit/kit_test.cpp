@@ -96,7 +96,7 @@ struct Sampler {
         walletRow.childAlignment = TextAlign::Right;
         cash = &MakePriceTag(wallet, "Cash", Currency::Cash, 25000);
         MakePriceTag(wallet, "Gold", Currency::Gold, 50);
-        Place(MakeButton(bar, "Settings", "", ButtonStyle::Secondary, icon::kSettings, {88, 72}).Object(), {1, 0.5f},
+        Place(MakeButton(bar, "Settings", "", ButtonStyle::Secondary, icon::kSettings, {88, 88}).Object(), {1, 0.5f},
               {-kMargin, 0});
 
         SceneObject& side = canvas.AddChild("Side");
