@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
 
 namespace dravelin::kit {
@@ -47,6 +48,14 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
         look.labels.push_back(&text);
     }
     if (icon && main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
+    return button;
+}
+
+Button& MakeBackButton(SceneObject& parent, std::string label) {
+    Button& button =
+        MakeButton(parent, "Back", std::move(label), ButtonStyle::Secondary, icon::kBack, {220, kControlHeight});
+    button.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, -kMargin}, {220, kControlHeight});
+    button.Object().Add<KeyShortcut>().key = "escape";
     return button;
 }
 

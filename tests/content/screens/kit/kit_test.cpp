@@ -220,5 +220,31 @@ TEST(Kit, SamplerWorksThroughThePointerPathAndDraws) {
     EXPECT_EQ(bought, 1);
 }
 
+TEST(Kit, EscapeTakesTheWayBackUnlessADialogCoversIt) {
+    UiScreen::SetSize({kWidth, kHeight});
+    SceneObject& canvas = SceneObject::Create("Store");
+    canvas.Add<Canvas>();
+    Button& back = MakeBackButton(canvas);
+    int backs = 0;
+    back.onClick.AddListener([&] { ++backs; });
+    const auto escape = [] {
+        Input::FeedKey("escape", true);
+        RunFrames(1);
+        Input::FeedKey("escape", false);
+        RunFrames(1);
+    };
+    RunFrames(1);
+    escape();
+    EXPECT_EQ(backs, 1);
+
+    Dialog dialog = MakeDialog(canvas, "Confirm", "Leave?", "", "LEAVE");
+    RunFrames(1);
+    escape();
+    EXPECT_EQ(backs, 1);
+    dialog.root->SetActive(false);
+    escape();
+    EXPECT_EQ(backs, 2);
+}
+
 }  // namespace
 }  // namespace dravelin::test
