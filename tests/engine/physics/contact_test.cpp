@@ -82,6 +82,25 @@ TEST(Contact, LayersThatDoNotMeetPassThrough) {
     EXPECT_FALSE(Physics::LayersCollide(ghosts, kLayerCount));
 }
 
+TEST(Contact, EachPartOfABodyMeetsByItsOwnLayer) {
+    const int ghosts = LayerNamed("Ghosts");
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, false);
+    MakeBlock("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    // A keel that hangs a metre below the hull, on a layer that passes through the ground.
+    SceneObject& boat = SceneObject::Create("Boat");
+    boat.SetPosition({0, 3, 0});
+    boat.AddChild("Hull").Add<BoxCollider>().SetSize({2, 1, 4});
+    SceneObject& keel = boat.AddChild("Keel", {0, -1, 0});
+    keel.SetLayer(ghosts);
+    keel.Add<BoxCollider>().SetSize({0.5f, 1, 3});
+    boat.Add<Rigidbody>();
+    RunSeconds(3);
+    EXPECT_NEAR(boat.Position().y, 0.5f, 0.02f);
+    const auto hit = Physics::Raycast({0, -0.2f, -10}, kForward, 20, MaskOf(ghosts));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), &keel);
+}
+
 TEST(Contact, ATriggerRidesOnItsBodyAndSensesAhead) {
     // A car's sensing box reaches 10 m ahead from a child; the car's body hears what enters it.
     Rigidbody& car = MakeCrate("Car", {0, 0, 0}, {2, 1, 4});

@@ -16,6 +16,9 @@ TEST(Rigidbody, FallingBoxComesToRestOnTheGround) {
     EXPECT_NEAR(crate.Object().Position().y, 0.5f, 0.02f);
     EXPECT_LT(crate.Velocity().Length(), 0.05f);
     EXPECT_LT(AngleDegrees(crate.Object().Rotation(), Quat{}), 1.0f);
+    EXPECT_TRUE(crate.IsSleeping());
+    crate.AddForce({0, 0, 1}, ForceMode::Impulse);
+    EXPECT_FALSE(crate.IsSleeping());
 }
 
 TEST(Rigidbody, FastBodyDoesNotPassThroughAThinWall) {
