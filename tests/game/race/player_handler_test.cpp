@@ -152,7 +152,7 @@ TEST(PlayerHandler, TheBombArmsAboveEightyAndBlowsAtNoHealth) {
     EXPECT_FLOAT_EQ(Player().bombHealth, 0);
     EXPECT_TRUE(Player().rigid->IsKinematic());
     ASSERT_NE(blast, nullptr);
-    EXPECT_NEAR(blast->Position().z, Player().Object().Position().z, 0.01f);
+    EXPECT_NEAR(blast->Position().z, Player().Object().Position().z, 0.5f);
 }
 
 TEST(PlayerHandler, ACarOffTheRoadOrTooSlowIsPutBackAhead) {

@@ -77,6 +77,7 @@ inline void SetUpRace(ZD_GamePlayHandler::Mode mode, void (*tune)(ZD_RoadwispPro
         Rigidbody& body = root.Add<Rigidbody>();
         body.SetMass(1200);
         body.SetUseGravity(false);
+        body.SetInterpolation(Rigidbody::Interpolation::Interpolate);
         body.SetConstraints(BodyConstraints::FreezeRotation | BodyConstraints::FreezePositionY);
         root.Add<StandInCar>();
         root.Add<ZD_PlayerHandler>();
