@@ -35,6 +35,8 @@ struct RaceHooks {
     static inline std::function<void(ZD_PlayerHandler& car)> announceSpawn;
     static inline std::function<void(ZD_PlayerHandler& car)> announceWin;
     static inline std::function<void()> leaveRoom;
+    // Raised with the winner's car when a win of an online race is announced, on both machines.
+    static inline Event<ZD_PlayerHandler&> networkPlayerWon;
 };
 
 }  // namespace dravelin
