@@ -162,7 +162,17 @@ const Texture& Blank() {
     return *blank;
 }
 
+Pipeline& ThePipeline() {
+    static Pipeline pipeline;
+    return pipeline;
+}
+
 }  // namespace
+
+void UiRenderer::Prepare() {
+    ThePipeline();
+    Blank();
+}
 
 int UiRenderer::Draw() {
     // The overlay hook promises a viewport over the whole window, so it is the window's size.
@@ -180,7 +190,7 @@ int UiRenderer::Draw() {
     if (mesh.Indices().empty()) return 0;
     GlyphAtlas::UploadChanges();
 
-    static Pipeline pipeline;
+    Pipeline& pipeline = ThePipeline();
     const Vec2 screen = UiScreen::Size();
     glBindVertexArray(pipeline.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pipeline.vertexBuffer);
