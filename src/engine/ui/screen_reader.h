@@ -10,8 +10,8 @@
 namespace dravelin {
 
 // What a player sees of the widgets: the texts shown and the controls that take pointers (buttons, toggles, sliders,
-// text fields, and whatever listens to presses). The pilot lists them and
-// presses controls by their label through the real pointer path.
+// text fields, and whatever listens to presses). The pilot lists them and presses controls by their label through the
+// real pointer path.
 struct ScreenItem {
     enum class Kind { Text, Control };
 
