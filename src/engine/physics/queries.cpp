@@ -1,3 +1,4 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/physics_world.h"
@@ -45,7 +46,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit> hits;
 
     RayCollector(Filter filter, bool closestOnly, float length, btVector3 from, btVector3 to)
-        : filter(filter), closestOnly(closestOnly), length(length), from(from), to(to) {}
+        : filter(filter), closestOnly(closestOnly), length(length), from(from), to(to) {
+        // The default test against boxes misses now and then when the box is far larger than the ray is long.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
