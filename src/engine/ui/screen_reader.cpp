@@ -73,8 +73,13 @@ std::vector<ScreenItem> ScreenReader::Items() {
         ScreenItem item;
         item.kind = ScreenItem::Kind::Control;
         item.name = WithoutCloneSuffix(object.Name());
-        const Ref<Text> label = object.GetInChildren<Text>();
-        item.label = label && !label->text.empty() ? label->text : item.name;
+        item.label = item.name;
+        for (const Ref<Text>& label : object.GetAllInChildren<Text>()) {
+            // Icons are glyphs of a symbol font, not words a player would name the control by.
+            if (label->font == FontStyle::Icons || label->text.empty()) continue;
+            item.label = label->text;
+            break;
+        }
         const Ref<RectTransform> rect = object.Get<RectTransform>();
         item.rect = rect ? rect->ScreenRect() : shown[index].graphic->GetRect().ScreenRect();
         item.onScreen = OnScreen(item.Center(), shown[index].clip);

@@ -144,11 +144,10 @@ const Texture& Blank() {
 }  // namespace
 
 int UiRenderer::Draw() {
-    if (!UiScreen::IsKnown()) {
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
-    }
+    // The overlay hook promises a viewport over the whole window, so it is the window's size.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
     UiSystem::LayOut();
 
     static UiMesh mesh;
