@@ -17,7 +17,7 @@ namespace {
 constexpr float kShiftEvery = 1000;  // m
 // Ray tests against boxes grow unreliable when the box is far longer than the ray, so the ground is of moderate
 // length and keeps itself under the car.
-constexpr float kGroundLength = 400;
+constexpr float kGroundLength = 2400;
 constexpr float kGroundRecentre = 100;
 constexpr float kForcedDriveBelow = 35;  // km/h
 constexpr float kHeadingAtFullSteer = 0.65f;
