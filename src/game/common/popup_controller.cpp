@@ -26,7 +26,7 @@ void PopupController::ShowPopup(int gold, int cash, ScreenAction yes, ScreenActi
 
 void PopupController::ShowPopup(int gold, int cash, std::shared_ptr<Texture> icon, ScreenAction yes) {
     if (popupDefaultIcon) {
-        if (const Ref<Image> image = popupDefaultIcon->Get<Image>()) {
+        if (const Ref<Image> image = popupDefaultIcon->GetInChildren<Image>(Search::WithInactive)) {
             // Without a picture the image stays see-through, and the frame behind it shows.
             image->color = icon ? kWhite : kTransparent;
             image->texture = std::move(icon);

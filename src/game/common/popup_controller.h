@@ -21,7 +21,7 @@ public:
     Ref<Text> goldText, cashText;
     Ref<SceneObject> popupPanel;
     Ref<SceneObject> goldPanel, cashPanel;
-    // The first shows a picture of the item, the second a car.
+    // The first shows a picture of the item in the first image under it, the second a car.
     Ref<SceneObject> popupDefaultIcon, popupCarIcon;
 
     // A line shows only for an amount above 0.

@@ -28,6 +28,10 @@ Tavrin::DialogBox& MakeDialogBox(SceneObject& canvas) {
     panel.Add<PanelTween>();
     Button& cancel = AddPopupButton(panel, "Cancel", {}, ButtonStyle::Secondary, icon::kClose, kCancelSize, "Cancel");
     cancel.Object().Get<RectTransform>()->Place({1, 1}, {-kCancelInset, -kCancelInset}, kCancelSize);
+    // The title keeps clear of the cross.
+    RectTransform& title = dialog.title->GetRect();
+    title.sizeDelta.x -= kCancelInset + kCancelSize.x + kGap - kMargin;
+    title.SetAnchoredPosition(title.AnchoredPosition() - Vec2{(kCancelInset + kCancelSize.x + kGap - kMargin) / 2, 0});
     Listen(*dialog.yes);
     Listen(*dialog.no);
 

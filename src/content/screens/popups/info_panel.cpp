@@ -8,7 +8,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{860, 440};
+constexpr Vec2 kPanelSize{860, 400};
 constexpr float kBadgeSize = 128;
 constexpr Vec2 kButtonSize{280, kControlHeight};
 
@@ -38,7 +38,7 @@ Made AddInfoPanel(SceneObject& root, std::string name, const char* badge, Color 
     Text& body = AddLabel(panel, "Description", std::move(description), kBodyText, kMuted, TextAlign::TopLeft);
     body.wrap = true;
     body.lineSpacing = 1.15f;
-    body.GetRect().Place({0, 1}, {textX, -kMargin - 64 - kGap}, {textWidth, 160});
+    body.GetRect().Place({0, 1}, {textX, -kMargin - 64 - kGap}, {textWidth, 120});
 
     Button& close = AddPopupButton(panel, "Close", "OK", ButtonStyle::Main, nullptr, kButtonSize, "Cancel");
     close.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, kButtonSize);

@@ -32,7 +32,7 @@ SceneObject& AddPriceLine(SceneObject& column, std::string name, const char* ico
     row.childAlignment = TextAlign::Left;
     AddIcon(line, icon, kAmountSize * 0.85f, color);
     Text& text = AddLabel(line, "Amount", "00", kAmountSize, color, TextAlign::Left, kTitleFont);
-    text.GetRect().sizeDelta = {460, kLineHeight};
+    text.GetRect().Place({0.5f, 0.5f}, {}, {460, kLineHeight});
     amount = &text;
     return line;
 }
