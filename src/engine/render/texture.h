@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace dravelin {
 
@@ -26,6 +28,23 @@ public:
     // Replaces a rectangle of it, rows from the bottom up.
     void UpdatePixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    // Road surfaces and the like are found by name.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Tiles instead of stretching its edge pixels.
+    void SetRepeat(bool repeat);
+
+    // 1 is none. Kept as set, but given to the card only where the quality setting allows it and the renderer is
+    // not a software one, which anisotropic filtering slows to a crawl.
+    int AnisoLevel() const { return anisoLevel_; }
+    void SetAnisoLevel(int level);
+    // Gives each texture its level again, after the quality setting changed.
+    static void ReapplyAnisotropy();
+
+    // Every texture that exists now.
+    static const std::vector<Texture*>& AllLoaded();
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     Format GetFormat() const { return format_; }
@@ -33,13 +52,15 @@ public:
     std::uint32_t NativeHandle() const { return handle_; }
 
 private:
-    Texture(std::uint32_t handle, int width, int height, Format format)
-        : handle_(handle), width_(width), height_(height), format_(format) {}
+    Texture(std::uint32_t handle, int width, int height, Format format);
+    void ApplyAnisotropy() const;
 
     std::uint32_t handle_;
     int width_;
     int height_;
     Format format_;
+    std::string name_;
+    int anisoLevel_ = 1;
 };
 
 }  // namespace dravelin

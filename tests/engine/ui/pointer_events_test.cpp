@@ -44,6 +44,17 @@ TEST(PointerEvents, RemovingListenersKeepsTheWiredOnes) {
     Tap(CentreOf(scene.object));
     EXPECT_EQ(wired, 1);
     EXPECT_EQ(scene.clicks, 0);
+
+    // One that belongs to a component ends with it.
+    SceneObject& screen = SceneObject::Create("Screen");
+    int owned = 0;
+    scene.button.onClick.AddPersistentListener(&screen, [&] { ++owned; });
+    Tap(CentreOf(scene.object));
+    screen.Destroy();
+    RunFrames(1);
+    Tap(CentreOf(scene.object));
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(wired, 3);
 }
 
 // What lies over the button, and whether the button still gets the click.

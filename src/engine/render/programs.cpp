@@ -1,0 +1,152 @@
+#include "engine/render/programs.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/shader_sources.h"
+
+namespace dravelin {
+namespace {
+
+namespace src = shader_sources;
+
+constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+struct Recipe {
+    const char* name;
+    const char* defines;
+    const char* vertex;
+    const char* fragment;
+    bool atmosphere;
+};
+
+// In the order of ProgramId.
+const Recipe kRecipes[] = {
+    {"lit", "", src::kMeshVertex, src::kLitFragment, true},
+    {"lit cutout", "#define CUTOUT\n", src::kMeshVertex, src::kLitFragment, true},
+    {"lit shadowed", "#define SHADOWS\n", src::kMeshVertex, src::kLitFragment, true},
+    {"lit shadowed cutout", "#define SHADOWS\n#define CUTOUT\n", src::kMeshVertex, src::kLitFragment, true},
+    {"unlit", "", src::kMeshVertex, src::kUnlitFragment, true},
+    {"unlit cutout", "#define CUTOUT\n", src::kMeshVertex, src::kUnlitFragment, true},
+    {"particles", "", src::kMeshVertex, src::kParticlesFragment, true},
+    {"sky", "", src::kScreenVertex, src::kSkyFragment, true},
+    {"depth", "", src::kMeshVertex, src::kDepthFragment, false},
+    {"depth cutout", "#define CUTOUT\n", src::kMeshVertex, src::kDepthFragment, false},
+    {"copy", "", src::kScreenVertex, src::kCopyFragment, false},
+    {"grading", "", src::kScreenVertex, src::kGradingFragment, false},
+};
+static_assert(std::size(kRecipes) == static_cast<std::size_t>(ProgramId::Count));
+
+// In the order of Uniform.
+constexpr const char* kUniformNames[] = {
+    "uModel",
+    "uNormalMatrix",
+    "uViewProjection",
+    "uInverseViewProjection",
+    "uShadowMatrix",
+    "uTextureTransform",
+    "uEye",
+    "uColor",
+    "uEmission",
+    "uSurface",
+    "uSpecColor",
+    "uFresnelColor",
+    "uCutoff",
+    "uGroundY",
+    "uMainTexture",
+    "uShadowMap",
+    "uShadowTexel",
+    "uSkyZenith",
+    "uSkyHorizon",
+    "uSkyGround",
+    "uCloudCover",
+    "uSunDirection",
+    "uSunColor",
+    "uAmbientSky",
+    "uAmbientGround",
+    "uFogColor",
+    "uFog",
+    "uStudio",
+    "uExposure",
+    "uTime",
+    "uLightCount",
+    "uLightPosition",
+    "uLightColor",
+    "uLightDirection",
+    "uSource",
+    "uLut",
+    "uContribution",
+};
+static_assert(std::size(kUniformNames) == static_cast<std::size_t>(Uniform::Count));
+
+std::array<Program, static_cast<std::size_t>(ProgramId::Count)> programs;
+
+GLuint CompileStage(GLenum stage, const Recipe& recipe, const char* body) {
+    const char* parts[] = {kHeader, recipe.defines,
+                           recipe.atmosphere && stage == GL_FRAGMENT_SHADER ? src::kAtmosphere : "", body};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, static_cast<GLsizei>(std::size(parts)), parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("The ") + recipe.name + " shader did not compile: " + log);
+    }
+    return shader;
+}
+
+Program Link(const Recipe& recipe) {
+    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, recipe, recipe.vertex);
+    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, recipe, recipe.fragment);
+    Program program;
+    program.handle = glCreateProgram();
+    glAttachShader(program.handle, vertex);
+    glAttachShader(program.handle, fragment);
+    glLinkProgram(program.handle);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program.handle, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = {};
+        glGetProgramInfoLog(program.handle, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("The ") + recipe.name + " shader did not link: " + log);
+    }
+    for (int i = 0; i < static_cast<int>(Uniform::Count); ++i) {
+        program.uniforms[i] = glGetUniformLocation(program.handle, kUniformNames[i]);
+    }
+    glUseProgram(program.handle);
+    glUniform1i(program[Uniform::MainTexture], kMainTextureUnit);
+    glUniform1i(program[Uniform::ShadowMap], kShadowMapUnit);
+    glUniform1i(program[Uniform::Source], kMainTextureUnit);
+    glUniform1i(program[Uniform::Lut], kLutUnit);
+    return program;
+}
+
+}  // namespace
+
+void CompilePrograms() {
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (!programs[i].handle) programs[i] = Link(kRecipes[i]);
+    }
+}
+
+void DeletePrograms() {
+    for (Program& program : programs) {
+        if (program.handle) glDeleteProgram(program.handle);
+        program = {};
+    }
+}
+
+const Program& GetProgram(ProgramId id) {
+    return programs[static_cast<std::size_t>(id)];
+}
+
+}  // namespace dravelin

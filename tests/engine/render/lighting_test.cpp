@@ -1,0 +1,74 @@
+#include "render_fixture.h"
+
+namespace dravelin::test {
+namespace {
+
+float Brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_F(RenderTest, LitCubeIsBrighterOnTheSunsSide) {
+    auto paint = Material::Make("Lit");
+    paint->SetMainColor(Color::Hex(0x808080));
+    SceneObject& cube = AddMesh("Cube", Mesh::Cube(), paint, {0, 0, 4});
+    cube.SetRotation(Quat::Euler(0, 45, 0));
+    AddSun({-1, -0.2f, 0.3f});
+    RenderSettings::ambientIntensity = 0.3f;
+
+    const Image image = Draw();
+    const Color left = At(image, 0.45f, 0.5f), right = At(image, 0.55f, 0.5f);
+    EXPECT_GT(Brightness(right), Brightness(left) + 0.3f);
+    EXPECT_GT(Brightness(left), 0.05f) << "ambient light reaches the shaded side";
+}
+
+TEST_F(RenderTest, EmissionShowsInTheDark) {
+    auto lamp = Material::Make("Lit");
+    lamp->SetMainColor(kBlack);
+    lamp->SetColor("_EmissionColor", {1, 0.2f, 0.1f, 1});
+    auto dull = Material::Make("Lit");
+    AddMesh("Lamp", Mesh::Cube(), lamp, {-1, 0, 4});
+    AddMesh("Dull", Mesh::Cube(), dull, {1, 0, 4});
+
+    const Image image = Draw();
+    const Color glow = At(image, 0.35f, 0.5f), dark = At(image, 0.65f, 0.5f);
+    EXPECT_GT(glow.r, 0.6f);
+    EXPECT_GT(glow.r, glow.g);
+    EXPECT_LT(Brightness(dark), 0.05f);
+}
+
+TEST_F(RenderTest, HazeTintsTheFarAndHidesTheFarClip) {
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0, 0, 1, 1};
+    RenderSettings::fogStart = 10;
+    RenderSettings::fogEnd = 100000;
+    camera->farClip = 500;
+    // The same size on screen, one near and one far; the haze ends at the far clip although fogEnd lies beyond it.
+    AddMesh("Near", Mesh::Quad(), UnlitMaterial({1, 0, 0, 1}), {-1, 0, 5});
+    AddMesh("Far", Mesh::Quad(), UnlitMaterial({1, 0, 0, 1}), {96, 0, 480}, {96, 96, 1});
+
+    const Image image = Draw();
+    const Color near = At(image, 0.4f, 0.5f), far = At(image, 0.6f, 0.5f);
+    EXPECT_GT(near.r, 0.95f);
+    EXPECT_LT(near.b, 0.05f);
+    EXPECT_GT(far.b, 0.9f);
+    EXPECT_LT(far.r, 0.1f);
+}
+
+TEST_F(RenderTest, PointLightLightsOnlyWhatIsInRange) {
+    auto wall = Material::Make("Lit");
+    wall->SetFloat("_Smoothness", 0);
+    AddMesh("Wall", Mesh::Quad(), wall, {0, 0, 5}, {20, 20, 1});
+    SceneObject& bulb = SceneObject::Create("Bulb");
+    bulb.SetPosition({-2, 0, 4});
+    Light& light = bulb.Add<Light>();
+    light.range = 3;
+    light.intensity = 3;
+    light.color = {1, 0.8f, 0.5f, 1};
+
+    const Image image = Draw();
+    EXPECT_GT(Brightness(At(image, 0.3f, 0.5f)), 0.5f);
+    EXPECT_LT(Brightness(At(image, 0.9f, 0.5f)), 0.02f);
+}
+
+}  // namespace
+}  // namespace dravelin::test
