@@ -12,18 +12,28 @@
 
 namespace dravelin::test {
 
-OffscreenContext::OffscreenContext(int width, int height) : width_(width), height_(height) {
+namespace {
+
+void MakeContextOnce() {
+    static bool made = false;
+    if (made) return;
+    made = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) throw std::runtime_error(SDL_GetError());
-    window_ = window;
-    context_ = SDL_GL_CreateContext(window);
-    if (!context_) throw std::runtime_error(SDL_GetError());
-    SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context_));
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) throw std::runtime_error(SDL_GetError());
+    SDL_GL_MakeCurrent(window, context);
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext(int width, int height) : width_(width), height_(height) {
+    MakeContextOnce();
 
     GLuint framebuffer = 0, colour = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -41,8 +51,6 @@ OffscreenContext::~OffscreenContext() {
     const GLuint framebuffer = framebuffer_, colour = colour_;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colour);
-    // The context stays until the process ends: textures made for the widgets are freed after the test.
-    SDL_HideWindow(static_cast<SDL_Window*>(window_));
 }
 
 void OffscreenContext::Clear(Color color) {

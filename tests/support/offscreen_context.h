@@ -8,8 +8,9 @@
 
 namespace dravelin::test {
 
-// A hidden window with a GLES 3 context and a framebuffer of that size bound, for tests that draw. No display is
-// needed: it asks SDL for its offscreen driver unless another was chosen.
+// A framebuffer of that size bound in a GLES 3 context, for tests that draw. No display is needed: it asks SDL for its
+// offscreen driver unless another was chosen. The context itself is made once a process and kept, since what was
+// drawn with it (shaders, glyph pages) is kept too.
 class OffscreenContext {
 public:
     OffscreenContext(int width, int height);
@@ -30,8 +31,6 @@ public:
 
 private:
     int width_, height_;
-    void* window_ = nullptr;
-    void* context_ = nullptr;
     std::uint32_t framebuffer_ = 0, colour_ = 0;
 };
 

@@ -19,7 +19,7 @@ struct RecordHooks {
     // name of what asked for the reset.
     static inline std::function<void(std::string_view caller)> reportReset;
 
-    // True from the start of the game's first scene until quit; the record's saves make the store durable only then.
+    // Set by the game manager from its start until quit; the record's saves make the store durable only then.
     static inline bool appStarted = false;
 
     static int DefaultQualityLevel() { return defaultQualityLevel ? defaultQualityLevel() : kFallbackQualityLevel; }

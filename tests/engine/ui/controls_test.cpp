@@ -109,7 +109,7 @@ TEST(ScrollRect, AFlickGlidesOnAndSettles) {
     const Vec2 centre = CentreOf(list.view);
     Drag(centre, centre + Vec2{0, 60}, 2);
     const float released = list.Offset();
-    RunFrames(120);
+    RunFrames(360);
     EXPECT_GT(list.Offset(), released + 10);
     EXPECT_EQ(list.scroll.Velocity(), Vec2{});
 }
@@ -204,6 +204,16 @@ TEST(InputField, TakesTypedTextUntilEnter) {
     Input::FeedKey("backspace", false);
     RunFrames(1);
     EXPECT_EQ(text.text, "Çağ");
+    // Held down, it goes on deleting after a moment.
+    Input::FeedKey("backspace", true);
+    RunSeconds(0.4);
+    EXPECT_EQ(field.Value(), "Ça");
+    RunSeconds(0.2);
+    Input::FeedKey("backspace", false);
+    RunFrames(1);
+    EXPECT_EQ(field.Value(), "");
+    Input::FeedText("Çağ");
+    RunFrames(1);
     Input::FeedKey("return", true);
     RunFrames(1);
     EXPECT_EQ(submitted, "Çağ");

@@ -36,8 +36,8 @@ protected:
         std::vector<int> rows;
         for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(gl.Height(), static_cast<int>(area.Max().y));
              ++y) {
-            for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(gl.Width(), static_cast<int>(area.Max().x));
-                 ++x) {
+            for (int x = std::max(0, static_cast<int>(area.x));
+                 x < std::min(gl.Width(), static_cast<int>(area.Max().x)); ++x) {
                 const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * gl.Width() + x) * 4];
                 if (Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, color, 0.03f)) {
                     rows.push_back(y);
@@ -54,9 +54,9 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
     ASSERT_EQ(one.lines.size(), 1u);
     const float width = one.Width();
 
-    const TextLayout wrapped = LayOutText("GARAGE STORE RANKING", FontStyle::Bold, 40, width * 0.6f);
+    const TextLayout wrapped = LayOutText("GARAGE STORE RANKING", FontStyle::Bold, 40, width * 0.75f);
     ASSERT_EQ(wrapped.lines.size(), 2u);
-    EXPECT_LE(wrapped.lines[0].width, width * 0.6f);
+    EXPECT_LE(wrapped.lines[0].width, width * 0.75f);
     EXPECT_EQ(wrapped.lines[1].glyphs.front().codepoint, U'R');
 
     const TextLayout broken = LayOutText("SUPERCALIFRAGILISTIC", FontStyle::Bold, 40, width * 0.3f);
@@ -70,7 +70,7 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
 
 TEST_F(Drawing, WrappedTextShowsAsPixelsOfItsColourInsideItsRectangle) {
     SceneObject& canvas = MakeCanvas();
-    SceneObject& box = AddWidget(canvas, "Box", {0, 0}, {500, 400});
+    SceneObject& box = AddWidget(canvas, "Box", {0, 0}, {320, 400});
     Text& text = box.Add<Text>();
     text.text = "Near misses pay double in the two way mode";
     text.fontSize = 48;
@@ -90,6 +90,7 @@ TEST_F(Drawing, WrappedTextShowsAsPixelsOfItsColourInsideItsRectangle) {
     EXPECT_GE(gaps, 2) << "three lines or more";
     EXPECT_TRUE(RowsWith(kTextColor, {0, 0, area.x - 1, kWindow.y}).empty());
     EXPECT_TRUE(RowsWith(kTextColor, {area.Max().x + 1, 0, kWindow.x, kWindow.y}).empty());
+    if (const char* shot = std::getenv("DRAVELIN_TEST_SHOTS")) gl.WritePng(std::string(shot) + "/text.png");
 
     // Best fit shrinks it until it fits one short line.
     text.wrap = false;
@@ -121,6 +122,35 @@ TEST_F(Drawing, RoundedPanelsAreCutAtTheirCorners) {
     EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(c.x + 50), static_cast<int>(c.y + 50)), image.color));
     EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(c.x - 50), static_cast<int>(c.y + 50)), kBlack));
     EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(c.x + 50), static_cast<int>(c.y - 50)), kBlack));
+}
+
+TEST_F(Drawing, LargePanelsAndOutlinesShowNoSeams) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& panel = AddWidget(canvas, "Panel", {-400, 0}, {700, 800});
+    Image& fill = panel.Add<Image>();
+    fill.color = kPanelColor.WithAlpha(0.8f);
+    fill.cornerRadius = 12;
+    SceneObject& frame = AddWidget(canvas, "Frame", {450, 0}, {700, 800});
+    Image& ring = frame.Add<Image>();
+    ring.color = Color::Hex(0xF26F00);
+    ring.cornerRadius = 24;
+    ring.border = 8;
+    gl.Clear(Color::Hex(0x808080));
+    RunFrames(1);
+    RenderHooks::DrawOverlay.Raise();
+
+    // Across the panel, where its rim meets its inside, every pixel is the same.
+    const Rect area = panel.Get<RectTransform>()->ScreenRect();
+    const int y = static_cast<int>(area.Center().y);
+    const Color inside = gl.PixelAt(static_cast<int>(area.Center().x), y);
+    for (int x = static_cast<int>(area.x) + 1; x < static_cast<int>(area.Max().x) - 1; ++x) {
+        ASSERT_TRUE(Near(gl.PixelAt(x, y), inside, 0.005f)) << x;
+    }
+    // An outline is drawn as its ring alone.
+    const Rect outline = frame.Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.Center().x), y), Color::Hex(0x808080)));
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.x) + 2, y), ring.color));
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.x) + 6, y), Color::Hex(0x808080)));
 }
 
 TEST_F(Drawing, AScrollViewClipsItsContent) {

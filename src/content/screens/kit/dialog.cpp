@@ -13,8 +13,8 @@ constexpr Vec2 kButtonSize{320, kControlHeight};
 
 }  // namespace
 
-Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std::string message,
-                  std::string yesLabel, std::string noLabel) {
+Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std::string message, std::string yesLabel,
+                  std::string noLabel) {
     SceneObject& root = AddFill(parent, std::move(name));
     AddImage(root, kDim);
     SceneObject& panel = AddBox(root, "Panel", kPanelSize);
@@ -35,7 +35,8 @@ Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std:
     layout.kind = LayoutGroup::Kind::Row;
     layout.spacing = kGap;
     layout.childAlignment = TextAlign::Right;
-    if (!noLabel.empty()) dialog.no = &MakeButton(row, "No", std::move(noLabel), ButtonStyle::Secondary, nullptr, kButtonSize);
+    if (!noLabel.empty())
+        dialog.no = &MakeButton(row, "No", std::move(noLabel), ButtonStyle::Secondary, nullptr, kButtonSize);
     dialog.yes = &MakeButton(row, "Yes", std::move(yesLabel), ButtonStyle::Main, nullptr, kButtonSize);
     return dialog;
 }

@@ -17,7 +17,7 @@ struct Dialog {
 };
 
 // A question over everything else. The buttons do nothing until the screen wires them.
-Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std::string message,
-                  std::string yesLabel, std::string noLabel = {});
+Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std::string message, std::string yesLabel,
+                  std::string noLabel = {});
 
 }  // namespace dravelin::kit

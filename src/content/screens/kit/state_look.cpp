@@ -11,17 +11,15 @@ void StateLook::OnStart() {
     const Ref<Selectable> control = Object().Get<Selectable>();
     if (!control) return;
     control->targetGraphic = nullptr;  // The look replaces the plain tint.
-    control->stateChanged.AddPersistentListener([look = Ref<StateLook>(this)](Selectable::State state) {
-        if (look) look->Show(state);
-    });
+    control->stateChanged.AddPersistentListener(this, [this](Selectable::State state) { Show(state); });
     Show(control->CurrentState());
 }
 
 void StateLook::Show(Selectable::State state) {
     using State = Selectable::State;
     if (background) {
-        background->color = state == State::Disabled ? fill.disabled
-                            : state == State::Pressed ? fill.pressed
+        background->color = state == State::Disabled      ? fill.disabled
+                            : state == State::Pressed     ? fill.pressed
                             : state == State::Highlighted ? fill.hover
                                                           : fill.normal;
     }
