@@ -48,7 +48,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--real-time", realTime, "Frames take the time they really take, on the device's clocks");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     cli.footer("Commands:\n" + pilot::Commands::Usage());
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is an answer; any other fault of the command line is a failure like the rest.
+        return cli.exit(error) == 0 ? 0 : 1;
+    }
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
 

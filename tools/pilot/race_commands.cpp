@@ -67,11 +67,11 @@ public:
 
     void Run(Session& session) {
         drawBegan_ = drawEnded_ = 0;
-        const double began = WallMilliseconds();
         Drive();
         session.RunFrame(true);
         Window::Current()->Present();
-        const double frame = WallMilliseconds() - began;
+        // From after the wait that keeps a real-time run at its pace.
+        const double frame = WallMilliseconds() - session.FrameBeganMilliseconds();
         frames.push_back(frame);
         logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_));
         drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());

@@ -32,6 +32,8 @@ void Session::RunFrame(bool draw) {
         }
         lastFrame_ = now;
     }
+    frameBegan_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     Renderer::SetDrawingEnabled(draw);
     dravelin::RunFrame(seconds);
     Renderer::SetDrawingEnabled(false);

@@ -25,6 +25,8 @@ public:
 
     // Throws a Failure when the game quit by itself or a callback threw during the frame.
     void RunFrame(bool draw = false);
+    // When the last frame's work began, after any wait to keep the pace, in milliseconds of the processor's clock.
+    double FrameBeganMilliseconds() const { return frameBegan_; }
     // Frames for that many seconds; before each, the action runs.
     void RunFor(double seconds, const std::function<void()>& beforeEachFrame = {}, bool draw = false);
     // False when the condition did not come true within that many seconds. It is asked before each frame.
@@ -42,6 +44,7 @@ public:
 private:
     bool realTime_;
     double lastFrame_ = -1;  // Monotonic seconds; below 0 before the first frame.
+    double frameBegan_ = 0;
     int caughtBefore_ = 0;
     std::vector<Finger> fingers_;
 };
