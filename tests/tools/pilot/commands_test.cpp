@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -112,6 +113,22 @@ TEST_F(PilotCommands, ChecksSayWhatTheyFound) {
     EXPECT_EQ(Run("record [1]"), "the record's members must be a JSON object");
     EXPECT_EQ(Run("key space sideways"), "a key goes down or up, not sideways");
     EXPECT_EQ(Run("drive 5"), "no race is running");
+}
+
+struct Faulty : Component {
+    int updates = 0;
+
+private:
+    void OnUpdate() override {
+        if (++updates == 3) throw std::runtime_error("a fault of the game");
+    }
+};
+
+TEST_F(PilotCommands, ACallbackThatThrowsFailsTheCommandThatRanIt) {
+    const Faulty& faulty = SceneObject::Create("Faulty").Add<Faulty>();
+    EXPECT_EQ(Run("wait 1"), "a callback of the game threw; the log above says which");
+    EXPECT_EQ(faulty.updates, 3) << "the run stops at the frame that threw";
+    ForgetCaught();
 }
 
 }  // namespace
