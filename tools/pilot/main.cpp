@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     Renderer::SetDrawingEnabled(false);
     StartGame();
 
-    pilot::Session session(realTime);
-    bool passed = pilot::RunScript(lines, session);
+    pilot::ScriptedGame game(realTime);
+    bool passed = pilot::RunScript(lines, game);
     const int caughtBefore = CaughtCount();
     Land();
     if (passed && CaughtCount() > caughtBefore) {

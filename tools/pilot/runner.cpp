@@ -52,11 +52,11 @@ std::string CheckScript(const std::vector<Line>& lines) {
     return {};
 }
 
-std::string RunLine(const Line& line, Session& session) {
+std::string RunLine(const Line& line, ScriptedGame& game) {
     const Command* command = Commands::Find(line);
     if (!command) return "there is no such command";
     try {
-        command->run(session, Args(line, Commands::NameWords(*command)));
+        command->run(game, Args(line, Commands::NameWords(*command)));
     } catch (const Failure& failure) {
         return failure.what();
     } catch (const std::exception& error) {
@@ -65,9 +65,9 @@ std::string RunLine(const Line& line, Session& session) {
     return {};
 }
 
-bool RunScript(const std::vector<Line>& lines, Session& session) {
+bool RunScript(const std::vector<Line>& lines, ScriptedGame& game) {
     for (const Line& line : lines) {
-        if (const std::string why = RunLine(line, session); !why.empty()) {
+        if (const std::string why = RunLine(line, game); !why.empty()) {
             ReportFailure(line, why);
             return false;
         }

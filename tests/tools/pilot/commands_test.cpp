@@ -44,12 +44,12 @@ protected:
     std::string Run(std::string_view script) {
         for (const Line& line : ParseScript(script)) {
             if (!line.Fault().empty()) return line.Fault();
-            if (std::string why = RunLine(line, session); !why.empty()) return why;
+            if (std::string why = RunLine(line, game); !why.empty()) return why;
         }
         return {};
     }
 
-    Session session{false};
+    ScriptedGame game{false};
 };
 
 TEST_F(PilotCommands, LinesSplitIntoWordsAndQuotedTextsAndKeepTheirRestForJson) {

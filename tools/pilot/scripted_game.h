@@ -12,11 +12,11 @@ namespace dravelin::pilot {
 
 // The game as a script drives it. Frames stand for a sixtieth of a second of a virtual clock, or, in real time, for the
 // time they really took, paced to sixty a second. Nothing is drawn unless a command asks for the picture.
-class Session {
+class ScriptedGame {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    explicit Session(bool realTime) : realTime_(realTime) {}
+    explicit ScriptedGame(bool realTime) : realTime_(realTime) {}
 
     // One line of JSON on standard output, where the answers go; the log goes to standard error.
     static void Answer(const Json& json);
