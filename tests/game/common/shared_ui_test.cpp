@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -7,7 +9,9 @@
 #include "engine/ui/tween.h"
 #include "game/common/fps.h"
 #include "game/common/look_at_free_target.h"
+#include "game/common/roadwisp_properties.h"
 #include "game/common/ui_button_slide_animation.h"
+#include "game/common/ui_button_sound.h"
 #include "game/common/ui_count_animation.h"
 #include "game/common/ui_fade.h"
 #include "game/common/ui_key_enter.h"
@@ -169,6 +173,32 @@ TEST(LookAtFreeTarget, FacesTheTargetOnTheFreeAxesOnly) {
     look.LockX = look.LockZ = true;
     test::RunFrames(1);
     EXPECT_EQ(sign.Rotation(), tilted);
+}
+
+TEST(UIButtonSound, EachClickMakesASoundAtTheCameraThatPlaysThroughPause) {
+    const AudioClipPtr click = AudioClip::FromWave("Click", 0.1, [](double) { return 0.0f; });
+    Resources::Register<const ZD_RoadwispProperties>("ZD_RoadwispProperties", [click] {
+        auto settings = std::make_shared<ZD_RoadwispProperties>();
+        settings->buttonClickAudioClip = click;
+        return std::shared_ptr<const ZD_RoadwispProperties>(settings);
+    });
+    ZD_UIButtonSound& sound = SceneObject::Create("Buy").Add<ZD_UIButtonSound>();
+    PointerEventData event;
+    sound.OnPointerClick(event);
+    EXPECT_FALSE(sound.clickSound) << "no camera, no sound";
+
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.Add<Camera>();
+    sound.OnPointerClick(event);
+    sound.OnPointerClick(event);
+    ASSERT_TRUE(sound.clickSound);
+    EXPECT_EQ(sound.clickSound->Object().Name(), "Click");
+    EXPECT_TRUE(sound.clickSound->Object().IsInside(camera));
+    EXPECT_TRUE(sound.clickSound->IsPlaying());
+    EXPECT_TRUE(sound.clickSound->ignoreListenerPause);
+    EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), 2);
+    test::RunSeconds(0.2);
+    EXPECT_FALSE(sound.clickSound) << "gone when the clip ends";
 }
 
 }  // namespace
