@@ -1,5 +1,9 @@
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -8,8 +12,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/tween.h"
 #include "game/common/fps.h"
+#include "game/common/garage_material_loader.h"
 #include "game/common/look_at_free_target.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/common/sprite_endless_fade.h"
 #include "game/common/ui_button_slide_animation.h"
 #include "game/common/ui_button_sound.h"
 #include "game/common/ui_count_animation.h"
@@ -199,6 +205,53 @@ TEST(UIButtonSound, EachClickMakesASoundAtTheCameraThatPlaysThroughPause) {
     EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), 2);
     test::RunSeconds(0.2);
     EXPECT_FALSE(sound.clickSound) << "gone when the clip ends";
+}
+
+}  // namespace
+}  // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+TEST(SpriteEndlessFade, FallsAndRisesBySixTenthsStepByStep) {
+    SceneObject& sign = SceneObject::Create("Sign");
+    SpriteRenderer& sprite = sign.Add<SpriteRenderer>();
+    sign.Add<SpriteEndlessFade>();
+    const auto runSteps = [](int steps) {
+        const double end = Time::Now() + steps * Time::kPhysicsStep;
+        while (Time::Now() < end - 1e-6) FrameLoop::RunFrame(Time::kPhysicsStep);
+    };
+    runSteps(60);
+    EXPECT_NEAR(sprite.color.a, 0.4f, 0.011f);
+    runSteps(60);
+    EXPECT_NEAR(sprite.color.a, 1.0f, 0.011f);
+    runSteps(30);
+    EXPECT_NEAR(sprite.color.a, 0.7f, 0.011f) << "and again";
+}
+
+TEST(GarageMaterialLoader, GivesTheMeshItsNamedMaterialAndTheUnloaderLetsItGo) {
+    int made = 0;
+    Resources::Register<Material>("Materials/Garage/Chrome", [&] {
+        ++made;
+        return Material::Make("Lit", "Chrome");
+    });
+    SceneObject& car = SceneObject::Create("Car");
+    SceneObject& body = car.AddChild("Body");
+    body.SetActive(false);
+    MeshRenderer& mesh = body.Add<MeshRenderer>();
+    body.Add<GarageMaterialLoader>().MaterialName = "Chrome";
+    body.SetActive(true);
+    ASSERT_TRUE(mesh.SharedMaterial());
+    EXPECT_EQ(mesh.SharedMaterial()->Name(), "Chrome");
+
+    TextureUnloader& unloader = car.Add<TextureUnloader>();
+    unloader.Car = &car;
+    test::LogCapture log;
+    unloader.DestroyThisCar();
+    EXPECT_EQ(log.Count("Material is --> Chrome"), 1);
+    test::RunFrames(1);
+    EXPECT_TRUE(Resources::Load<Material>("Materials/Garage/Chrome"));
+    EXPECT_EQ(made, 2) << "made anew once let go";
 }
 
 }  // namespace
