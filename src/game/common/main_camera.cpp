@@ -1,12 +1,12 @@
 #include "game/common/main_camera.h"
 
-#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
 
 namespace dravelin {
 
 Ref<SceneObject> MainCameraObject() {
-    AudioListener* ears = AudioListener::Current();
-    return ears ? &ears->Object() : nullptr;
+    Camera* camera = Camera::Main();
+    return camera ? &camera->Object() : nullptr;
 }
 
 }  // namespace dravelin

@@ -4,8 +4,8 @@
 
 namespace dravelin {
 
-// The object of the camera that the player sees through, which carries the scene's ears too; none without one.
-// Interface sounds are made there so that they are heard the same whichever way the camera turns.
+// The object of the camera that the player sees through; none without one. Interface sounds are made there, and
+// labels that face the player turn to it.
 Ref<SceneObject> MainCameraObject();
 
 }  // namespace dravelin

@@ -1,13 +1,23 @@
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tween.h"
 #include "game/common/fps.h"
+#include "game/common/garage_material_loader.h"
 #include "game/common/look_at_free_target.h"
+#include "game/common/roadwisp_properties.h"
+#include "game/common/sprite_endless_fade.h"
 #include "game/common/ui_button_slide_animation.h"
+#include "game/common/ui_button_sound.h"
 #include "game/common/ui_count_animation.h"
 #include "game/common/ui_fade.h"
 #include "game/common/ui_key_enter.h"
@@ -169,6 +179,79 @@ TEST(LookAtFreeTarget, FacesTheTargetOnTheFreeAxesOnly) {
     look.LockX = look.LockZ = true;
     test::RunFrames(1);
     EXPECT_EQ(sign.Rotation(), tilted);
+}
+
+TEST(UIButtonSound, EachClickMakesASoundAtTheCameraThatPlaysThroughPause) {
+    const AudioClipPtr click = AudioClip::FromWave("Click", 0.1, [](double) { return 0.0f; });
+    Resources::Register<const ZD_RoadwispProperties>("ZD_RoadwispProperties", [click] {
+        auto settings = std::make_shared<ZD_RoadwispProperties>();
+        settings->buttonClickAudioClip = click;
+        return std::shared_ptr<const ZD_RoadwispProperties>(settings);
+    });
+    ZD_UIButtonSound& sound = SceneObject::Create("Buy").Add<ZD_UIButtonSound>();
+    PointerEventData event;
+    sound.OnPointerClick(event);
+    EXPECT_FALSE(sound.clickSound) << "no camera, no sound";
+
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.Add<Camera>();
+    sound.OnPointerClick(event);
+    sound.OnPointerClick(event);
+    ASSERT_TRUE(sound.clickSound);
+    EXPECT_EQ(sound.clickSound->Object().Name(), "Click");
+    EXPECT_TRUE(sound.clickSound->Object().IsInside(camera));
+    EXPECT_TRUE(sound.clickSound->IsPlaying());
+    EXPECT_TRUE(sound.clickSound->ignoreListenerPause);
+    EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), 2);
+    test::RunSeconds(0.2);
+    EXPECT_FALSE(sound.clickSound) << "gone when the clip ends";
+}
+
+}  // namespace
+}  // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+TEST(SpriteEndlessFade, FallsAndRisesBySixTenthsStepByStep) {
+    SceneObject& sign = SceneObject::Create("Sign");
+    SpriteRenderer& sprite = sign.Add<SpriteRenderer>();
+    sign.Add<SpriteEndlessFade>();
+    const auto runSteps = [](int steps) {
+        const double end = Time::Now() + steps * Time::kPhysicsStep;
+        while (Time::Now() < end - 1e-6) FrameLoop::RunFrame(Time::kPhysicsStep);
+    };
+    runSteps(60);
+    EXPECT_NEAR(sprite.color.a, 0.4f, 0.011f);
+    runSteps(60);
+    EXPECT_NEAR(sprite.color.a, 1.0f, 0.011f);
+    runSteps(30);
+    EXPECT_NEAR(sprite.color.a, 0.7f, 0.011f) << "and again";
+}
+
+TEST(GarageMaterialLoader, GivesTheMeshItsNamedMaterialAndTheUnloaderLetsItGo) {
+    int made = 0;
+    Resources::Register<Material>("Materials/Garage/Chrome", [&] {
+        ++made;
+        return Material::Make("Lit", "Chrome");
+    });
+    SceneObject& car = SceneObject::Create("Car");
+    SceneObject& body = car.AddChild("Body");
+    body.SetActive(false);
+    MeshRenderer& mesh = body.Add<MeshRenderer>();
+    body.Add<GarageMaterialLoader>().MaterialName = "Chrome";
+    body.SetActive(true);
+    ASSERT_TRUE(mesh.SharedMaterial());
+    EXPECT_EQ(mesh.SharedMaterial()->Name(), "Chrome");
+
+    TextureUnloader& unloader = car.Add<TextureUnloader>();
+    unloader.Car = &car;
+    test::LogCapture log;
+    unloader.DestroyThisCar();
+    EXPECT_EQ(log.Count("Material is --> Chrome"), 1);
+    test::RunFrames(1);
+    EXPECT_TRUE(Resources::Load<Material>("Materials/Garage/Chrome"));
+    EXPECT_EQ(made, 2) << "made anew once let go";
 }
 
 }  // namespace
