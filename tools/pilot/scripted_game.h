@@ -36,6 +36,7 @@ public:
     struct Finger {
         int id = 0;
         Vec2 position;
+        std::string label;  // Of the control it pressed; empty when it pressed a point.
     };
     std::vector<Finger>& Fingers() { return fingers_; }
     // The lowest finger number that is not down.
