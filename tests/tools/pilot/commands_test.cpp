@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "runner.h"
@@ -113,6 +114,25 @@ TEST_F(PilotCommands, ChecksSayWhatTheyFound) {
     EXPECT_EQ(Run("record [1]"), "the record's members must be a JSON object");
     EXPECT_EQ(Run("key space sideways"), "a key goes down or up, not sideways");
     EXPECT_EQ(Run("drive 5"), "no race is running");
+}
+
+TEST_F(PilotCommands, ADragCarriesAFingerFromAControlToAPlaceInSteps) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& object = AddWidget(canvas, "Volume", {0, 0}, {800, 88});
+    object.Add<Image>();
+    Slider& slider = object.Add<Slider>();
+    slider.maxValue = 100;
+    std::vector<float> values;
+    slider.onValueChanged.AddListener([&](float value) { values.push_back(value); });
+    test::RunFrames(1);
+
+    // The track spans 400 window pixels, from 280 to 680; the drag starts at its centre.
+    EXPECT_EQ(Run("drag Volume 580 270 0.5"), "");
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.front(), 50, 0.5f);
+    EXPECT_NEAR(slider.Value(), 75, 0.5f);
+    EXPECT_GE(values.size(), 10u) << "half a second of frames, each a step along the way";
+    EXPECT_TRUE(std::ranges::is_sorted(values));
 }
 
 struct Faulty : Component {
