@@ -14,7 +14,9 @@
 #include "engine/scene/template.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/player_handler.h"
+#include "game/race/race_driving.h"
 #include "game/race/race_hooks.h"
+#include "game/race/vehicle_car_link.h"
 #include "game/record/database.h"
 
 namespace dravelin {
@@ -64,6 +66,7 @@ bool ZD_GamePlayHandler::Online() const {
 }
 
 void ZD_GamePlayHandler::OnCreate() {
+    RaceDriving::InstallOnEveryCar();
     Time::SetScale(1);
     AudioListener::SetVolume(0);
     AudioListener::SetPaused(false);
@@ -121,6 +124,7 @@ bool ZD_GamePlayHandler::SpawnCar() {
         }
         // Built inactive and checked before it comes to life, so that nothing of it runs for a car that cannot race.
         SceneObject& root = recipe->Build();
+        if (!root.Get<CarLink>() && root.Get<CarController>()) root.Add<VehicleCarLink>();
         if (!root.Get<CarLink>()) {
             Log::Error("Player car prefab has no car controller component: {}", car);
             root.Destroy();
