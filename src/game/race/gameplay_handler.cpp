@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/race/pilot_driver.h"
 #include "game/race/player_handler.h"
 #include "game/race/race_driving.h"
 #include "game/race/race_hooks.h"
@@ -67,6 +68,7 @@ bool ZD_GamePlayHandler::Online() const {
 
 void ZD_GamePlayHandler::OnCreate() {
     RaceDriving::InstallOnEveryCar();
+    PilotDriver::Attach();
     Time::SetScale(1);
     AudioListener::SetVolume(0);
     AudioListener::SetPaused(false);
@@ -95,6 +97,14 @@ void ZD_GamePlayHandler::StartMusic() {
     music.SetClip(Random::Game().Pick(settings->gameplayClips));
     music.Play();
     gameplaySoundtrack = music;
+}
+
+void ZD_GamePlayHandler::OnDestroy() {
+    // The next race may already have taken the hooks over.
+    for (const Ref<ZD_GamePlayHandler>& other : FindAll<ZD_GamePlayHandler>(Search::WithInactive)) {
+        if (other != this) return;
+    }
+    PilotDriver::Detach();
 }
 
 void ZD_GamePlayHandler::OnStart() {
