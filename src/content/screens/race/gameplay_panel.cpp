@@ -14,9 +14,10 @@ namespace {
 
 constexpr Vec2 kScoreBox{420, 150};
 constexpr Vec2 kSpeedBox{300, 150};
-constexpr Vec2 kBadgeSize{300, 96};
-constexpr float kBadgeLabelWidth = 170;
-constexpr Vec2 kBombSize{520, 88};
+constexpr Vec2 kBadgeSize{360, 96};
+constexpr float kBadgeCaptionWidth = 190;
+constexpr float kBadgeValueWidth = 120;
+constexpr Vec2 kBombSize{360, 96};
 constexpr Vec2 kPauseSize{120, 120};
 
 namespace glyph {
@@ -43,10 +44,11 @@ Text& AddBadgeLine(SceneObject& parent, std::string name, Vec2 anchor, Vec2 posi
     badge.Add<RectTransform>().Place(anchor, position, kBadgeSize);
     AddImage(badge, kPanel, kRadius).raycastTarget = false;
     Text& label = AddLabel(badge, "Caption", std::move(caption), kSmallText, kMuted, TextAlign::Left);
-    label.GetRect().Place({0, 0.5f}, {kGap + 4, 0}, {kBadgeLabelWidth - kGap, 40});
+    label.GetRect().Place({0, 0.5f}, {kGap + 4, 0}, {kBadgeCaptionWidth, 40});
     label.bestFit = true;
     Text& value = AddLabel(badge, std::move(name), "0", kTitleText, color, TextAlign::Right, kTitleFont);
-    value.GetRect().Place({1, 0.5f}, {-kGap - 4, 0}, {kBadgeSize.x - kBadgeLabelWidth - kGap, 64});
+    value.GetRect().Place({1, 0.5f}, {-kGap - 4, 0}, {kBadgeValueWidth, 64});
+    value.bestFit = true;
     return value;
 }
 
@@ -72,8 +74,15 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     panel.highSpeed =
         AddBadgeLine(content, "Overspeed", {1, 1}, {-kMargin, -kMargin - kPauseSize.y - kGap}, "OVERSPEED", kCash);
 
+    // A gauge, not a control: a dark box behind the bar, and no handle.
     Slider& bomb = MakeSlider(content, "Bomb", "BOMB", kBombSize);
     bomb.interactable = false;
+    bomb.Object().Get<Image>()->color = kPanel;
+    bomb.Object().Get<Image>()->cornerRadius = kRadius;
+    if (const Ref<Text> caption = bomb.Object().FindChild("Label")->Get<Text>()) {
+        caption->GetRect().Place({0, 1}, {kGap, -6}, {kBombSize.x / 2, 34});
+    }
+    if (const Ref<SceneObject> handle = bomb.Object().FindChild("Track/Handle")) handle->SetActive(false);
     bomb.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, badgesTop - 2 * (kBadgeSize.y + kGap)}, kBombSize);
     bomb.SetValueWithoutNotify(1);
     panel.bombSlider = bomb;

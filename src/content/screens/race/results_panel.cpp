@@ -28,16 +28,21 @@ struct Row {
     Ref<Text> money;
 };
 
+enum class Shows { Amount, AmountAndMoney, Money };
+
 // One line of the results: what was done, how much of it, and what it paid.
-Row AddRow(SceneObject& column, std::string name, std::string caption, bool paid) {
+Row AddRow(SceneObject& column, std::string name, std::string caption, Shows shows) {
     SceneObject& line = column.AddChild(std::move(name));
     line.Add<RectTransform>().sizeDelta = {kPanelSize.x - 2 * kMargin, kRowHeight};
     Text& label = AddLabel(line, "Caption", std::move(caption), kBodyText, kMuted, TextAlign::Left);
     label.GetRect().Place({0, 0.5f}, {0, 0}, {kCaptionWidth, kRowHeight});
-    Text& amount = AddLabel(line, "Amount", "0", kBodyText, kText, TextAlign::Right);
-    amount.GetRect().Place({0, 0.5f}, {kCaptionWidth, 0}, {kAmountWidth, kRowHeight});
-    Row row{&amount, nullptr};
-    if (paid) {
+    Row row;
+    if (shows != Shows::Money) {
+        Text& amount = AddLabel(line, "Amount", "0", kBodyText, kText, TextAlign::Right);
+        amount.GetRect().Place({0, 0.5f}, {kCaptionWidth, 0}, {kAmountWidth, kRowHeight});
+        row.amount = &amount;
+    }
+    if (shows != Shows::Amount) {
         Text& money = AddLabel(line, "Money", "0", kBodyText, kCash, TextAlign::Right, kTitleFont);
         money.GetRect().Place({1, 0.5f}, {0, 0}, {kAmountWidth, kRowHeight});
         row.money = &money;
@@ -66,13 +71,13 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     column.kind = LayoutGroup::Kind::Column;
     column.childAlignment = TextAlign::Top;
 
-    results.totalScore = AddRow(rows, "Score", "SCORE", false).amount;
-    const Row distance = AddRow(rows, "Distance", "DISTANCE (KM)", true);
-    const Row nearMiss = AddRow(rows, "Near Misses", "NEAR MISSES", true);
-    const Row overspeed = AddRow(rows, "Overspeed", "OVERSPEED (S)", true);
-    const Row opposite = AddRow(rows, "Opposite Direction", "WRONG WAY (S)", true);
-    const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", false);
-    const Row total = AddRow(rows, "Total", "TOTAL EARNED", false);
+    results.totalScore = AddRow(rows, "Score", "SCORE", Shows::Amount).amount;
+    const Row distance = AddRow(rows, "Distance", "DISTANCE (KM)", Shows::AmountAndMoney);
+    const Row nearMiss = AddRow(rows, "Near Misses", "NEAR MISSES", Shows::AmountAndMoney);
+    const Row overspeed = AddRow(rows, "Overspeed", "OVERSPEED (S)", Shows::AmountAndMoney);
+    const Row opposite = AddRow(rows, "Opposite Direction", "WRONG WAY (S)", Shows::AmountAndMoney);
+    const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", Shows::Money);
+    const Row total = AddRow(rows, "Total", "TOTAL EARNED", Shows::Money);
     results.totalDistance = distance.amount;
     results.totalDistanceMoney = distance.money;
     results.totalNearMiss = nearMiss.amount;
@@ -81,10 +86,9 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     results.totalOverspeedMoney = overspeed.money;
     results.totalOppositeDirection = opposite.amount;
     results.totalOppositeDirectionMoney = opposite.money;
-    results.adBonusText = bonus.amount;
-    results.adBonusText->color = kCash;
-    results.totalMoney = total.amount;
-    results.totalMoney->color = kCash;
+    results.adBonusText = bonus.money;
+    results.totalMoney = total.money;
+    results.totalMoney->fontSize = kTitleText;
 
     SceneObject& buttons = panel.AddChild("Buttons");
     buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin}, {kPanelSize.x - 2 * kMargin, kControlHeight});
