@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
 
 namespace dravelin {
@@ -79,12 +80,9 @@ void ZD_UIDynamicScoreDisplayer::PlaySound() {
     const auto settings = ZD_RoadwispProperties::Instance();
     if (!settings || !settings->nearMissAudioClip) return;
     const AudioClipPtr& clip = settings->nearMissAudioClip;
-    SceneObject& sound = Object().AddChild("Near Miss Sound");
-    AudioSource& source = sound.Add<AudioSource>();
+    AudioSource& source =
+        ZD_CreateAudioSource::NewAudioSource(Object(), clip->Name(), 0, 0, 1, clip, false, true, true);
     source.ignoreListenerPause = true;
-    source.SetClip(clip);
-    source.Play();
-    sound.DestroyAfter(clip->Length());
     nearMissSound = source;
 }
 

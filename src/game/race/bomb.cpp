@@ -2,6 +2,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/time.h"
+#include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
 
 namespace dravelin {
@@ -13,12 +14,10 @@ void ZD_Bomb::OnStart() {
         return;
     }
     handler = Object().GetInParent<ZD_PlayerHandler>();
-    AudioSource& beep = Object().AddChild("Bomb Timer AudioSource").Add<AudioSource>();
-    beep.minDistance = 0;
-    beep.maxDistance = 0;
-    beep.volume = kBeepVolume;
-    if (const auto settings = ZD_RoadwispProperties::Instance()) beep.SetClip(settings->bombTimerAudioClip);
-    bombTimerAudioSource = beep;
+    const auto settings = ZD_RoadwispProperties::Instance();
+    bombTimerAudioSource =
+        ZD_CreateAudioSource::NewAudioSource(Object(), "Bomb Timer AudioSource", 0, 0, kBeepVolume,
+                                             settings ? settings->bombTimerAudioClip : nullptr, false, false, false);
     bombLight = Object().GetInChildren<Light>(Search::WithInactive);
     if (bombLight) {
         bombLight->SetEnabled(true);

@@ -12,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/pilot_driver.h"
 #include "game/race/player_handler.h"
@@ -88,14 +89,11 @@ void ZD_GamePlayHandler::OnCreate() {
 void ZD_GamePlayHandler::StartMusic() {
     const auto settings = ZD_RoadwispProperties::Instance();
     if (!settings || settings->gameplayClips.empty()) return;
-    AudioSource& music = Object().AddChild("GamePlay Soundtrack").Add<AudioSource>();
-    music.minDistance = 0;
-    music.maxDistance = 0;
-    music.loop = true;
-    music.ignoreListenerPause = true;
+    AudioSource& music =
+        ZD_CreateAudioSource::NewAudioSource(Object(), "GamePlay Soundtrack", 0, 0, kMusicVolume,
+                                             Random::Game().Pick(settings->gameplayClips), true, true, false);
     music.volume = PlainPrefs().GetFloat("MusicVolume", kMusicVolume);
-    music.SetClip(Random::Game().Pick(settings->gameplayClips));
-    music.Play();
+    music.ignoreListenerPause = true;
     gameplaySoundtrack = music;
 }
 

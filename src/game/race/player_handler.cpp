@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
+#include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/record/database.h"
 
@@ -40,14 +41,8 @@ void ZD_PlayerHandler::OnEnable() {
     if (carController && !carController->EngineRunning()) carController->SetEngineRunning(true);
     if (remote || hornSource) return;
     const auto settings = ZD_RoadwispProperties::Instance();
-    SceneObject& horn = Object().AddChild("Horn");
-    AudioSource& source = horn.Add<AudioSource>();
-    source.minDistance = 10;
-    source.maxDistance = 100;
-    source.spatialBlend = 1;
-    source.loop = true;
-    if (settings) source.SetClip(settings->hornClip);
-    hornSource = source;
+    hornSource = ZD_CreateAudioSource::NewAudioSource(Object(), "Horn", kHornMinDistance, kHornMaxDistance, 1,
+                                                      settings ? settings->hornClip : nullptr, true, false, false);
 }
 
 bool ZD_PlayerHandler::Counts() const {

@@ -42,7 +42,8 @@ public:
     // Impulse per unit of crash strength, N s.
     static constexpr float kImpulsePerStrength = 1000;
     static constexpr float kMinimumAngularDrag = 0.1f;
-    static constexpr float kHornFade = 25;  // Share of the way per second.
+    static constexpr float kHornFade = 25;                                 // Share of the way per second.
+    static constexpr float kHornMinDistance = 10, kHornMaxDistance = 100;  // m
 
     static inline Event<ZD_PlayerHandler&, int, NearMissSide> OnNearMiss;
 
