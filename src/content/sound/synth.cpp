@@ -1,0 +1,103 @@
+#include "content/sound/synth.h"
+
+#include <algorithm>
+
+namespace dravelin::synth {
+namespace {
+
+double Fraction(double phase) {
+    return phase - std::floor(phase);
+}
+
+// The correction that rounds off a unit step at phase 0, over one sample either side.
+double StepCorrection(double t, double step) {
+    if (t < step) {
+        t /= step;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - step) {
+        t = (t - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+float Sine(double phase) {
+    return static_cast<float>(std::sin(kTwoPi * Fraction(phase)));
+}
+
+float Triangle(double phase) {
+    const double t = Fraction(phase);
+    return static_cast<float>(t < 0.5 ? 4 * t - 1 : 3 - 4 * t);
+}
+
+float Saw(double phase, double step) {
+    const double t = Fraction(phase);
+    return static_cast<float>(2 * t - 1 - StepCorrection(t, step));
+}
+
+float Pulse(double phase, double step, double width) {
+    const double t = Fraction(phase);
+    double value = t < width ? 1 : -1;
+    value += StepCorrection(t, step);
+    value -= StepCorrection(Fraction(t + 1 - width), step);
+    return static_cast<float>(value);
+}
+
+float Gate(double seconds, double length, double edge) {
+    if (seconds < 0 || seconds > length) return 0;
+    return static_cast<float>(std::min({1.0, seconds / edge, (length - seconds) / edge}));
+}
+
+void Filter::Set(double hertz, double resonance) {
+    const double g = std::tan(std::numbers::pi * std::clamp(hertz, 1.0, 0.49 * kRate) / kRate);
+    const double k = 1 / std::max(resonance, 0.1);
+    g_ = static_cast<float>(g);
+    k_ = static_cast<float>(k);
+    a1_ = static_cast<float>(1 / (1 + g * (g + k)));
+    a2_ = g_ * a1_;
+    a3_ = g_ * a2_;
+}
+
+Filter::Outputs Filter::Process(float input) {
+    const float v3 = input - s2_;
+    const float v1 = a1_ * s1_ + a2_ * v3;
+    const float v2 = s2_ + a2_ * s1_ + a3_ * v3;
+    s1_ = 2 * v1 - s1_;
+    s2_ = 2 * v2 - s2_;
+    return {v2, v1, input - k_ * v1 - v2};
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+void Normalise(std::vector<float>& samples, float peak) {
+    const float highest = Peak(samples);
+    if (highest <= 0) return;
+    const float scale = peak / highest;
+    for (float& sample : samples) sample *= scale;
+}
+
+void FadeEnds(std::vector<float>& samples, double seconds) {
+    const long count = std::min<long>(Frames(seconds), static_cast<long>(samples.size()) / 2);
+    for (long i = 0; i < count; ++i) {
+        const float gain = static_cast<float>(i) / static_cast<float>(count);
+        samples[static_cast<std::size_t>(i)] *= gain;
+        samples[samples.size() - 1 - static_cast<std::size_t>(i)] *= gain;
+    }
+}
+
+AudioClipPtr Mono(std::string name, std::vector<float> samples) {
+    return AudioClip::FromSamples(std::move(name), std::move(samples), 1, kRate);
+}
+
+AudioClipPtr Stereo(std::string name, std::vector<float> samples) {
+    return AudioClip::FromSamples(std::move(name), std::move(samples), 2, kRate);
+}
+
+}  // namespace dravelin::synth

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/random.h"
+
+// The building blocks of every sound of the game: oscillators, noise, filters and envelopes, all on plain sample
+// buffers at one rate.
+namespace dravelin::synth {
+
+inline constexpr int kRate = AudioClip::kDefaultSampleRate;
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
+// Every finished sound peaks below this, so that a few of them together still leave room before full scale.
+inline constexpr float kEffectPeak = 0.7f;
+inline constexpr float kMusicPeak = 0.8f;
+
+inline long Frames(double seconds) {
+    return std::lround(seconds * kRate);
+}
+
+inline double Seconds(long frame) {
+    return static_cast<double>(frame) / kRate;
+}
+
+// White noise, -1..1. The same seed gives the same sound.
+class Noise {
+public:
+    explicit Noise(std::uint64_t seed) : random_(seed) {}
+    float Next() { return random_.Value() * 2 - 1; }
+
+private:
+    Random random_;
+};
+
+// Waves of a phase counted in cycles. The saw and pulse are smoothed at their steps so that they do not alias.
+float Sine(double phase);
+float Triangle(double phase);
+// `step` is the frequency over the sample rate.
+float Saw(double phase, double step);
+float Pulse(double phase, double step, double width = 0.5);
+
+inline float Decay(double seconds, double timeConstant) {
+    return seconds < 0 ? 0.0f : static_cast<float>(std::exp(-seconds / timeConstant));
+}
+
+// A linear rise over `attack` seconds, then an exponential fall.
+inline float Strike(double seconds, double attack, double timeConstant) {
+    if (seconds < 0) return 0;
+    if (seconds < attack) return static_cast<float>(seconds / attack);
+    return Decay(seconds - attack, timeConstant);
+}
+
+// 0 outside [0, length], rising and falling over `edge` seconds at either end.
+float Gate(double seconds, double length, double edge);
+
+// Soft saturation: about linear below 0.5, never beyond 1.
+inline float Saturate(float value) {
+    return std::tanh(value);
+}
+
+// A one-pole smoother: the gentle slope of 6 dB an octave.
+class OnePole {
+public:
+    explicit OnePole(double hertz = 1000) { SetCutoff(hertz); }
+    void SetCutoff(double hertz) { coefficient_ = static_cast<float>(1 - std::exp(-kTwoPi * hertz / kRate)); }
+    float LowPass(float input) { return state_ += coefficient_ * (input - state_); }
+    float HighPass(float input) { return input - LowPass(input); }
+
+private:
+    float coefficient_ = 1;
+    float state_ = 0;
+};
+
+// A resonant two-pole filter with low, band and high outputs, stable for any cutoff below half the rate.
+class Filter {
+public:
+    struct Outputs {
+        float low, band, high;
+    };
+
+    Filter(double hertz = 1000, double resonance = 0.7) { Set(hertz, resonance); }
+    // Resonance is the quality factor: 0.5 is soft, 0.7 flat, 5 and above rings.
+    void Set(double hertz, double resonance);
+    Outputs Process(float input);
+    float LowPass(float input) { return Process(input).low; }
+    float BandPass(float input) { return Process(input).band; }
+    float HighPass(float input) { return Process(input).high; }
+
+private:
+    float g_ = 0, k_ = 0, a1_ = 0, a2_ = 0, a3_ = 0;
+    float s1_ = 0, s2_ = 0;
+};
+
+// Runs a filter over a loop twice and keeps the second pass, so that the filter's memory carries over the seam as it
+// would in an endless playback.
+template <class Step>
+void ProcessLoop(std::vector<float>& samples, Step step) {
+    for (const float sample : samples) step(sample);
+    for (float& sample : samples) sample = step(sample);
+}
+
+float Peak(std::span<const float> samples);
+// Scales to that peak; silence stays silent.
+void Normalise(std::vector<float>& samples, float peak);
+// Short fades at both ends, so that a one-shot starts and ends at rest.
+void FadeEnds(std::vector<float>& samples, double seconds = 0.002);
+
+// Finished clips.
+AudioClipPtr Mono(std::string name, std::vector<float> samples);
+// Left and right interleaved.
+AudioClipPtr Stereo(std::string name, std::vector<float> samples);
+
+}  // namespace dravelin::synth
