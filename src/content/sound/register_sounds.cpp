@@ -66,7 +66,7 @@ std::array<std::shared_future<AudioClipPtr>, 5>& Renders() {
     return renders;
 }
 
-AudioClipPtr RenderedPiece(std::span<const Piece> kind, Track track) {
+void BeginRendering(std::span<const Piece> kind) {
     auto& renders = Renders();
     for (const Piece& piece : kind) {
         auto& render = renders[static_cast<std::size_t>(piece.track)];
@@ -75,7 +75,11 @@ AudioClipPtr RenderedPiece(std::span<const Piece> kind, Track track) {
                      return synth::Stereo(std::string(piece.name), synth::MakeTrack(piece.track));
                  }).share();
     }
-    return renders[static_cast<std::size_t>(track)].get();
+}
+
+AudioClipPtr RenderedPiece(std::span<const Piece> kind, Track track) {
+    BeginRendering(kind);
+    return Renders()[static_cast<std::size_t>(track)].get();
 }
 
 void RegisterMusic(std::span<const Piece> kind) {
@@ -101,6 +105,11 @@ void RegisterSounds() {
     }
     RegisterMusic(kMenuPieces);
     RegisterMusic(kRacePieces);
+}
+
+void PrepareMusic() {
+    BeginRendering(kMenuPieces);
+    BeginRendering(kRacePieces);
 }
 
 }  // namespace dravelin

@@ -23,20 +23,20 @@ std::vector<float> Buffer(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(Frames(seconds)));
 }
 
-// Held for `hold` seconds after its attack, then released.
-float Sustain(double t, double attack, double hold, double release) {
-    if (t < 0) return 0;
-    if (t < attack) return static_cast<float>(t / attack);
-    if (t < hold) return 1;
-    return Decay(t - hold, release);
-}
+// Sweeping filters are retuned this often, in frames: far cheaper than every frame, and as smooth to the ear.
+constexpr int kRetuneFrames = 32;
 
 std::vector<float> Kick(Noise& noise) {
     std::vector<float> out = Buffer(0.45);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = Seconds(static_cast<long>(i));
-        const double phase = 46 * t + 110 * 0.035 * (1 - std::exp(-t / 0.035));
-        out[i] = Strike(t, 0.001, 0.16) * Sine(phase) + 0.2f * Strike(t, 0.0002, 0.003) * noise.Next();
+    Envelope body = Envelope::Strike(0.001, 0.16), click = Envelope::Strike(0.0002, 0.003);
+    // The pitch falls from 156 Hz to 46 Hz.
+    const float drop = static_cast<float>(std::exp(-1 / (0.035 * kRate)));
+    float bend = 1;
+    double phase = 0;
+    for (float& sample : out) {
+        phase += (46 + 110 * bend) / kRate;
+        bend *= drop;
+        sample = body.Next() * Sine(phase) + 0.2f * click.Next() * noise.Next();
     }
     return out;
 }
@@ -44,13 +44,14 @@ std::vector<float> Kick(Noise& noise) {
 std::vector<float> Snare(Noise& noise, bool clap) {
     std::vector<float> out = Buffer(0.35);
     Filter rattle(clap ? 1300 : 3200, clap ? 1.4 : 0.7);
+    Envelope level = Envelope::Strike(0.001, clap ? 0.09 : 0.11), tone = Envelope::Strike(0.001, 0.05);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
-        float level = Strike(t, 0.001, clap ? 0.09 : 0.11);
+        float gain = level.Next();
         // A clap is a few hands a moment apart.
-        if (clap && t < 0.03) level = Strike(std::fmod(t, 0.01), 0.0005, 0.004);
-        const float tone = clap ? 0.0f : Strike(t, 0.001, 0.05) * Sine(185 * t);
-        out[i] = 0.7f * tone + level * rattle.BandPass(noise.Next()) * (clap ? 2.2f : 1.4f);
+        if (clap && t < 0.03) gain = Strike(std::fmod(t, 0.01), 0.0005, 0.004);
+        const float body = clap ? 0.0f : tone.Next() * Sine(185 * t);
+        out[i] = 0.7f * body + gain * rattle.BandPass(noise.Next()) * (clap ? 2.2f : 1.4f);
     }
     return out;
 }
@@ -58,18 +59,21 @@ std::vector<float> Snare(Noise& noise, bool clap) {
 std::vector<float> Hat(Noise& noise, double decaySeconds) {
     std::vector<float> out = Buffer(decaySeconds * 6);
     Filter shimmer(8000, 0.9);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = Seconds(static_cast<long>(i));
-        out[i] = 0.6f * Strike(t, 0.0005, decaySeconds) * shimmer.HighPass(noise.Next());
-    }
+    Envelope level = Envelope::Strike(0.0005, decaySeconds);
+    for (float& sample : out) sample = 0.6f * level.Next() * shimmer.HighPass(noise.Next());
     return out;
 }
 
 std::vector<float> Tom() {
     std::vector<float> out = Buffer(0.4);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = Seconds(static_cast<long>(i));
-        out[i] = 0.8f * Strike(t, 0.001, 0.12) * Sine(95 * t + 60 * 0.05 * (1 - std::exp(-t / 0.05)));
+    Envelope level = Envelope::Strike(0.001, 0.12);
+    const float drop = static_cast<float>(std::exp(-1 / (0.05 * kRate)));
+    float bend = 1;
+    double phase = 0;
+    for (float& sample : out) {
+        phase += (95 + 60 * bend) / kRate;
+        bend *= drop;
+        sample = 0.8f * level.Next() * Sine(phase);
     }
     return out;
 }
@@ -77,12 +81,13 @@ std::vector<float> Tom() {
 std::vector<float> Bass(double hertz, double seconds) {
     std::vector<float> out = Buffer(seconds + 0.15);
     Filter tone(400, 1.3);
+    Envelope level(0.004, seconds, 0.03);
     const double step = hertz / kRate;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
-        tone.Set(180 + 1600 * std::exp(-t / 0.09), 1.3);
+        if (i % kRetuneFrames == 0) tone.Set(180 + 1600 * std::exp(-t / 0.09), 1.3);
         const float wave = Saw(hertz * t, step) + 0.8f * Sine(hertz * t);
-        out[i] = Sustain(t, 0.004, seconds, 0.03) * tone.LowPass(wave);
+        out[i] = level.Next() * tone.LowPass(wave);
     }
     return out;
 }
@@ -90,6 +95,7 @@ std::vector<float> Bass(double hertz, double seconds) {
 std::vector<float> Lead(double hertz, double seconds) {
     std::vector<float> out = Buffer(seconds + 0.4);
     Filter tone(3200, 0.9);
+    Envelope level(0.008, seconds, 0.09), accent = Envelope::Strike(0.008, 0.15);
     const double step = hertz / kRate;
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -98,21 +104,20 @@ std::vector<float> Lead(double hertz, double seconds) {
         const double vibrato = 1 + 0.004 * std::min(1.0, std::max(0.0, t - 0.18) * 4) * Sine(5.5 * t);
         phase += hertz * vibrato / kRate;
         const float wave = 0.6f * Pulse(phase, step, 0.4) + 0.5f * Saw(phase * 1.003, step);
-        const float level = Sustain(t, 0.008, seconds, 0.09) * (0.75f + 0.25f * Decay(t, 0.15));
-        out[i] = level * tone.LowPass(wave);
+        out[i] = level.Next() * (0.75f + 0.25f * accent.Next()) * tone.LowPass(wave);
     }
     return out;
 }
 
 std::vector<float> Pad(double hertz, double seconds) {
-    std::vector<float> out = Buffer(seconds + 1.2);
+    std::vector<float> out = Buffer(seconds + 0.8);
     Filter tone(1400, 0.6);
-    constexpr std::array<double, 3> kDetune{0.995, 1, 1.006};
+    Envelope level(0.3, seconds, 0.3);
+    constexpr double kDetune = 1.006;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
-        float wave = 0;
-        for (const double detune : kDetune) wave += Saw(hertz * detune * t + detune, hertz * detune / kRate);
-        out[i] = Sustain(t, 0.3, seconds, 0.4) * tone.LowPass(wave) / 3;
+        const float wave = Saw(hertz * t, hertz / kRate) + Saw(hertz * kDetune * t + 0.3, hertz * kDetune / kRate);
+        out[i] = level.Next() * tone.LowPass(wave) / 2;
     }
     return out;
 }
@@ -120,11 +125,12 @@ std::vector<float> Pad(double hertz, double seconds) {
 std::vector<float> Pluck(double hertz, double seconds) {
     std::vector<float> out = Buffer(std::min(seconds, 0.5) + 0.4);
     Filter tone(2000, 1.1);
+    Envelope level = Envelope::Strike(0.002, 0.22);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
-        tone.Set(300 + 4200 * std::exp(-t / 0.05), 1.1);
-        out[i] = Strike(t, 0.002, 0.22) *
-                 tone.LowPass(Saw(hertz * t, hertz / kRate) + 0.5f * Pulse(hertz * t * 2, hertz * 2 / kRate));
+        if (i % kRetuneFrames == 0) tone.Set(300 + 4200 * std::exp(-t / 0.05), 1.1);
+        const float wave = Saw(hertz * t, hertz / kRate) + 0.5f * Pulse(hertz * t * 2, hertz * 2 / kRate);
+        out[i] = level.Next() * tone.LowPass(wave);
     }
     return out;
 }
@@ -133,12 +139,13 @@ std::vector<float> Bell(double hertz) {
     std::vector<float> out = Buffer(1.6);
     constexpr std::array<double, 4> kRatios{1, 2.0, 3.01, 4.2};
     constexpr std::array<float, 4> kGains{1, 0.4f, 0.18f, 0.1f};
+    std::vector<Envelope> rings;
+    for (const double ratio : kRatios) rings.push_back(Envelope::Strike(0.002, 0.5 / ratio));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
         float sum = 0;
-        for (std::size_t p = 0; p < kRatios.size(); ++p) {
-            sum += kGains[p] * Strike(t, 0.002, 0.5 / kRatios[p]) * Sine(hertz * kRatios[p] * t);
-        }
+        for (std::size_t p = 0; p < kRatios.size(); ++p)
+            sum += kGains[p] * rings[p].Next() * Sine(hertz * kRatios[p] * t);
         out[i] = sum * 0.6f;
     }
     return out;
@@ -186,10 +193,12 @@ void Song::Add(Bus& bus, long start, const std::vector<float>& sound, float gain
     const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
     const float left = gain * static_cast<float>(std::cos(angle)) * std::numbers::sqrt2_v<float>;
     const float right = gain * static_cast<float>(std::sin(angle)) * std::numbers::sqrt2_v<float>;
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        const auto at = static_cast<std::size_t>(((start + static_cast<long>(i)) % frames_ + frames_) % frames_);
-        bus.left[at] += left * sound[i];
-        bus.right[at] += right * sound[i];
+    auto at = static_cast<std::size_t>((start % frames_ + frames_) % frames_);
+    const auto length = static_cast<std::size_t>(frames_);
+    for (const float sample : sound) {
+        bus.left[at] += left * sample;
+        bus.right[at] += right * sample;
+        if (++at == length) at = 0;
     }
 }
 

@@ -25,7 +25,12 @@ double StepCorrection(double t, double step) {
 }  // namespace
 
 float Sine(double phase) {
-    return static_cast<float>(std::sin(kTwoPi * Fraction(phase)));
+    // Folded into a quarter turn either side of zero, where a short series is exact to a few millionths.
+    double x = phase - std::floor(phase + 0.5);
+    if (x > 0.25) x = 0.5 - x;
+    if (x < -0.25) x = -0.5 - x;
+    const double y = kTwoPi * x, y2 = y * y;
+    return static_cast<float>(y * (1 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 / 362880)))));
 }
 
 float Triangle(double phase) {
@@ -59,15 +64,6 @@ void Filter::Set(double hertz, double resonance) {
     a1_ = static_cast<float>(1 / (1 + g * (g + k)));
     a2_ = g_ * a1_;
     a3_ = g_ * a2_;
-}
-
-Filter::Outputs Filter::Process(float input) {
-    const float v3 = input - s2_;
-    const float v1 = a1_ * s1_ + a2_ * v3;
-    const float v2 = s2_ + a2_ * s1_ + a3_ * v3;
-    s1_ = 2 * v1 - s1_;
-    s2_ = 2 * v2 - s2_;
-    return {v2, v1, input - k_ * v1 - v2};
 }
 
 float Peak(std::span<const float> samples) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -59,6 +60,33 @@ inline float Strike(double seconds, double attack, double timeConstant) {
 // 0 outside [0, length], rising and falling over `edge` seconds at either end.
 float Gate(double seconds, double length, double edge);
 
+// Strike and hold-then-release envelopes stepped a frame at a time: the same shapes, without an exponential each frame.
+class Envelope {
+public:
+    // Rises over `attack` seconds, stays up until `hold`, then falls by e every `release` seconds.
+    Envelope(double attack, double hold, double release)
+        : rise_(1 / std::max(1.0, attack * kRate)),
+          holdFrames_(std::lround(std::max(hold, attack) * kRate)),
+          fall_(static_cast<float>(std::exp(-1 / (release * kRate)))) {}
+    static Envelope Strike(double attack, double release) { return {attack, attack, release}; }
+
+    float Next() {
+        if (frame_++ < holdFrames_) {
+            level_ = std::min(1.0f, level_ + static_cast<float>(rise_));
+        } else {
+            level_ *= fall_;
+        }
+        return level_;
+    }
+
+private:
+    double rise_;
+    long holdFrames_;
+    float fall_;
+    float level_ = 0;
+    long frame_ = 0;
+};
+
 // Soft saturation: about linear below 0.5, never beyond 1.
 inline float Saturate(float value) {
     return std::tanh(value);
@@ -87,7 +115,14 @@ public:
     Filter(double hertz = 1000, double resonance = 0.7) { Set(hertz, resonance); }
     // Resonance is the quality factor: 0.5 is soft, 0.7 flat, 5 and above rings.
     void Set(double hertz, double resonance);
-    Outputs Process(float input);
+    Outputs Process(float input) {
+        const float v3 = input - s2_;
+        const float v1 = a1_ * s1_ + a2_ * v3;
+        const float v2 = s2_ + a2_ * s1_ + a3_ * v3;
+        s1_ = 2 * v1 - s1_;
+        s2_ = 2 * v2 - s2_;
+        return {v2, v1, input - k_ * v1 - v2};
+    }
     float LowPass(float input) { return Process(input).low; }
     float BandPass(float input) { return Process(input).band; }
     float HighPass(float input) { return Process(input).high; }
