@@ -260,11 +260,11 @@ void ApplyBodySettings(PhysicsBody& body) {
         const btVector3 half = static_cast<const btBoxShape*>(part)->getHalfExtentsWithMargin();
         smallest = std::min({smallest, half.x(), half.y(), half.z()});
     }
-    if (smallest != kUnlimited) {
-        // Sweeps a ball through each step, so that a fast body cannot jump through a thin wall.
-        rigid.setCcdMotionThreshold(smallest * kCcdShareOfSmallestExtent);
-        rigid.setCcdSweptSphereRadius(smallest * kCcdShareOfSmallestExtent);
-    }
+    // Kept on the body for StopAtFirstObstacle; the library's own sweep leaves compound shapes out.
+    // A step shorter than the thinnest half of the body cannot carry it past a wall.
+    const float thinnest = smallest == kUnlimited ? 0 : smallest;
+    rigid.setCcdMotionThreshold(thinnest);
+    rigid.setCcdSweptSphereRadius(thinnest * kCcdShareOfSmallestExtent);
     if (owner.IsKinematic()) {
         rigid.setActivationState(DISABLE_DEACTIVATION);
     } else if (rigid.getActivationState() == DISABLE_DEACTIVATION) {
@@ -522,6 +522,49 @@ void SyncWorld(World& w) {
     }
 }
 
+// What a fast body's sweep may stop at: solid parts of others whose layers meet its own.
+struct ObstacleSweep : btCollisionWorld::ClosestConvexResultCallback {
+    const PhysicsBody& body;
+
+    ObstacleSweep(const PhysicsBody& body, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), body(body) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const SimObject* other = SimOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return other && other->body != &body && !other->trigger && (body.sim.meets & other->layers) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        const Collider* collider = ColliderOf(result.m_hitCollisionObject, part);
+        if (!collider || (body.sim.meets & MaskOf(collider->Object().Layer())) == 0) return m_closestHitFraction;
+        btVector3 normal = result.m_hitNormalLocal;
+        if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+        // Sliding along a surface or leaving it is no impact.
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+};
+
+// A body that moved further in the step than its thinnest part is thick sweeps a ball along its way and stops where
+// the ball first meets something, so that it cannot jump over a thin wall; the next step's contact takes over.
+void StopAtFirstObstacle(World& w, PhysicsBody& body, const btVector3& before) {
+    btRigidBody& rigid = *body.rigid;
+    const float radius = rigid.getCcdSweptSphereRadius();
+    btTransform transform = rigid.getWorldTransform();
+    const btVector3 motion = transform.getOrigin() - before;
+    if (radius <= 0 || motion.length2() <= rigid.getCcdSquareMotionThreshold()) return;
+    const btSphereShape ball(radius);
+    ObstacleSweep sweep(body, before, transform.getOrigin());
+    const btQuaternion rotation = transform.getRotation();
+    w.dynamics.convexSweepTest(&ball, btTransform(rotation, before), transform, sweep);
+    if (!sweep.hasHit()) return;
+    transform.setOrigin(before + motion * sweep.m_closestHitFraction);
+    rigid.setWorldTransform(transform);
+    rigid.setInterpolationWorldTransform(transform);
+    w.dynamics.updateSingleAabb(&rigid);
+}
+
 void WritePose(PhysicsBody& body, const BodyPose& pose) {
     SceneObject& object = body.owner->Object();
     object.SetPose(pose.position, pose.rotation);
@@ -667,6 +710,7 @@ void PhysicsWorld::Step() {
         btRigidBody& rigid = *body.rigid;
         const Rigidbody& owner = *body.owner;
         if (!owner.IsKinematic()) {
+            StopAtFirstObstacle(w, body, ToBullet(positionsBefore[i]));
             const BodyConstraints frozen = owner.Constraints();
             if (HasAny(frozen, BodyConstraints::FreezePosition)) {
                 btTransform transform = rigid.getWorldTransform();

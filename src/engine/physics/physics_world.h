@@ -60,8 +60,8 @@ struct PhysicsBody {
     bool interpolated = false;  // The transform shows a pose between steps.
 };
 
-// The simulation behind the components. It exists while anything is registered and is made anew after that, so a
-// run that starts from the same objects gives the same results.
+// The simulation behind the components; only the sources of this folder use it. It exists while anything is
+// registered and is made anew after that, so a run that starts from the same objects gives the same results.
 class PhysicsWorld {
 public:
     static void Add(Rigidbody& body);

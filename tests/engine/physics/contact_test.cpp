@@ -82,6 +82,25 @@ TEST(Contact, LayersThatDoNotMeetPassThrough) {
     EXPECT_FALSE(Physics::LayersCollide(ghosts, kLayerCount));
 }
 
+TEST(Contact, EachPartOfABodyMeetsByItsOwnLayer) {
+    const int ghosts = LayerNamed("Ghosts");
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, false);
+    MakeBlock("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    // A keel that hangs a metre below the hull, on a layer that passes through the ground.
+    SceneObject& boat = SceneObject::Create("Boat");
+    boat.SetPosition({0, 3, 0});
+    boat.AddChild("Hull").Add<BoxCollider>().SetSize({2, 1, 4});
+    SceneObject& keel = boat.AddChild("Keel", {0, -1, 0});
+    keel.SetLayer(ghosts);
+    keel.Add<BoxCollider>().SetSize({0.5f, 1, 3});
+    boat.Add<Rigidbody>();
+    RunSeconds(3);
+    EXPECT_NEAR(boat.Position().y, 0.5f, 0.02f);
+    const auto hit = Physics::Raycast({0, -0.2f, -10}, kForward, 20, MaskOf(ghosts));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), &keel);
+}
+
 TEST(Contact, ATriggerRidesOnItsBodyAndSensesAhead) {
     // A car's sensing box reaches 10 m ahead from a child; the car's body hears what enters it.
     Rigidbody& car = MakeCrate("Car", {0, 0, 0}, {2, 1, 4});
@@ -116,6 +135,55 @@ TEST(Contact, ADisabledColliderLeavesItsTriggerAndStopsBlocking) {
     RunSeconds(0.5);
     EXPECT_EQ(ears.triggerExits, std::vector<std::string>{"Crate"});
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1).size() == 1);  // The zone alone.
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+// Switches off whatever first touches its object, from inside the report.
+class Remover : public Component, public ContactListener {
+public:
+    void OnContactEnter(const Contact& contact) override {
+        if (contact.rigidbody) contact.rigidbody->Object().SetActive(false);
+    }
+};
+
+TEST(Contact, TheWorldSurvivesChangesFromListenersAndBetweenSteps) {
+    SceneObject& ground = MakeBlock("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    ground.Add<Remover>();
+    Rigidbody& car = MakeCrate("Car", {0, 3, 0}, {2, 1, 4});
+    SceneObject& volume = car.Object().AddChild("TriggerVolume");
+    volume.Add<BoxCollider>().SetTrigger(true);
+    RunSeconds(1);
+    // The ground switched the car off at its first touch.
+    EXPECT_FALSE(car.Object().IsActive());
+    EXPECT_TRUE(Physics::RaycastAll({0, 10, 0}, -kUp, 20).size() == 1);
+
+    ground.Get<Remover>()->Destroy();
+    car.Object().SetPosition({5, 2, 5});
+    car.Object().SetActive(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        // Parts change size, come and go, and the body changes kind, while it falls and lands.
+        car.Object().Get<BoxCollider>()->SetSize({2, 1, frame % 2 ? 4.0f : 3.0f});
+        volume.SetActive(frame % 3 != 0);
+        if (frame == 20) car.SetKinematic(true);
+        if (frame == 25) car.SetKinematic(false);
+        if (frame == 30) car.Object().SetLayer(LayerNamed("Traffic"));
+        Physics::OverlapSphere(car.Object().Position(), 3);
+        RunFrames(1);
+    }
+    RunSeconds(2);
+    EXPECT_NEAR(car.Object().Position().y, 0.5f, 0.05f);
+    const auto hit = Physics::Raycast(car.Object().Position() + Vec3{0, 5, 0}, -kUp, 10, MaskOf(LayerNamed("Traffic")));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody.Get(), &car);
+    car.Object().Destroy();
+    ground.Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(Physics::OverlapSphere({}, 100).empty());
 }
 
 }  // namespace

@@ -16,11 +16,15 @@ TEST(Rigidbody, FallingBoxComesToRestOnTheGround) {
     EXPECT_NEAR(crate.Object().Position().y, 0.5f, 0.02f);
     EXPECT_LT(crate.Velocity().Length(), 0.05f);
     EXPECT_LT(AngleDegrees(crate.Object().Rotation(), Quat{}), 1.0f);
+    EXPECT_TRUE(crate.IsSleeping());
+    crate.AddForce({0, 0, 1}, ForceMode::Impulse);
+    EXPECT_FALSE(crate.IsSleeping());
 }
 
 TEST(Rigidbody, FastBodyDoesNotPassThroughAThinWall) {
     MakeBlock("Wall", {0, 0, 10}, {10, 10, 0.5f});
-    Rigidbody& bullet = MakeCrate("Bullet", {0, 0, 0}, {0.4f, 0.4f, 0.4f});
+    // Steps of 2 m would jump from 8.9 to 10.9, right over the wall.
+    Rigidbody& bullet = MakeCrate("Bullet", {0, 0, 0.9f}, {0.4f, 0.4f, 0.4f});
     bullet.SetUseGravity(false);
     bullet.SetVelocity({0, 0, 100});
     RunSeconds(1);
