@@ -3,54 +3,6 @@
 #include <algorithm>
 
 namespace dravelin::synth {
-namespace {
-
-double Fraction(double phase) {
-    return phase - std::floor(phase);
-}
-
-// The correction that rounds off a unit step at phase 0, over one sample either side.
-double StepCorrection(double t, double step) {
-    if (t < step) {
-        t /= step;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - step) {
-        t = (t - 1) / step;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-float Sine(double phase) {
-    // Folded into a quarter turn either side of zero, where a short series is exact to a few millionths.
-    double x = phase - std::floor(phase + 0.5);
-    if (x > 0.25) x = 0.5 - x;
-    if (x < -0.25) x = -0.5 - x;
-    const double y = kTwoPi * x, y2 = y * y;
-    return static_cast<float>(y * (1 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 / 362880)))));
-}
-
-float Triangle(double phase) {
-    const double t = Fraction(phase);
-    return static_cast<float>(t < 0.5 ? 4 * t - 1 : 3 - 4 * t);
-}
-
-float Saw(double phase, double step) {
-    const double t = Fraction(phase);
-    return static_cast<float>(2 * t - 1 - StepCorrection(t, step));
-}
-
-float Pulse(double phase, double step, double width) {
-    const double t = Fraction(phase);
-    double value = t < width ? 1 : -1;
-    value += StepCorrection(t, step);
-    value -= StepCorrection(Fraction(t + 1 - width), step);
-    return static_cast<float>(value);
-}
-
 float Gate(double seconds, double length, double edge) {
     if (seconds < 0 || seconds > length) return 0;
     return static_cast<float>(std::min({1.0, seconds / edge, (length - seconds) / edge}));

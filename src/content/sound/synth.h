@@ -39,12 +39,52 @@ private:
     Random random_;
 };
 
-// Waves of a phase counted in cycles. The saw and pulse are smoothed at their steps so that they do not alias.
-float Sine(double phase);
-float Triangle(double phase);
-// `step` is the frequency over the sample rate.
-float Saw(double phase, double step);
-float Pulse(double phase, double step, double width = 0.5);
+// Waves of a phase counted in cycles. The saw and pulse are smoothed at their steps so that they do not alias. They
+// run for every frame of every note, so they are inline.
+inline double Fraction(double phase) {
+    return phase - std::floor(phase);
+}
+
+inline float Sine(double phase) {
+    // Folded into a quarter turn either side of zero, where a short series is exact to a few millionths.
+    double x = phase - std::floor(phase + 0.5);
+    if (x > 0.25) x = 0.5 - x;
+    if (x < -0.25) x = -0.5 - x;
+    const double y = kTwoPi * x, y2 = y * y;
+    return static_cast<float>(y * (1 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 / 362880)))));
+}
+
+inline float Triangle(double phase) {
+    const double t = Fraction(phase);
+    return static_cast<float>(t < 0.5 ? 4 * t - 1 : 3 - 4 * t);
+}
+
+// The correction that rounds off a unit step at phase 0, over one sample either side; `step` is the frequency over
+// the sample rate.
+inline double StepCorrection(double t, double step) {
+    if (t < step) {
+        t /= step;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - step) {
+        t = (t - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+inline float Saw(double phase, double step) {
+    const double t = Fraction(phase);
+    return static_cast<float>(2 * t - 1 - StepCorrection(t, step));
+}
+
+inline float Pulse(double phase, double step, double width = 0.5) {
+    const double t = Fraction(phase);
+    double value = t < width ? 1 : -1;
+    value += StepCorrection(t, step);
+    value -= StepCorrection(Fraction(t + 1 - width), step);
+    return static_cast<float>(value);
+}
 
 inline float Decay(double seconds, double timeConstant) {
     return seconds < 0 ? 0.0f : static_cast<float>(std::exp(-seconds / timeConstant));
@@ -87,9 +127,10 @@ private:
     long frame_ = 0;
 };
 
-// Soft saturation: about linear below 0.5, never beyond 1.
+// Soft saturation: about linear below 0.5, never beyond 1. A close and cheap stand-in for the hyperbolic tangent.
 inline float Saturate(float value) {
-    return std::tanh(value);
+    const float x = std::clamp(value, -3.0f, 3.0f);
+    return x * (27 + x * x) / (27 + 9 * x * x);
 }
 
 // A one-pole smoother: the gentle slope of 6 dB an octave.
