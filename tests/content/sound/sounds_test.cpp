@@ -51,22 +51,27 @@ TEST_F(Sounds, EveryNamedClipIsHeardAndPeaksBelowFullScale) {
     }
 }
 
-// The last frame leads into the first as smoothly as the frames around the seam lead into each other; a one-shot
-// starts and ends at rest. Either way, no click.
+// Across the seam a loop runs on as it does on either side of it: the last frames lead into the first with no larger a
+// step, and no sharper a bend, than anywhere near. A one-shot starts and ends at rest. Either way, no click.
 TEST_F(Sounds, LoopsRunOnAcrossTheirSeamAndOneShotsStartAndEndAtRest) {
-    constexpr std::size_t kAround = 512;
+    constexpr long kAround = 512;
     for (const std::string_view name : Loops()) {
         const AudioClipPtr clip = LoadClip(name);
         for (int channel = 0; channel < clip->Channels(); ++channel) {
             SCOPED_TRACE(testing::Message() << name << " channel " << channel);
             const std::vector<float> samples = test::Channel(*clip, channel);
-            ASSERT_GT(samples.size(), 2 * kAround);
-            float steepest = 0;
-            for (std::size_t i = 1; i < kAround; ++i) {
-                steepest = std::max({steepest, std::abs(samples[i] - samples[i - 1]),
-                                     std::abs(samples[samples.size() - i] - samples[samples.size() - i - 1])});
+            const long length = static_cast<long>(samples.size());
+            ASSERT_GT(length, 4 * kAround);
+            const auto at = [&](long i) { return samples[static_cast<std::size_t>((i % length + length) % length)]; };
+            const auto step = [&](long i) { return std::abs(at(i) - at(i - 1)); };
+            const auto bend = [&](long i) { return std::abs(at(i) - 2 * at(i - 1) + at(i - 2)); };
+            float steepest = 0, sharpest = 0;
+            for (long i = 2; i < kAround; ++i) {
+                steepest = std::max({steepest, step(i), step(length - i)});
+                sharpest = std::max({sharpest, bend(i + 1), bend(length - i)});
             }
-            EXPECT_LE(std::abs(samples.front() - samples.back()), 1.1f * steepest + 1e-4f);
+            EXPECT_LE(step(0), 1.1f * steepest + 1e-4f);
+            EXPECT_LE(std::max(bend(0), bend(1)), 1.1f * sharpest + 1e-4f);
         }
     }
     for (const std::string_view name : kOneShots) {
