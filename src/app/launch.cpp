@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/content.h"
+#include "content/sound/register_sounds.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -58,6 +59,8 @@ void OpenGame(const LaunchOptions& options) {
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
     RegisterContent();
+    // The music takes a while to make; it is ready long before the menu wants it.
+    PrepareMusic();
     InstallStartUpHooks();
 }
 

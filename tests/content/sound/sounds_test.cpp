@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/scenes/roadwisp_properties.h"
 #include "content/sound/engine_sound.h"
 #include "content/sound/register_sounds.h"
 #include "content/sound/sound_names.h"
+#include "game/common/roadwisp_properties.h"
 #include "sound_checks.h"
 
 namespace dravelin {
@@ -104,6 +106,25 @@ TEST_F(Sounds, MusicIsStereoLoopsOfHalfAMinuteToAMinuteWithBassAndHighs) {
     }
     // Each piece is its own.
     for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_NE(levels[i], levels[0]);
+}
+
+TEST_F(Sounds, TheTemplateSettingsCarryEverySoundTheyName) {
+    scenes::RegisterRoadwispProperties();
+    const auto settings = ZD_RoadwispProperties::Instance();
+    ASSERT_NE(settings, nullptr);
+    const auto names = [](const std::vector<AudioClipPtr>& clips) {
+        std::vector<std::string> out;
+        for (const AudioClipPtr& clip : clips) out.push_back(clip ? clip->Name() : "none");
+        return out;
+    };
+    EXPECT_THAT(names(settings->mainMenuClips), testing::ElementsAreArray(SoundNames::kMenuMusic));
+    EXPECT_THAT(names(settings->gameplayClips), testing::ElementsAreArray(SoundNames::kRaceMusic));
+    EXPECT_THAT(names({settings->buttonClickAudioClip, settings->nearMissAudioClip, settings->labelSlideAudioClip,
+                       settings->countingPointsAudioClip, settings->bombTimerAudioClip, settings->hornClip,
+                       settings->sirenAudioClip}),
+                testing::ElementsAre(SoundNames::kButtonClick, SoundNames::kNearMiss, SoundNames::kLabelSlide,
+                                     SoundNames::kCountingPoints, SoundNames::kBombTimer, SoundNames::kHorn,
+                                     SoundNames::kSiren));
 }
 
 TEST_F(Sounds, TheCountdownBeepsEachSecondAndGoesAtFour) {
