@@ -95,7 +95,7 @@ std::vector<float> MakeHorn() {
     Filter bell(1500, 1.1);
     OnePole body(180);
     ProcessLoop(samples, [&](float input) { return body.HighPass(bell.LowPass(input)); });
-    Normalise(samples, kEffectPeak);
+    Normalise(samples, kSignalPeak);
     return samples;
 }
 
@@ -125,7 +125,7 @@ std::vector<float> MakeSiren() {
     Filter speaker(2600, 0.9);
     OnePole hum(300);
     ProcessLoop(samples, [&](float input) { return hum.HighPass(speaker.LowPass(input)); });
-    Normalise(samples, kEffectPeak);
+    Normalise(samples, kSignalPeak);
     return samples;
 }
 

@@ -20,9 +20,10 @@ constexpr float kNitrousRate = 8;
 // The wind rises from a crawl to this speed, in km/h, and rises in pitch with it.
 constexpr float kWindFromKmh = 20;
 constexpr float kWindFullKmh = 220;
-constexpr float kWindVolume = 0.6f;
-constexpr float kSkidVolume = 0.8f;
-constexpr float kNitrousVolume = 0.7f;
+constexpr float kWindVolume = 0.3f;
+constexpr float kSkidVolume = 0.35f;
+constexpr float kNitrousVolume = 0.3f;
+constexpr float kEngineVolume = 0.6f;
 // A tyre that slides on a car at rest is not heard.
 constexpr float kSkidFromKmh = 3;
 
@@ -65,7 +66,7 @@ void CarSound::OnUpdate() {
     for (std::size_t i = 0; i < engine_.size(); ++i) {
         if (!engine_[i]) continue;
         engine_[i]->pitch = levels[i].pitch;
-        engine_[i]->volume = volume * engineLevel_ * levels[i].volume;
+        engine_[i]->volume = volume * kEngineVolume * engineLevel_ * levels[i].volume;
     }
     const float wind = InverseLerp(kWindFromKmh, kWindFullKmh, in.speedKmh);
     wind_->volume = volume * kWindVolume * wind * std::sqrt(wind);

@@ -60,7 +60,7 @@ std::vector<float> MakeLabelSlide() {
         samples[frame] = level * swish.BandPass(noise.Next());
     }
     FadeEnds(samples);
-    Normalise(samples, 0.5f);
+    Normalise(samples, kQuietEffectPeak);
     return samples;
 }
 
@@ -73,7 +73,7 @@ std::vector<float> MakeCountingPoints() {
         const double hertz = tick % 2 == 0 ? 3200 : 2900;
         AddTap(samples, tick * period, hertz, 1, 79 + static_cast<std::uint64_t>(tick));
     }
-    Normalise(samples, 0.5f);
+    Normalise(samples, kQuietEffectPeak);
     return samples;
 }
 

@@ -93,7 +93,7 @@ std::vector<float> MakeCrash() {
     AddRing(samples, 0.14, kBumper);
     for (float& sample : samples) sample = Saturate(sample);
     FadeEnds(samples, 0.05);
-    Normalise(samples, 0.85f);
+    Normalise(samples, kImpactPeak);
     return samples;
 }
 
@@ -120,7 +120,7 @@ std::vector<float> MakeExplosion() {
     }
     for (float& sample : samples) sample = Saturate(1.2f * sample);
     FadeEnds(samples, 0.1);
-    Normalise(samples, 0.9f);
+    Normalise(samples, kImpactPeak);
     return samples;
 }
 

@@ -18,8 +18,12 @@ namespace dravelin::synth {
 inline constexpr int kRate = AudioClip::kDefaultSampleRate;
 inline constexpr double kTwoPi = 2 * std::numbers::pi;
 // Every finished sound peaks below this, so that a few of them together still leave room before full scale.
-inline constexpr float kEffectPeak = 0.7f;
-inline constexpr float kMusicPeak = 0.8f;
+// Together they stay below full scale at the busiest moments of a race, with the music at its usual volume.
+inline constexpr float kEffectPeak = 0.45f;
+inline constexpr float kQuietEffectPeak = 0.35f;  // What plays under the rest: slides and counting.
+inline constexpr float kImpactPeak = 0.5f;        // Crashes and explosions.
+inline constexpr float kSignalPeak = 0.35f;       // The horn and the siren, which are held for long.
+inline constexpr float kMusicPeak = 0.7f;
 
 inline long Frames(double seconds) {
     return std::lround(seconds * kRate);

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "content/sound/register_sounds.h"
+#include "content/sound/sound_names.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
+#include "sound_checks.h"
 #include "support/harness.h"
 
 namespace dravelin {
@@ -70,10 +72,10 @@ TEST_F(CarSoundTest, WindTyresAndNitrousRiseWithSpeedSlidingAndTheBurn) {
     EXPECT_EQ(sound_->NitrousSource()->volume, 0);
     inputs_ = {.rpm = 5000, .load = 1, .speedKmh = 180, .skid = 1, .nitrous = 1};
     test::RunFrames(60);
-    EXPECT_GT(sound_->WindSource()->volume, 0.3f);
+    EXPECT_GT(sound_->WindSource()->volume, 0.2f);
     EXPECT_GT(sound_->WindSource()->pitch, 1);
-    EXPECT_GT(sound_->SkidSource()->volume, 0.5f);
-    EXPECT_GT(sound_->NitrousSource()->volume, 0.5f);
+    EXPECT_GT(sound_->SkidSource()->volume, 0.2f);
+    EXPECT_GT(sound_->NitrousSource()->volume, 0.2f);
     // A tyre sliding at rest makes no sound.
     inputs_.speedKmh = 0;
     inputs_.nitrous = 0;
@@ -99,6 +101,33 @@ TEST_F(CarSoundTest, AStoppedEngineFadesOutAndTheVolumeScalesAll) {
     sound_->follow = nullptr;
     test::RunSeconds(3);
     EXPECT_LT(EngineVolume(), 0.01f);
+}
+
+// The busiest moments of a race, summed as the mix sums them, with the music at its default volume: flat out on
+// nitrous with the tyres sliding, the horn held and a near miss; and a crash into an explosion with the wind still
+// blowing. Neither reaches full scale.
+TEST_F(CarSoundTest, TheBusiestMomentsOfARaceDoNotClip) {
+    constexpr float kMusicVolume = 0.35f;
+    constexpr double kSeconds = 1.5;
+    const auto peakOf = [&](std::initializer_list<std::string_view> oneShots) {
+        std::vector<float> mix(static_cast<std::size_t>(kSeconds * AudioClip::kDefaultSampleRate));
+        std::vector<Ref<AudioSource>> sources(sound_->EngineSources().begin(), sound_->EngineSources().end());
+        sources.insert(sources.end(), {sound_->WindSource(), sound_->SkidSource(), sound_->NitrousSource()});
+        for (const Ref<AudioSource>& source : sources) {
+            if (source->volume > 0) test::AddPlayed(mix, *source->Clip(), source->pitch, source->volume);
+        }
+        test::AddPlayed(mix, *test::LoadClip(SoundNames::kRaceMusic[0]), 1, kMusicVolume);
+        for (const std::string_view name : oneShots) test::AddPlayed(mix, *test::LoadClip(name), 1, 1, false);
+        float peak = 0;
+        for (const float sample : mix) peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    inputs_ = {.rpm = 6200, .load = 1, .speedKmh = 240, .skid = 1, .nitrous = 1};
+    test::RunFrames(90);
+    EXPECT_LT(peakOf({SoundNames::kHorn, SoundNames::kNearMiss}), 1);
+    inputs_ = {.rpm = 900, .load = 0, .speedKmh = 200, .engineRunning = false};
+    test::RunSeconds(3);
+    EXPECT_LT(peakOf({SoundNames::kCrash, SoundNames::kExplosion}), 1);
 }
 
 }  // namespace

@@ -18,17 +18,7 @@ std::vector<float> Listen(float rpm, float load) {
     std::vector<float> heard(static_cast<std::size_t>(kListenSeconds * kRate));
     for (std::size_t i = 0; i < kEngineLoops.size(); ++i) {
         if (levels[i].volume <= 0) continue;
-        const AudioClipPtr clip = test::LoadClip(kEngineLoops[i].clip);
-        const auto samples = clip->Samples();
-        const double length = static_cast<double>(samples.size());
-        double at = 0;
-        for (float& sample : heard) {
-            const auto index = static_cast<std::size_t>(at);
-            const auto fraction = static_cast<float>(at - std::floor(at));
-            const float next = samples[(index + 1) % samples.size()];
-            sample += levels[i].volume * (samples[index] + fraction * (next - samples[index]));
-            at = std::fmod(at + levels[i].pitch, length);
-        }
+        test::AddPlayed(heard, *test::LoadClip(kEngineLoops[i].clip), levels[i].pitch, levels[i].volume);
     }
     return heard;
 }

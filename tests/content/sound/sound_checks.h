@@ -39,6 +39,23 @@ inline std::span<const float> Window(std::span<const float> samples, double from
     return samples.subspan(begin, end - begin);
 }
 
+// Adds what a source playing the clip (its first channel) at that pitch and volume sends out, from its start and round
+// and round if it loops.
+inline void AddPlayed(std::vector<float>& into, const AudioClip& clip, float pitch, float volume, bool loop = true) {
+    const std::vector<float> samples = Channel(clip, 0);
+    const double length = static_cast<double>(samples.size());
+    double at = 0;
+    for (float& sample : into) {
+        const auto index = static_cast<std::size_t>(at);
+        const auto fraction = static_cast<float>(at - std::floor(at));
+        const float next = samples[(index + 1) % samples.size()];
+        sample += volume * (samples[index] + fraction * (next - samples[index]));
+        at += pitch;
+        if (at >= length - 1 && !loop) break;
+        at = std::fmod(at, length);
+    }
+}
+
 // The amplitude of one frequency (Goertzel's filter): a full-scale sine of it gives about 1.
 inline double AmplitudeAt(std::span<const float> samples, double hertz, int rate) {
     const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / rate);
