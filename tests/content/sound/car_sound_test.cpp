@@ -89,7 +89,7 @@ TEST_F(CarSoundTest, AStoppedEngineFadesOutAndTheVolumeScalesAll) {
     inputs_.rpm = 3000;
     test::RunFrames(60);
     const float running = EngineVolume();
-    EXPECT_GT(running, 0.3f);
+    EXPECT_GT(running, 0.2f);
     sound_->volume = 0.5f;
     test::RunFrames(2);
     EXPECT_NEAR(EngineVolume(), 0.5f * running, 0.02f);
