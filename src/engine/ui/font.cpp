@@ -175,6 +175,15 @@ void GlyphAtlas::UploadChanges() {
     }
 }
 
+void GlyphAtlas::ForgetTextures() {
+    static std::vector<std::shared_ptr<Texture>> gone;
+    for (Page& page : Pages()) {
+        if (page.texture) gone.push_back(std::move(page.texture));
+        page.texture = nullptr;
+        page.dirty = true;
+    }
+}
+
 int GlyphAtlas::PageCount() {
     return static_cast<int>(Pages().size());
 }

@@ -50,6 +50,8 @@ public:
     static const Texture* PageTexture(int page);
     // Before drawing the glyphs that were laid out.
     static void UploadChanges();
+    // The drawing context was made anew: the pages go up again from what they hold, without deleting the old ones.
+    static void ForgetTextures();
     static int PageCount();
 };
 

@@ -5,9 +5,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace dravelin {
 namespace {
@@ -65,7 +65,7 @@ void InputField::OnPointerClick(PointerEventData& /*event*/) {
 void InputField::OnCreate() {
     SceneObject& holder = textComponent ? textComponent->Object() : Object();
     SceneObject& caret = holder.AddChild("Caret");
-    caret_ = &caret.Add<Image>();
+    caret_ = &caret.Add<UiImage>();
     caret_->raycastTarget = false;
     caret.SetActive(false);
 }

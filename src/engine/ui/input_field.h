@@ -6,7 +6,7 @@
 
 namespace dravelin {
 
-class Image;
+class UiImage;
 class Text;
 
 // A line of typed text. A click gives it the keyboard; typing adds to the end, backspace takes the last character,
@@ -44,7 +44,7 @@ private:
     bool focused_ = false;
     float blinkSeconds_ = 0;
     float heldSeconds_ = 0;  // Of the backspace key.
-    Ref<Image> caret_;
+    Ref<UiImage> caret_;
 };
 
 }  // namespace dravelin

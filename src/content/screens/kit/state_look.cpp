@@ -2,7 +2,7 @@
 
 #include "content/screens/kit/theme.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/text.h"
 
 namespace dravelin::kit {

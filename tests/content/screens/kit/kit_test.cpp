@@ -85,7 +85,7 @@ struct Sampler {
         barRect.pivot = {0.5f, 1};
         barRect.sizeDelta = {0, 96};
         barRect.SetAnchoredPosition({});
-        bar.Get<Image>()->cornerRadius = 0;
+        bar.Get<UiImage>()->cornerRadius = 0;
         Text& title = AddLabel(bar, "Title", "DRAVELIN", kTitleText, kText, TextAlign::Left, kTitleFont);
         title.GetRect().Stretch(kMargin, 0, 0, 0);
         SceneObject& wallet = bar.AddChild("Wallet");
