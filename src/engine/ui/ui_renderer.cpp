@@ -185,10 +185,12 @@ void UiRenderer::Prepare() {
 }
 
 int UiRenderer::Draw() {
-    // The overlay hook promises a viewport over the whole window, so it is the window's size.
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
+    if (!Window::Current()) {
+        // The overlay hook promises a viewport over the whole window, so it is the window's size.
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
+    }
     UiSystem::LayOut();
 
     static UiMesh mesh;
