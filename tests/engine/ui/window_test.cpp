@@ -2,6 +2,7 @@
 
 #include "engine/host/window.h"
 #include "engine/render/render_hooks.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
@@ -48,6 +49,24 @@ TEST(Window, WidgetsDrawAgainInANewDrawingContext) {
         EXPECT_GT(white, 500) << round;
         Window::Close();
     }
+}
+
+TEST(Window, WidgetsComeOverTheRenderersPicture) {
+    Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
+    Renderer::Initialize();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& bar = canvas.AddChild("Bar");
+    bar.Add<RectTransform>().Place({0, 0}, {0, 0}, {960, 200});
+    bar.Add<UiImage>().color = Color::Hex(0x4CD07D);
+    RunFrames(1);
+    Renderer::RenderFrame();
+    const Image picture = Renderer::ReadPixels();
+    // The bar covers the lower left quarter's corner: 960 x 200 units are 160 x 33 pixels here.
+    const Color inside = picture.At(80, 16), outside = picture.At(240, 16);
+    EXPECT_NEAR(inside.g, Color::Hex(0x4CD07D).g, 0.02f);
+    EXPECT_GT(std::abs(outside.g - inside.g), 0.1f);
+    Renderer::Shutdown();
+    Window::Close();
 }
 
 }  // namespace
