@@ -184,10 +184,6 @@ void GlyphAtlas::ForgetTextures() {
     }
 }
 
-int GlyphAtlas::PageCount() {
-    return static_cast<int>(Pages().size());
-}
-
 char32_t NextCodepoint(std::string_view text, std::size_t& position) {
     constexpr char32_t kReplacement = 0xFFFD;
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };

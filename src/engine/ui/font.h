@@ -52,7 +52,6 @@ public:
     static void UploadChanges();
     // The drawing context was made anew: the pages go up again from what they hold, without deleting the old ones.
     static void ForgetTextures();
-    static int PageCount();
 };
 
 // Decodes UTF-8; a broken sequence gives U+FFFD and moves on by one byte.

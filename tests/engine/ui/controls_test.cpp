@@ -102,6 +102,12 @@ TEST(ScrollRect, ScrollsByDragAndWheelWithinItsContent) {
     RunFrames(1);
     EXPECT_NEAR(list.Offset(), 1600, 0.5f);
     EXPECT_NEAR(list.scroll.NormalizedPosition().y, 0, 1e-4f);
+
+    // Back to the top, and halfway, as a screen does when it opens.
+    list.scroll.SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(list.Offset(), 0, 0.5f);
+    list.scroll.SetNormalizedPosition({0, 0.5f});
+    EXPECT_NEAR(list.Offset(), 800, 0.5f);
 }
 
 TEST(ScrollRect, AFlickGlidesOnAndSettles) {
