@@ -62,14 +62,6 @@ void InputField::OnPointerClick(PointerEventData& /*event*/) {
     Focus();
 }
 
-void InputField::OnCreate() {
-    SceneObject& holder = textComponent ? textComponent->Object() : Object();
-    SceneObject& caret = holder.AddChild("Caret");
-    caret_ = &caret.Add<UiImage>();
-    caret_->raycastTarget = false;
-    caret.SetActive(false);
-}
-
 void InputField::OnEnable() {
     Selectable::OnEnable();
     EventSystem::Pressed.Subscribe(this, [this](SceneObject* pressed) {
@@ -137,10 +129,17 @@ void InputField::Backspace() {
 void InputField::Show() {
     if (textComponent) textComponent->text = text_;
     if (placeholder) placeholder->SetEnabled(text_.empty() && !focused_);
-    if (!caret_) return;
+    if (!textComponent) return;
     const bool lit = focused_ && static_cast<int>(blinkSeconds_ / kCaretBlinkSeconds) % 2 == 0;
+    if (!caret_ && lit) {
+        // Made on first use: the text that it follows may be given after the field is added.
+        SceneObject& caret = textComponent->Object().AddChild("Caret");
+        caret_ = &caret.Add<UiImage>();
+        caret_->raycastTarget = false;
+    }
+    if (!caret_) return;
     caret_->Object().SetActive(lit);
-    if (!lit || !textComponent) return;
+    if (!lit) return;
     const Rect caret = textComponent->EndCaret();
     caret_->color = textComponent->color;
     RectTransform& rect = caret_->GetRect();

@@ -30,7 +30,6 @@ public:
     void OnPointerClick(PointerEventData& event) override;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

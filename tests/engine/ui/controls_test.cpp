@@ -205,6 +205,12 @@ TEST(InputField, TakesTypedTextUntilEnter) {
     Input::FeedText("rıx");
     RunFrames(1);
     EXPECT_EQ(field.Value(), "Çağr") << "four characters, not four bytes";
+    // The caret stands after the last character of the centred text.
+    const Ref<SceneObject> caret = label.FindChild("Caret");
+    ASSERT_TRUE(caret);
+    EXPECT_TRUE(caret->IsActive());
+    const float end = CentreOf(label).x + text.PreferredSize().x / 2 * 0.5f;
+    EXPECT_NEAR(caret->Get<RectTransform>()->ScreenRect().x, end, 2);
     Input::FeedKey("backspace", true);
     RunFrames(1);
     Input::FeedKey("backspace", false);
