@@ -166,8 +166,8 @@ Pipeline& ThePipeline() {
     static Pipeline* pipeline = nullptr;
     static unsigned generation = 0;
     if (pipeline && generation != Window::ContextGeneration()) {
-        static std::vector<std::shared_ptr<Texture>> gone;
-        gone.push_back(pipeline->blank);
+        static auto* gone = new std::vector<std::shared_ptr<Texture>>;
+        gone->push_back(pipeline->blank);
         pipeline = nullptr;
         GlyphAtlas::ForgetTextures();
     }
