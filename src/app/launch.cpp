@@ -18,6 +18,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
 
@@ -58,6 +59,7 @@ void OpenGame(const LaunchOptions& options) {
     const PixelSize size = window.Size();
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
+    UiRenderer::Prepare();
     RegisterContent();
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();
@@ -73,10 +75,12 @@ const Settings& CurrentSettings() {
 }
 
 void RunFrame(double seconds) {
-    Window& window = *Window::Current();
-    window.PumpEvents();
-    const PixelSize size = window.Size();
-    UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    // Without a window (in tests) the frame goes on all the same.
+    if (Window* window = Window::Current()) {
+        window->PumpEvents();
+        const PixelSize size = window->Size();
+        UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    }
     FrameLoop::RunFrame(seconds);
 }
 
