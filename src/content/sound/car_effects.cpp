@@ -22,23 +22,28 @@ float Swell(long frame, long length, double cycles, double offset = 0) {
     return 0.5f + 0.5f * Sine(cycles * static_cast<double>(frame) / static_cast<double>(length) + offset);
 }
 
+// A loop of noise shaped by `shape` (the noise, the frame and the loop's length in frames), levelled.
+template <class Shape>
+std::vector<float> NoiseLoop(double seconds, std::uint64_t seed, Shape shape) {
+    std::vector<float> samples = Loop(seconds);
+    Noise noise(seed);
+    for (float& sample : samples) sample = noise.Next();
+    const long length = static_cast<long>(samples.size());
+    long frame = 0;
+    ProcessLoop(samples, [&](float input) { return shape(input, frame++ % length, length); });
+    Normalise(samples, kEffectPeak);
+    return samples;
+}
+
 }  // namespace
 
 std::vector<float> MakeWind() {
-    std::vector<float> samples = Loop(kWindSeconds);
-    Noise noise(11);
-    for (float& sample : samples) sample = noise.Next();
     // A low roar and a thinner whistle that gust at different rates.
     Filter roar(380, 0.6), whistle(1400, 2.2);
-    const long length = static_cast<long>(samples.size());
-    long frame = 0;
-    ProcessLoop(samples, [&](float input) {
-        const long at = frame++ % length;
+    return NoiseLoop(kWindSeconds, 11, [&](float input, long at, long length) {
         const float gust = 0.6f + 0.4f * Swell(at, length, 1) * Swell(at, length, 3, 0.3);
         return gust * (roar.LowPass(input) + 0.25f * Swell(at, length, 2, 0.6) * whistle.BandPass(input));
     });
-    Normalise(samples, kEffectPeak);
-    return samples;
 }
 
 std::vector<float> MakeTyreSkid() {
@@ -65,20 +70,12 @@ std::vector<float> MakeTyreSkid() {
 }
 
 std::vector<float> MakeNitrous() {
-    std::vector<float> samples = Loop(kNitrousSeconds);
-    Noise noise(37);
-    for (float& sample : samples) sample = noise.Next();
     // A high hiss of gas over the low rush of the burn.
     Filter hiss(5200, 0.7), rush(160, 0.8);
-    const long length = static_cast<long>(samples.size());
-    long frame = 0;
-    ProcessLoop(samples, [&](float input) {
-        const long at = frame++ % length;
+    return NoiseLoop(kNitrousSeconds, 37, [&](float input, long at, long length) {
         const float surge = 0.8f + 0.2f * Swell(at, length, 6) * Swell(at, length, 2, 0.4);
         return surge * (0.55f * hiss.HighPass(input) + 1.6f * rush.LowPass(input));
     });
-    Normalise(samples, kEffectPeak);
-    return samples;
 }
 
 std::vector<float> MakeHorn() {
