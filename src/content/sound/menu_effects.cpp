@@ -78,7 +78,7 @@ std::vector<float> MakeCountingPoints() {
 }
 
 std::vector<float> MakePurchase() {
-    constexpr double kSeconds = 1.2;
+    constexpr double kSeconds = 1.8;
     std::vector<float> samples(static_cast<std::size_t>(Frames(kSeconds)));
     // The drawer's clack, coins, then two bright bells a fourth apart.
     AddTap(samples, 0, 900, 1.2f, 83);

@@ -141,7 +141,7 @@ std::vector<float> MakeCountdownBeep() {
 
 std::vector<float> MakeCountdownGo() {
     // An octave higher, longer, with a fifth above to open it out.
-    constexpr double kSeconds = 0.7;
+    constexpr double kSeconds = 1.1;
     std::vector<float> samples = Beep(1760, kSeconds);
     const std::vector<float> fifth = Beep(2637, kSeconds);
     for (std::size_t frame = 0; frame < samples.size(); ++frame) {

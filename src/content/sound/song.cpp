@@ -23,6 +23,7 @@ std::vector<float> Buffer(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(Frames(seconds)));
 }
 
+constexpr double kNoteFadeSeconds = 0.02;
 // Sweeping filters are retuned this often, in frames: far cheaper than every frame, and as smooth to the ear.
 constexpr int kRetuneFrames = 32;
 
@@ -110,9 +111,9 @@ std::vector<float> Lead(double hertz, double seconds) {
 }
 
 std::vector<float> Pad(double hertz, double seconds) {
-    std::vector<float> out = Buffer(seconds + 0.8);
+    std::vector<float> out = Buffer(seconds + 1);
     Filter tone(1400, 0.6);
-    Envelope level(0.3, seconds, 0.3);
+    Envelope level(0.3, seconds, 0.25);
     constexpr double kDetune = 1.006;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(static_cast<long>(i));
@@ -136,7 +137,7 @@ std::vector<float> Pluck(double hertz, double seconds) {
 }
 
 std::vector<float> Bell(double hertz) {
-    std::vector<float> out = Buffer(1.6);
+    std::vector<float> out = Buffer(2);
     constexpr std::array<double, 4> kRatios{1, 2.0, 3.01, 4.2};
     constexpr std::array<float, 4> kGains{1, 0.4f, 0.18f, 0.1f};
     std::vector<Envelope> rings;
@@ -195,9 +196,13 @@ void Song::Add(Bus& bus, long start, const std::vector<float>& sound, float gain
     const float right = gain * static_cast<float>(std::sin(angle)) * std::numbers::sqrt2_v<float>;
     auto at = static_cast<std::size_t>((start % frames_ + frames_) % frames_);
     const auto length = static_cast<std::size_t>(frames_);
-    for (const float sample : sound) {
-        bus.left[at] += left * sample;
-        bus.right[at] += right * sample;
+    // What still rings when a note's sound ends is faded out, not cut off.
+    const std::size_t fadeFrom = sound.size() - std::min<std::size_t>(sound.size() / 2, Frames(kNoteFadeSeconds));
+    const float fadeStep = 1.0f / static_cast<float>(std::max<std::size_t>(1, sound.size() - fadeFrom));
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const float fade = i < fadeFrom ? 1.0f : static_cast<float>(sound.size() - i) * fadeStep;
+        bus.left[at] += left * fade * sound[i];
+        bus.right[at] += right * fade * sound[i];
         if (++at == length) at = 0;
     }
 }

@@ -34,6 +34,31 @@ TEST(Song, WhatRingsPastTheEndSoundsOverTheStart) {
     }
 }
 
+// However a note ends, its sound dies away: measured in windows of 5 ms, its level never drops by more than half from
+// one to the next until it is 40 dB down. A sound cut off while still ringing would click.
+TEST(Song, EveryNoteDiesAwayWithoutACut) {
+    constexpr double kWindow = 0.005;
+    for (const synth::Voice voice :
+         {synth::Voice::Bass, synth::Voice::Lead, synth::Voice::Pad, synth::Voice::Pluck, synth::Voice::Bell}) {
+        SCOPED_TRACE(static_cast<int>(voice));
+        Song song(120, 4, 3);
+        song.Play(voice, 0, 4, 57);
+        const std::vector<float> left = Left(song.Render());
+        double loudest = 0;
+        for (double at = 0; at < 4; at += kWindow) {
+            loudest = std::max(loudest, test::Rms(test::Window(left, at, at + kWindow, kRate)));
+        }
+        double last = test::Rms(test::Window(left, 0.5 - kWindow, 0.5, kRate));
+        for (double at = 0.5; at < 4; at += kWindow) {
+            const double level = test::Rms(test::Window(left, at, at + kWindow, kRate));
+            if (last > 1e-2 * loudest) {
+                EXPECT_GT(level, 0.5 * last) << at << " s";
+            }
+            last = level;
+        }
+    }
+}
+
 TEST(Song, ItsStepsFallOnTheBeatAndItPeaksBelowFullScale) {
     Song song(120, 2, 2);
     EXPECT_EQ(song.Steps(), 32);
