@@ -36,6 +36,8 @@ constexpr int kWarmUpPixels = 4;
 constexpr float kFogCompleteAtFarClip = 0.97f;
 constexpr float kShadowDepthSlope = 2.0f;
 constexpr float kShadowDepthUnits = 4.0f;
+constexpr float kHighlightPowerSteps = 11;
+constexpr float kHighlightPowerLeast = 2;
 
 struct QuadVertex {
     float position[3];
@@ -322,7 +324,10 @@ void UploadSurface(const Program& p, const Surface& s, bool lit, float groundY) 
         glUniform3f(p[Uniform::Emission], s.emission.r, s.emission.g, s.emission.b);
     }
     glUniform4f(p[Uniform::Surface], s.metallic, s.smoothness, s.occlusion, s.reflections);
-    glUniform3fv(p[Uniform::SpecColor], 1, glm::value_ptr(Linear(s.spec)));
+    // The highlight's sharpness, from broad on rough surfaces to a pin-point glint on polished ones.
+    const float power = std::exp2(s.smoothness * kHighlightPowerSteps) + kHighlightPowerLeast;
+    const glm::vec3 spec = Linear(s.spec);
+    glUniform4f(p[Uniform::SpecColor], spec.r, spec.g, spec.b, power);
     const glm::vec3 fresnel = Linear(s.fresnel);
     glUniform4f(p[Uniform::FresnelColor], fresnel.r, fresnel.g, fresnel.b, Clamp01(s.fresnel.a));
     glUniform1f(p[Uniform::Cutoff], s.cutoff);
@@ -332,12 +337,26 @@ void UploadSurface(const Program& p, const Surface& s, bool lit, float groundY) 
     BindTexture(kMainTextureUnit, s.texture);
 }
 
-ProgramId ProgramFor(const Material& material, BlendMode blend, bool shadowed) {
+ProgramId ProgramFor(const Material& material, const MaterialPropertyBlock& block, BlendMode blend, bool shadowed,
+                     bool lighted) {
     const bool cutout = blend == BlendMode::Cutout;
-    if (material.Shader() == "Unlit") return cutout ? ProgramId::UnlitCutout : ProgramId::Unlit;
+    const bool textured = material.GetTexture("_MainTex") || block.GetTexture("_MainTex");
     if (material.Shader() == "Particles") return ProgramId::Particles;
-    if (shadowed) return cutout ? ProgramId::LitShadowedCutout : ProgramId::LitShadowed;
-    return cutout ? ProgramId::LitCutout : ProgramId::Lit;
+    if (material.Shader() == "Unlit") {
+        return cutout ? ProgramId::UnlitCutout : (textured ? ProgramId::UnlitTextured : ProgramId::Unlit);
+    }
+    const SurfaceKind kind = cutout ? SurfaceKind::Cutout : (textured ? SurfaceKind::Textured : SurfaceKind::Plain);
+    return LitVariant(kind, shadowed, lighted);
+}
+
+// Whether one of the frame's spot or point lights reaches into the box.
+bool IsLighted(const WorldBox& box) {
+    for (const Light* light : pass.lights) {
+        const glm::vec3 at = ToGlm(light->Object().Position());
+        const glm::vec3 outside = glm::max(glm::abs(at - box.center) - box.extents, glm::vec3(0));
+        if (glm::dot(outside, outside) < light->range * light->range) return true;
+    }
+    return false;
 }
 
 void DrawElements(const SubMesh& part) {
@@ -360,9 +379,7 @@ void DrawMeshItem(const DrawItem& item) {
     SetDepthWrite(item.material->depthWrite && !transparent);
     SetCull(!item.material->doubleSided);
     const Surface surface = SurfaceOf(*item.material, item.renderer->PropertyBlock());
-    const bool lit = item.program != ProgramId::Unlit && item.program != ProgramId::UnlitCutout &&
-                     item.program != ProgramId::Particles;
-    UploadSurface(p, surface, lit, item.renderer->Object().Position().y);
+    UploadSurface(p, surface, IsLit(item.program), item.renderer->Object().Position().y);
     SetModel(p, item.model);
     item.mesh->Bind();
     DrawElements(item.part);
@@ -548,7 +565,16 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
         const glm::mat4 model = ModelOf(renderer->Object());
         const WorldBox box = BoxOf(renderer->mesh->LocalBounds(), model);
         if (!frustum.Touches(box.center, box.extents)) continue;
-        for (int i = 0; i < renderer->mesh->SubMeshCount(); ++i) {
+        // A shadow shows no detail, so the coarsest mesh casts it.
+        Mesh* mesh = renderer->mesh.get();
+        float coarsest = -1;
+        for (const MeshLod& lod : renderer->lods) {
+            if (lod.mesh && lod.fromDistanceMetres > coarsest) {
+                mesh = lod.mesh.get();
+                coarsest = lod.fromDistanceMetres;
+            }
+        }
+        for (int i = 0; i < mesh->SubMeshCount(); ++i) {
             const Material* material =
                 renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
             if (!material) continue;
@@ -571,8 +597,8 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
                 BindTexture(kMainTextureUnit, surface.texture);
             }
             SetModel(p, model);
-            renderer->mesh->Bind();
-            DrawElements(renderer->mesh->Part(i));
+            mesh->Bind();
+            DrawElements(mesh->Part(i));
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -607,6 +633,7 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             continue;
         }
         Mesh* mesh = ChooseLod(*renderer, distance);
+        const bool lighted = IsLighted(box);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
             const Material* material =
                 renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
@@ -620,7 +647,8 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             item.blend = material->EffectiveBlend();
             item.queue = material->RenderQueue();
             item.distance = distance;
-            item.program = ProgramFor(*material, item.blend, pass.shadowsOn && renderer->receiveShadows);
+            item.program = ProgramFor(*material, renderer->PropertyBlock(), item.blend,
+                                      pass.shadowsOn && renderer->receiveShadows, lighted);
             const bool blended = item.blend == BlendMode::Transparent || item.blend == BlendMode::Additive;
             (blended || item.queue >= kTransparentQueueStart ? transparent : opaque).push_back(item);
         }
@@ -838,10 +866,8 @@ void WarmUpScenePass() {
     ResetPassState();
     pass.stats = &ignored;
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
-    const ProgramId meshPrograms[] = {
-        ProgramId::Lit,   ProgramId::LitCutout,   ProgramId::LitShadowed, ProgramId::LitShadowedCutout,
-        ProgramId::Unlit, ProgramId::UnlitCutout, ProgramId::Particles};
-    for (const ProgramId id : meshPrograms) {
+    for (int i = 0; i <= static_cast<int>(ProgramId::Particles); ++i) {
+        const auto id = static_cast<ProgramId>(i);
         for (const BlendMode blend :
              {BlendMode::Opaque, BlendMode::Cutout, BlendMode::Transparent, BlendMode::Additive}) {
             const Program& p = UseProgram(id);
