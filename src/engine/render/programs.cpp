@@ -76,6 +76,7 @@ constexpr const char* kUniformNames[] = {
     "uMainTexture",
     "uShadowMap",
     "uShadowTexel",
+    "uShadowBias",
     "uSkyZenith",
     "uSkyHorizon",
     "uSkyGround",

@@ -52,6 +52,7 @@ enum class Uniform {
     MainTexture,
     ShadowMap,
     ShadowTexel,
+    ShadowBias,
     SkyZenith,
     SkyHorizon,
     SkyGround,

@@ -36,6 +36,7 @@ constexpr int kWarmUpPixels = 4;
 constexpr float kFogCompleteAtFarClip = 0.97f;
 constexpr float kShadowDepthSlope = 2.0f;
 constexpr float kShadowDepthUnits = 4.0f;
+constexpr float kShadowNormalOffsetTexels = 1.5f;
 constexpr float kHighlightPowerSteps = 11;
 constexpr float kHighlightPowerLeast = 2;
 
@@ -193,6 +194,7 @@ struct PassState {
     glm::vec3 cameraUp{0, 1, 0};
     bool shadowsOn = false;
     glm::mat4 shadowMatrix{1};
+    float shadowTexelMetres = 0;
     const Light* sun = nullptr;
     std::vector<const Light*> lights;
     float fogStart = 0;
@@ -293,6 +295,7 @@ void UploadCameraUniforms(const Program& p) {
     glUniformMatrix4fv(p[Uniform::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     const float texel = resources.shadowPixels > 0 ? 1.0f / static_cast<float>(resources.shadowPixels) : 0.0f;
     glUniform2f(p[Uniform::ShadowTexel], texel, texel);
+    glUniform1f(p[Uniform::ShadowBias], pass.shadowTexelMetres * kShadowNormalOffsetTexels);
 }
 
 const Program& UseProgram(ProgramId id) {
@@ -540,6 +543,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 view = glm::lookAtLH(glm::vec3(0), travel, up);
     const float texel = 2 * radius / static_cast<float>(preset.shadowMapPixels);
+    pass.shadowTexelMetres = texel;
     glm::vec3 inLight = glm::vec3(view * glm::vec4(center, 1));
     inLight.x = std::floor(inLight.x / texel) * texel;
     inLight.y = std::floor(inLight.y / texel) * texel;

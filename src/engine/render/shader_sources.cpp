@@ -17,6 +17,7 @@ out vec2 vUv;
 out vec4 vColor;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
 out vec4 vShadow;
 #endif
 void main() {
@@ -26,7 +27,8 @@ void main() {
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
     vColor = aColor;
 #ifdef SHADOWS
-    vShadow = uShadowMatrix * world;
+    // Looked up a little off the surface, so that it does not shadow itself in speckles.
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowBias, 1.0);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -118,10 +120,11 @@ uniform vec2 uShadowTexel;
 #endif
 out vec4 oColor;
 
-// Close to pow(n.h, power) at a fraction of its cost, normalised so that sharp highlights are bright.
+// Close to pow(n.h, power) at a fraction of its cost, normalised so that sharp highlights are bright; the
+// brightness stops growing where a flat polished panel facing a lamp would only show a white square.
 float Highlight(vec3 n, vec3 h, float power) {
     float t = max(dot(n, h), 0.0);
-    return t / (power - power * t + t) * (power + 8.0) * 0.0397887;
+    return t / (power - power * t + t) * (min(power, 400.0) + 8.0) * 0.0397887;
 }
 
 void main() {
