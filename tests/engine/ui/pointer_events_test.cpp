@@ -44,6 +44,17 @@ TEST(PointerEvents, RemovingListenersKeepsTheWiredOnes) {
     Tap(CentreOf(scene.object));
     EXPECT_EQ(wired, 1);
     EXPECT_EQ(scene.clicks, 0);
+
+    // One that belongs to a component ends with it.
+    SceneObject& screen = SceneObject::Create("Screen");
+    int owned = 0;
+    scene.button.onClick.AddPersistentListener(&screen, [&] { ++owned; });
+    Tap(CentreOf(scene.object));
+    screen.Destroy();
+    RunFrames(1);
+    Tap(CentreOf(scene.object));
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(wired, 3);
 }
 
 // What lies over the button, and whether the button still gets the click.
@@ -152,6 +163,10 @@ TEST(PointerEvents, TwoFingersHoldTwoControlsApart) {
     Input::FeedPointer(1, CentreOf(brake), false);
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Gas down", "Brake down", "Brake up", "Brake exit"}));
+
+    // The pilot finds held controls by their names too.
+    ASSERT_TRUE(ScreenReader::Find("Brake"));
+    EXPECT_EQ(ScreenReader::Find("Brake")->kind, ScreenItem::Kind::Control);
 
     // Sliding the finger off the pedal lets it go, as a held horn wants.
     Input::FeedPointer(0, {5, 5}, true);

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
 
 namespace dravelin::kit {
@@ -39,10 +40,22 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
     if (!label.empty()) {
         Text& text =
             AddLabel(row, "Label", std::move(label), textSize, kText, TextAlign::Center, main ? kTitleFont : kFont);
-        text.GetRect().Place({0.5f, 0.5f}, {}, {text.PreferredSize().x + 4, size.y});
+        // A long label shrinks to fit, down to the smallest size of the look.
+        const float room = size.x - 2 * kGap - (icon ? textSize * 1.1f + kGap : 0);
+        text.GetRect().Place({0.5f, 0.5f}, {}, {std::min(text.PreferredSize().x + 4, room), size.y});
+        text.bestFit = true;
+        text.minFontSize = kSmallText;
         look.labels.push_back(&text);
     }
     if (icon && main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
+    return button;
+}
+
+Button& MakeBackButton(SceneObject& parent, std::string label) {
+    Button& button =
+        MakeButton(parent, "Back", std::move(label), ButtonStyle::Secondary, icon::kBack, {220, kControlHeight});
+    button.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, -kMargin}, {220, kControlHeight});
+    button.Object().Add<KeyShortcut>().key = "escape";
     return button;
 }
 

@@ -17,6 +17,9 @@ enum class ButtonStyle {
 Button& MakeButton(SceneObject& parent, std::string name, std::string label, ButtonStyle style = ButtonStyle::Secondary,
                    const char* icon = nullptr, Vec2 size = {360, 88});
 
+// The way back of a screen, at its top left; Esc presses it while nothing covers it.
+Button& MakeBackButton(SceneObject& parent, std::string label = "BACK");
+
 // A square button with an icon over a small caption, as the menu's side buttons are.
 Button& MakeIconButton(SceneObject& parent, std::string name, const char* icon, std::string caption,
                        Vec2 size = {160, 128});

@@ -11,9 +11,7 @@ void StateLook::OnStart() {
     const Ref<Selectable> control = Object().Get<Selectable>();
     if (!control) return;
     control->targetGraphic = nullptr;  // The look replaces the plain tint.
-    control->stateChanged.AddPersistentListener([look = Ref<StateLook>(this)](Selectable::State state) {
-        if (look) look->Show(state);
-    });
+    control->stateChanged.AddPersistentListener(this, [this](Selectable::State state) { Show(state); });
     Show(control->CurrentState());
 }
 

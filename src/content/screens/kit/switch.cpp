@@ -18,9 +18,7 @@ public:
 protected:
     void OnStart() override {
         StateLook::OnStart();
-        Object().Get<Toggle>()->onValueChanged.AddPersistentListener([look = Ref<SwitchLook>(this)](bool) {
-            if (look) look->Slide();
-        });
+        Object().Get<Toggle>()->onValueChanged.AddPersistentListener(this, [this](bool) { Slide(); });
         Slide();
     }
 

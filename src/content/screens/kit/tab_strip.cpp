@@ -18,9 +18,7 @@ protected:
     void OnStart() override {
         StateLook::OnStart();
         tab = Object().Get<Toggle>();
-        tab->onValueChanged.AddPersistentListener([look = Ref<TabLook>(this)](bool) {
-            if (look) look->Light();
-        });
+        tab->onValueChanged.AddPersistentListener(this, [this](bool) { Light(); });
         Light();
     }
 

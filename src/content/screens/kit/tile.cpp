@@ -26,6 +26,7 @@ Toggle& MakeTile(SceneObject& parent, std::string name, std::string caption, std
 
     Text& text = AddLabel(tile, "Caption", std::move(caption), kSmallText, kText, TextAlign::Left);
     text.GetRect().Place({0, 0}, {kInset + 6, 6}, {size.x - 2 * kInset - 40, kCaptionHeight - 8});
+    text.bestFit = true;
     if (locked) {
         Text& lock = AddIcon(tile, icon::kLock, 28, kGold);
         lock.GetRect().Place({1, 0}, {-kInset - 6, 10}, {28, 28});

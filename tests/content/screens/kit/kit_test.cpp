@@ -96,7 +96,7 @@ struct Sampler {
         walletRow.childAlignment = TextAlign::Right;
         cash = &MakePriceTag(wallet, "Cash", Currency::Cash, 25000);
         MakePriceTag(wallet, "Gold", Currency::Gold, 50);
-        Place(MakeButton(bar, "Settings", "", ButtonStyle::Secondary, icon::kSettings, {88, 72}).Object(), {1, 0.5f},
+        Place(MakeButton(bar, "Settings", "", ButtonStyle::Secondary, icon::kSettings, {88, 88}).Object(), {1, 0.5f},
               {-kMargin, 0});
 
         SceneObject& side = canvas.AddChild("Side");
@@ -218,6 +218,32 @@ TEST(Kit, SamplerWorksThroughThePointerPathAndDraws) {
     EXPECT_EQ(races, 1);
     Tap(sampler.CentreOf(*dialog.yes));
     EXPECT_EQ(bought, 1);
+}
+
+TEST(Kit, EscapeTakesTheWayBackUnlessADialogCoversIt) {
+    UiScreen::SetSize({kWidth, kHeight});
+    SceneObject& canvas = SceneObject::Create("Store");
+    canvas.Add<Canvas>();
+    Button& back = MakeBackButton(canvas);
+    int backs = 0;
+    back.onClick.AddListener([&] { ++backs; });
+    const auto escape = [] {
+        Input::FeedKey("escape", true);
+        RunFrames(1);
+        Input::FeedKey("escape", false);
+        RunFrames(1);
+    };
+    RunFrames(1);
+    escape();
+    EXPECT_EQ(backs, 1);
+
+    Dialog dialog = MakeDialog(canvas, "Confirm", "Leave?", "", "LEAVE");
+    RunFrames(1);
+    escape();
+    EXPECT_EQ(backs, 1);
+    dialog.root->SetActive(false);
+    escape();
+    EXPECT_EQ(backs, 2);
 }
 
 }  // namespace
