@@ -21,6 +21,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/vertex_layout.h"
 #include "engine/render/view_matrices.h"
 #include "engine/scene/scene_object.h"
 
@@ -40,13 +41,6 @@ constexpr float kShadowNormalOffsetTexels = 1.5f;
 constexpr float kHighlightPowerSteps = 11;
 constexpr float kHighlightPowerLeast = 2;
 
-struct QuadVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    std::uint8_t color[4];
-};
-
 // The renderer's shared resources.
 struct Resources {
     std::shared_ptr<Texture> white;
@@ -59,7 +53,7 @@ struct Resources {
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     int shadowPixels = 0;
-    std::vector<QuadVertex> quadScratch;
+    std::vector<Vertex> quadScratch;
     std::vector<std::uint32_t> quadIndexScratch;
 };
 
@@ -415,7 +409,7 @@ void FlushQuads(BlendMode blend, const Color& tint, const Texture* texture) {
     BindTexture(kMainTextureUnit, texture);
     glBindVertexArray(resources.quadArray);
     glBindBuffer(GL_ARRAY_BUFFER, resources.quadVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(resources.quadScratch.size() * sizeof(QuadVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(resources.quadScratch.size() * sizeof(Vertex)),
                  resources.quadScratch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resources.quadIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -489,7 +483,8 @@ void DrawSky() {
 const Light* FindSun() {
     const Light* sun = nullptr;
     for (const Light* light : DrawRegistry::lights.Items()) {
-        if (light->type == LightType::Directional && (!sun || light->intensity > sun->intensity)) sun = light;
+        if (light->type != LightType::Directional || light->cullingMask == 0) continue;
+        if (!sun || light->intensity > sun->intensity) sun = light;
     }
     return sun;
 }
@@ -498,7 +493,7 @@ void ChooseLights(const Frustum& frustum) {
     pass.lights.clear();
     std::vector<std::pair<float, const Light*>> near;
     for (const Light* light : DrawRegistry::lights.Items()) {
-        if (light->type == LightType::Directional || light->intensity <= 0) continue;
+        if (light->type == LightType::Directional || light->intensity <= 0 || light->cullingMask == 0) continue;
         const glm::vec3 at = ToGlm(light->Object().Position());
         if (!frustum.Touches(at, glm::vec3(light->range))) continue;
         near.emplace_back(glm::distance(at, pass.eye), light);
@@ -747,15 +742,7 @@ void SetUpQuadBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, resources.quadVertices);
     glGenBuffers(1, &resources.quadIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resources.quadIndices);
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), offset(offsetof(QuadVertex, color)));
+    DescribeVertexLayout();
     glBindVertexArray(0);
 }
 
@@ -861,10 +848,9 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     glBindVertexArray(0);
 }
 
-void WarmUpScenePass() {
-    auto target = RenderTarget::Make(kWarmUpPixels, kWarmUpPixels);
-    glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
-    glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+namespace {
+
+void WarmUpInto() {
     glEnable(GL_DEPTH_TEST);
     RenderStats ignored;
     ResetPassState();
@@ -884,7 +870,21 @@ void WarmUpScenePass() {
         }
     }
     DrawSky();
+}
+
+}  // namespace
+
+void WarmUpScenePass() {
+    // Drivers may build code per kind of picture too: a target of the renderer's own, and the window's.
+    auto target = RenderTarget::Make(kWarmUpPixels, kWarmUpPixels);
+    for (const GLuint framebuffer : {target->DrawFramebuffer(), 0u}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+        WarmUpInto();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glFinish();
 }
 

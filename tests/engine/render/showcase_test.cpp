@@ -48,12 +48,31 @@ std::shared_ptr<Texture> RoadTexture() {
     return texture;
 }
 
-// A sunny road with painted shapes standing in for cars, to look at: the picture goes to the build folder.
-TEST(RenderShowcase, SunnyRoad) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Window::Open({"showcase", kShowWidth, kShowHeight, true});
-    Renderer::Initialize();
-    Renderer::SetDrawingEnabled(false);
+// Scenes to look at, larger than the other tests draw; each writes its picture to the build folder.
+class Showcase : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Window::Open({"showcase", kShowWidth, kShowHeight, true});
+        Renderer::Initialize();
+        Renderer::SetDrawingEnabled(false);
+    }
+
+    void TearDown() override {
+        Renderer::Shutdown();
+        Window::Close();
+    }
+
+    static Image Shoot(const char* file) {
+        Renderer::RenderFrame();
+        Image image = Renderer::ReadPixels();
+        EXPECT_TRUE(WritePng(BuildPath(file), image));
+        return image;
+    }
+};
+
+// Painted shapes stand in for cars.
+TEST_F(Showcase, SunnyRoad) {
     Quality::SetLevel(Quality::kLevelCount - 1);
 
     SceneObject& eye = SceneObject::Create("Camera");
@@ -113,25 +132,16 @@ TEST(RenderShowcase, SunnyRoad) {
     puffs.material->SetBlend(BlendMode::Transparent);
     RunFrames(40);
 
-    Renderer::RenderFrame();
-    const Image image = Renderer::ReadPixels();
-    const std::string path = BuildPath("render_showcase.png");
-    ASSERT_TRUE(WritePng(path, image));
-    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    const Image image = Shoot("render_showcase.png");
+    EXPECT_GT(std::filesystem::file_size(BuildPath("render_showcase.png")), 10000u);
     EXPECT_GT(Renderer::Stats().drawCalls, 60);
 
     const Color sky = image.At(kShowWidth / 2, kShowHeight - 4);
     EXPECT_GT(sky.b, sky.r) << "the sky is blue overhead";
-    Renderer::Shutdown();
-    Window::Close();
 }
 
 // A dark studio: strip lights overhead in the reflections and a glossy floor.
-TEST(RenderShowcase, Showroom) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Window::Open({"showcase", kShowWidth, kShowHeight, true});
-    Renderer::Initialize();
-    Renderer::SetDrawingEnabled(false);
+TEST_F(Showcase, Showroom) {
     RenderSettings::reflections = Reflections::Studio;
     RenderSettings::fog = false;
     RenderSettings::ambientSky = Color::Hex(0x30343C);
@@ -164,21 +174,13 @@ TEST(RenderShowcase, Showroom) {
         light.intensity = 2.5f;
         light.color = Color::Hex(0xDDE6FF);
     }
-    Renderer::RenderFrame();
-    const Image image = Renderer::ReadPixels();
-    ASSERT_TRUE(WritePng(BuildPath("render_showroom.png"), image));
+    const Image image = Shoot("render_showroom.png");
     const Color corner = image.At(4, kShowHeight - 4);
     EXPECT_LT(corner.r + corner.g + corner.b, 0.3f) << "a dark room";
-    Renderer::Shutdown();
-    Window::Close();
 }
 
 // Night: lamps over the road, head lights ahead and glowing tail lights.
-TEST(RenderShowcase, NightRoad) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Window::Open({"showcase", kShowWidth, kShowHeight, true});
-    Renderer::Initialize();
-    Renderer::SetDrawingEnabled(false);
+TEST_F(Showcase, NightRoad) {
     RenderSettings::skyZenith = Color::Hex(0x05070D);
     RenderSettings::skyHorizon = Color::Hex(0x1A2233);
     RenderSettings::skyGround = Color::Hex(0x07080A);
@@ -233,11 +235,7 @@ TEST(RenderShowcase, NightRoad) {
             lamp.Add<MeshRenderer>(Mesh::Cube(), tail);
         }
     }
-    Renderer::RenderFrame();
-    const Image image = Renderer::ReadPixels();
-    ASSERT_TRUE(WritePng(BuildPath("render_night.png"), image));
-    Renderer::Shutdown();
-    Window::Close();
+    Shoot("render_night.png");
 }
 
 }  // namespace
