@@ -503,6 +503,12 @@ void ChooseLights(const Frustum& frustum) {
     for (int i = 0; i < static_cast<int>(near.size()) && i < allowed; ++i) pass.lights.push_back(near[i].second);
 }
 
+// The last material serves the parts beyond the list; an empty part draws nothing.
+const Material* MaterialOfPart(const MeshRenderer& renderer, const Mesh& mesh, int part) {
+    if (mesh.Part(part).indexCount <= 0) return nullptr;
+    return renderer.materials[std::min<std::size_t>(part, renderer.materials.size() - 1)].get();
+}
+
 void EnsureShadowMap(int pixels) {
     if (resources.shadowPixels == pixels) return;
     if (resources.shadowTexture) glDeleteTextures(1, &resources.shadowTexture);
@@ -574,8 +580,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
             }
         }
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
-            const Material* material =
-                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+            const Material* material = MaterialOfPart(*renderer, *mesh, i);
             if (!material) continue;
             const BlendMode blend = material->EffectiveBlend();
             if (blend == BlendMode::Transparent || blend == BlendMode::Additive) continue;
@@ -634,8 +639,7 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
         Mesh* mesh = ChooseLod(*renderer, distance);
         const bool lighted = IsLighted(box);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
-            const Material* material =
-                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+            const Material* material = MaterialOfPart(*renderer, *mesh, i);
             if (!material) continue;
             DrawItem item;
             item.renderer = renderer;
@@ -802,8 +806,9 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     switch (camera.clear) {
         case ClearMode::Sky:
         case ClearMode::Color: {
+            // A picture for a tile may keep a see-through background.
             const Color c = camera.clear == ClearMode::Sky ? RenderSettings::skyHorizon : camera.background;
-            glClearColor(c.r, c.g, c.b, 1);
+            glClearColor(c.r, c.g, c.b, camera.clear == ClearMode::Sky ? 1 : c.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -818,7 +823,10 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
         glBindTexture(GL_TEXTURE_2D, resources.shadowTexture);
     }
 
-    std::vector<DrawItem> opaque, transparent;
+    // Kept from frame to frame, so that drawing allocates nothing once the lists have grown.
+    static std::vector<DrawItem> opaque, transparent;
+    opaque.clear();
+    transparent.clear();
     CollectMeshItems(camera, frustum, opaque, transparent);
     CollectEffects(camera, frustum, transparent);
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
