@@ -440,7 +440,19 @@ void DrawParticles(ParticleSystem& system) {
         const float t = Clamp01(particle.age / particle.lifetime);
         const Vec3 at = system.worldSpace ? particle.position : object.PointToWorld(particle.position);
         const float half = Lerp(system.startSize, system.endSize, t) * 0.5f;
-        AddQuad(ToGlm(at), pass.cameraRight * half, pass.cameraUp * half, Lerp(system.startColor, system.endColor, t));
+        const Color color = Lerp(system.startColor, system.endColor, t);
+        glm::vec3 right = pass.cameraRight * half, up = pass.cameraUp * half;
+        if (system.velocityStretch > 0) {
+            // Long along the motion, and as wide as the particle across it, facing the camera.
+            const Vec3 velocity = system.worldSpace ? particle.velocity : object.DirectionToWorld(particle.velocity);
+            const glm::vec3 travel = ToGlm(velocity) * (system.velocityStretch * 0.5f);
+            const glm::vec3 across = glm::cross(travel, ToGlm(at) - pass.eye);
+            if (glm::dot(across, across) > 1e-12f) {
+                right = glm::normalize(across) * half;
+                up = travel + glm::normalize(travel) * half;
+            }
+        }
+        AddQuad(ToGlm(at), right, up, color);
     }
     const Texture* texture =
         material && material->GetTexture("_MainTex") ? material->GetTexture("_MainTex").get() : resources.softDot.get();
