@@ -15,11 +15,13 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/programs.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex_layout.h"
 #include "engine/render/view_matrices.h"
@@ -30,8 +32,6 @@ namespace {
 
 constexpr int kTransparentQueueStart = 2500;
 constexpr int kParticleQueue = 3000;
-constexpr int kCloudTexturePixels = 256;
-constexpr int kSoftDotPixels = 64;
 constexpr int kWarmUpPixels = 4;
 // How far the haze may reach: complete just short of the far clip, so nothing is seen to end there.
 constexpr float kFogCompleteAtFarClip = 0.97f;
@@ -111,50 +111,6 @@ WorldBox BoxOf(const Bounds& local, const glm::mat4& model) {
     const glm::mat3 axes(model);
     const glm::vec3 extents = glm::abs(axes[0]) * e.x + glm::abs(axes[1]) * e.y + glm::abs(axes[2]) * e.z;
     return {center, extents};
-}
-
-// What a material and a renderer's block give the shader.
-struct Surface {
-    Color color = kWhite;
-    Color emission = kBlack;
-    Color spec{0.2f, 0.2f, 0.2f, 1};
-    Color fresnel{0, 0, 0, 0};
-    Color textureTransform{1, 1, 0, 0};
-    float metallic = 0;
-    float smoothness = 0.5f;
-    float occlusion = 0;
-    float reflections = 1;
-    float highlights = 1;
-    float cutoff = 0.5f;
-    Texture* texture = nullptr;
-};
-
-Surface SurfaceOf(const Material& material, const MaterialPropertyBlock& block) {
-    const auto color = [&](std::string_view name) {
-        return block.Contains(name) ? block.GetColor(name) : material.GetColor(name);
-    };
-    const auto number = [&](std::string_view name) {
-        return block.Contains(name) ? block.GetFloat(name) : material.GetFloat(name);
-    };
-    Surface s;
-    s.color = color("_Color");
-    s.emission = color("_EmissionColor");
-    s.textureTransform = color("_MainTex_ST");
-    s.cutoff = number("_Cutoff");
-    std::shared_ptr<Texture> texture = block.GetTexture("_MainTex");
-    s.texture = texture ? texture.get() : material.GetTexture("_MainTex").get();
-    if (material.Shader() == "Lit") {
-        s.spec = color("_SpecColor");
-        s.fresnel = color("_FresnelColor");
-        s.metallic = Clamp01(number("_Metallic"));
-        s.smoothness = Clamp01(number("_Smoothness"));
-        s.occlusion = Clamp01(number("_Occlusion"));
-        s.reflections =
-            material.IsKeywordEnabled("_ENVIRONMENTREFLECTIONS_OFF") ? 0 : Clamp01(number("_EnvironmentReflections"));
-        s.highlights =
-            material.IsKeywordEnabled("_SPECULARHIGHLIGHTS_OFF") ? 0 : Clamp01(number("_SpecularHighlights"));
-    }
-    return s;
 }
 
 struct DrawItem {
@@ -692,63 +648,6 @@ void CollectEffects(const Camera& camera, const Frustum& frustum, std::vector<Dr
         item.distance = glm::distance(at, pass.eye);
         transparent.push_back(item);
     }
-}
-
-std::shared_ptr<Texture> MakeCloudTexture() {
-    // Value noise in four octaves that tiles, so the sky repeats without seams.
-    constexpr int n = kCloudTexturePixels;
-    Random random(0xC10D5);
-    constexpr int kLattice = 64;
-    std::vector<float> lattice(kLattice * kLattice);
-    for (float& value : lattice) value = random.Value();
-    std::vector<float> values(n * n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float sum = 0, weight = 0, amplitude = 1;
-            for (int octave = 0; octave < 5; ++octave) {
-                const int cells = 4 << octave;
-                const float fx = static_cast<float>(x) / n * cells, fy = static_cast<float>(y) / n * cells;
-                const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-                const float tx = SmoothStep(0, 1, fx - x0), ty = SmoothStep(0, 1, fy - y0);
-                const auto at = [&](int cx, int cy) { return lattice[(cy % cells) * kLattice + (cx % cells)]; };
-                const float top = Lerp(at(x0, y0), at(x0 + 1, y0), tx);
-                const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
-                sum += Lerp(top, bottom, ty) * amplitude;
-                weight += amplitude;
-                amplitude *= 0.5f;
-            }
-            values[y * n + x] = sum / weight;
-        }
-    }
-    // Octaves average towards the middle. Stretched so that a share of the sky covered reads as the same share of
-    // the values, a cover fraction means what it says.
-    std::vector<float> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const float lowest = sorted[sorted.size() / 20], span = std::max(sorted[sorted.size() * 19 / 20] - lowest, 1e-3f);
-    std::vector<std::uint8_t> pixels(n * n);
-    for (int i = 0; i < n * n; ++i) pixels[i] = ToByte((values[i] - lowest) / span);
-    auto texture = Texture::FromPixels(n, n, pixels, Texture::Format::Alpha8, Texture::Filter::Mipmapped);
-    texture->SetRepeat(true);
-    texture->SetName("Clouds");
-    return texture;
-}
-
-std::shared_ptr<Texture> MakeSoftDot() {
-    constexpr int n = kSoftDotPixels;
-    std::vector<std::uint8_t> pixels(n * n * 4);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
-                        dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-            const float fade = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-            std::uint8_t* p = &pixels[(y * n + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = ToByte(fade * fade);
-        }
-    }
-    auto texture = Texture::FromPixels(n, n, pixels);
-    texture->SetName("Soft Dot");
-    return texture;
 }
 
 void SetUpQuadBuffers() {
