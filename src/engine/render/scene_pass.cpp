@@ -135,6 +135,7 @@ struct PassState {
     int blend = -1;
     int depthWrite = -1;
     int cull = -1;
+    int mirrored = -1;
     RenderStats* stats = nullptr;
 
     // Per camera.
@@ -190,9 +191,20 @@ void SetCull(bool cull) {
     }
 }
 
+// An object mirrored by a negative scale turns its triangles' winding round.
+void SetMirrored(bool mirrored) {
+    if (pass.mirrored == static_cast<int>(mirrored)) return;
+    pass.mirrored = mirrored;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+bool IsMirrored(const glm::mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
 void ResetPassState() {
     pass.program = nullptr;
-    pass.blend = pass.depthWrite = pass.cull = -1;
+    pass.blend = pass.depthWrite = pass.cull = pass.mirrored = -1;
     pass.stamp = nextStamp++;
 }
 
@@ -331,6 +343,7 @@ void DrawMeshItem(const DrawItem& item) {
     const bool transparent = item.blend == BlendMode::Transparent || item.blend == BlendMode::Additive;
     SetDepthWrite(item.material->depthWrite && !transparent);
     SetCull(!item.material->doubleSided);
+    SetMirrored(IsMirrored(item.model));
     const Surface surface = SurfaceOf(*item.material, item.renderer->PropertyBlock());
     UploadSurface(p, surface, IsLit(item.program), item.renderer->Object().Position().y);
     SetModel(p, item.model);
@@ -358,6 +371,7 @@ void FlushQuads(BlendMode blend, const Color& tint, const Texture* texture) {
     SetBlend(blend);
     SetDepthWrite(false);
     SetCull(false);
+    SetMirrored(false);
     glUniform4f(p[Uniform::Color], tint.r, tint.g, tint.b, tint.a);
     glUniform4f(p[Uniform::Surface], blend == BlendMode::Additive ? 1.0f : 0.0f, 0, 0, 0);
     glUniform4f(p[Uniform::TextureTransform], 1, 1, 0, 0);
@@ -560,6 +574,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
             }
             glUniformMatrix4fv(p[Uniform::ViewProjection], 1, GL_FALSE, glm::value_ptr(lightViewProjection));
             SetCull(!material->doubleSided);
+            SetMirrored(IsMirrored(model));
             if (blend == BlendMode::Cutout) {
                 const Surface surface = SurfaceOf(*material, renderer->PropertyBlock());
                 glUniform4f(p[Uniform::Color], 1, 1, 1, surface.color.a);
@@ -764,6 +779,7 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     }
     SetDepthWrite(true);
     SetBlend(BlendMode::Opaque);
+    SetMirrored(false);
     glBindVertexArray(0);
 }
 
