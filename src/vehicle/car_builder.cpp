@@ -75,6 +75,7 @@ CarController& BuildCar(SceneObject& root, const CarSpec& spec) {
 
     CarController& car = root.Add<CarController>();
     car.centerOfMass = &root.AddChild("COM", {0, kCenterOfMassHeight, 0});
+    car.bodyBox = &box;
 
     SceneObject& colliders = root.AddChild("Wheel Colliders");
     SceneObject& models = root.AddChild("Wheels");

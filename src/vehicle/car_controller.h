@@ -13,6 +13,7 @@
 
 namespace dravelin {
 
+class BoxCollider;
 class Rigidbody;
 class SceneObject;
 
@@ -51,6 +52,8 @@ public:
     // object that marks the centre of mass.
     std::vector<Ref<CarWheel>> wheels;
     Ref<SceneObject> centerOfMass;
+    // The solid box of the body, which a fast car sweeps ahead of itself.
+    Ref<BoxCollider> bodyBox;
 
     // Raised once per car as it starts, so that higher layers can install their filters.
     static inline Event<CarController&> Started;
@@ -137,6 +140,7 @@ private:
     float DriveForce(float forwardSpeed, float seconds);
     void UpdateNitrous(float seconds);
     void Assist(float seconds);
+    void MeetWhatIsAhead(float seconds);
     float SteerLock(float forwardSpeed) const;
     float DrivenRadius() const;
 

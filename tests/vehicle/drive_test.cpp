@@ -31,9 +31,7 @@ std::vector<Build> EveryCar() {
 }
 
 std::string NameOf(const testing::TestParamInfo<Build>& info) {
-    std::string name;
-    for (const char c : info.param.spec->name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + (info.param.level == 0 ? "_stock" : "_full");
+    return TestName(info.param.spec->name) + (info.param.level == 0 ? "_stock" : "_full");
 }
 
 // Keeps the speed it was given, and steers for a lateral place through the race's heading steering.
