@@ -39,6 +39,7 @@ constexpr float kSweepShrink = 0.9f;
 
 constexpr float kNitrousTrigger = 0.8f;
 constexpr float kNitrousMinimum = 5;
+constexpr float kNitrousRestart = 20;  // A new burn waits for this much, so an empty bottle does not stutter.
 constexpr float kNitrousFull = 100;
 constexpr float kNitrousBurnPerSecond = 20;
 constexpr float kNitrousRefillPerSecond = 4;
@@ -177,7 +178,8 @@ void CarController::ChooseDirection(float forwardSpeed) {
 
 void CarController::UpdateNitrous(float seconds) {
     const bool burn = useNOS && engineRunning_ && inputs_.boost >= kNitrousTrigger &&
-                      inputs_.throttle >= kNitrousTrigger && nos_ > kNitrousMinimum && direction_ > 0;
+                      inputs_.throttle >= kNitrousTrigger && nos_ > (burning_ ? kNitrousMinimum : kNitrousRestart) &&
+                      direction_ > 0;
     if (burn) {
         nos_ = std::max(0.0f, nos_ - kNitrousBurnPerSecond * seconds);
     } else {

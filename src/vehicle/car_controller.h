@@ -108,7 +108,8 @@ public:
     // Takes the gearbox state of a car driven elsewhere.
     void SetGearState(int direction, bool semiAutomatic);
 
-    // Nitrous: 0..100 in the bottle; it burns while boost and throttle are both at least 0.8 and more than 5 are left.
+    // Nitrous: 0..100 in the bottle; it burns while boost and throttle are both at least 0.8 and more than 5 are left,
+    // and a new burn needs 20.
     float NoS() const { return nos_; }
     void SetNoS(float amount);
     bool NitrousBurning() const { return burning_; }

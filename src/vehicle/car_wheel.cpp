@@ -103,6 +103,15 @@ void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
 }
 
 void CarWheel::PlaceModel(float seconds) {
+    if ((!model || !model->IsActiveSelf()) && modelHolder) {
+        model = {};
+        for (const Ref<SceneObject>& child : modelHolder->Children()) {
+            if (child->IsActiveSelf()) {
+                model = child;
+                break;
+            }
+        }
+    }
     if (!model) return;
     spinDegrees_ = Wrap(spinDegrees_ + spinRate_ * kDegreesPerRadian * seconds, 360);
     const float camber =

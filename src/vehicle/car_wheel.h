@@ -42,8 +42,10 @@ public:
     float camberDegrees = 0;
     float grip = kDefaultGrip;
     Color smokeColor{1, 1, 1, 1};
-    // The visible wheel, moved to where the tyre touches.
+    // The visible wheel, moved to where the tyre touches, and the object that holds it (and any rims not shown).
+    // When the model is switched off or gone, the first shown child of the holder takes its place.
     Ref<SceneObject> model;
+    Ref<SceneObject> modelHolder;
 
     bool IsFront() const { return place == WheelPlace::FrontLeft || place == WheelPlace::FrontRight; }
     bool IsGrounded() const { return grounded_; }
