@@ -122,6 +122,7 @@ CarController& DriveRig::Spawn(const CarSpec& spec, const CarPerformance& values
 }
 
 void DriveRig::Drive(float seconds, const Script& script, const std::function<bool()>& until) {
+    if (!dynamic_cast<ScriptSource*>(car_->Source().get())) car_->SetInputSource(std::make_shared<ScriptSource>());
     static_cast<ScriptSource&>(*car_->Source()).script = script;
     const float end = elapsed_ + seconds;
     while (elapsed_ < end) {
@@ -146,7 +147,8 @@ void DriveRig::RunUpTo(float kmh, float limitSeconds) {
 }
 
 long DriveRig::Steps() const {
-    return static_cast<const ScriptSource&>(*car_->Source()).steps;
+    const auto* source = dynamic_cast<const ScriptSource*>(car_->Source().get());
+    return source ? source->steps : 0;
 }
 
 float DriveRig::Travelled() const {
