@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "drive_rig.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "support/harness.h"
 #include "vehicle/car_light.h"
+#include "vehicle/one_shot_sound.h"
 #include "vehicle/vehicle_tuning.h"
 
 namespace dravelin::test {
@@ -100,6 +103,20 @@ TEST(Tuning, ColoursGoToTheLampsAndTheSmokeAndRoundTripThroughThePreferences) {
         PlainPrefs().SetString("Broken", damaged);
         EXPECT_EQ(VehicleTuning::LoadColor("Broken"), std::nullopt) << damaged;
     }
+}
+
+TEST(OneShotSound, PlaysOnceWhereTheObjectIsAndGoesWhenTheClipEnds) {
+    SceneObject& garage = SceneObject::Create("Garage");
+    garage.SetPosition({3, 0, 4});
+    const auto clip = AudioClip::FromWave("Click", 0.5, [](double) { return 0.0f; });
+    AudioSource* source = PlayOneShotSound(garage, clip, 0.8f);
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Object().Position(), (Vec3{3, 0, 4}));
+    const Ref<SceneObject> holder = &source->Object();
+    RunSeconds(0.6);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(PlayOneShotSound(garage, nullptr), nullptr);
 }
 
 }  // namespace
