@@ -213,8 +213,7 @@ float CarController::SteerLock(float forwardSpeed) const {
     return std::min(steerAngle, kSteerLockSpeed / speed * kDegreesPerRadian);
 }
 
-void CarController::Assist(float seconds) {
-    (void)seconds;
+void CarController::Assist() {
     if (GroundedWheels() < 3) return;
     Rigidbody& body = *body_;
     const Vec3 up = Object().Up();
@@ -282,7 +281,7 @@ void CarController::OnPhysicsStep() {
 
     const float share = body.Mass() / static_cast<float>(std::max<std::size_t>(wheels.size(), 1));
     for (const Ref<CarWheel>& wheel : wheels) {
-        if (wheel) wheel->Suspend(body, share, seconds);
+        if (wheel) wheel->Suspend(body, share);
     }
 
     const float drive = DriveForce(forwardSpeed, seconds);
@@ -309,7 +308,7 @@ void CarController::OnPhysicsStep() {
         wheel->Grip(body, ask);
     }
 
-    Assist(seconds);
+    Assist();
     MeetWhatIsAhead(seconds);
 
     const Vec3 velocity = body.Velocity();

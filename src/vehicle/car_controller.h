@@ -140,7 +140,7 @@ private:
     void ChooseDirection(float forwardSpeed);
     float DriveForce(float forwardSpeed, float seconds);
     void UpdateNitrous(float seconds);
-    void Assist(float seconds);
+    void Assist();
     void MeetWhatIsAhead(float seconds);
     float SteerLock(float forwardSpeed) const;
     float DrivenRadius() const;

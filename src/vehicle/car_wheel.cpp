@@ -30,7 +30,7 @@ std::optional<RaycastHit> GroundBelow(Vec3 origin, Vec3 down, float reach, const
 
 }  // namespace
 
-void CarWheel::Suspend(Rigidbody& body, float sprungMass, float seconds) {
+void CarWheel::Suspend(Rigidbody& body, float sprungMass) {
     const Vec3 top = Object().Position();
     const Vec3 up = Object().Up();
     const float reach = suspensionDistance + radius;
@@ -56,7 +56,6 @@ void CarWheel::Suspend(Rigidbody& body, float sprungMass, float seconds) {
     const float closing = -Dot(body.PointVelocity(top) - groundVelocity, up);
     const float most = kMostLoadShare * sprungMass * -Physics::Gravity().y;
     load_ = Clamp(stiffness * compression_ + damping * closing, 0, most);
-    (void)seconds;
     body.AddForceAtPosition(up * load_, top);
 }
 

@@ -63,7 +63,7 @@ public:
     float Extension() const { return extension_; }
 
     // Pushes the body up from the ground below this wheel; none when it is off the ground.
-    void Suspend(Rigidbody& body, float sprungMass, float seconds);
+    void Suspend(Rigidbody& body, float sprungMass);
     // The tyre's force in the ground's plane, raised to the height of the centre of mass so that it cannot roll the
     // car over.
     void Grip(Rigidbody& body, const WheelDrive& drive);
