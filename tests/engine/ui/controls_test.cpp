@@ -204,6 +204,16 @@ TEST(InputField, TakesTypedTextUntilEnter) {
     Input::FeedKey("backspace", false);
     RunFrames(1);
     EXPECT_EQ(text.text, "Çağ");
+    // Held down, it goes on deleting after a moment.
+    Input::FeedKey("backspace", true);
+    RunSeconds(0.4);
+    EXPECT_EQ(field.Value(), "Ça");
+    RunSeconds(0.2);
+    Input::FeedKey("backspace", false);
+    RunFrames(1);
+    EXPECT_EQ(field.Value(), "");
+    Input::FeedText("Çağ");
+    RunFrames(1);
     Input::FeedKey("return", true);
     RunFrames(1);
     EXPECT_EQ(submitted, "Çağ");

@@ -124,6 +124,35 @@ TEST_F(Drawing, RoundedPanelsAreCutAtTheirCorners) {
     EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(c.x + 50), static_cast<int>(c.y - 50)), kBlack));
 }
 
+TEST_F(Drawing, LargePanelsAndOutlinesShowNoSeams) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& panel = AddWidget(canvas, "Panel", {-400, 0}, {700, 800});
+    Image& fill = panel.Add<Image>();
+    fill.color = kPanelColor.WithAlpha(0.8f);
+    fill.cornerRadius = 12;
+    SceneObject& frame = AddWidget(canvas, "Frame", {450, 0}, {700, 800});
+    Image& ring = frame.Add<Image>();
+    ring.color = Color::Hex(0xF26F00);
+    ring.cornerRadius = 24;
+    ring.border = 8;
+    gl.Clear(Color::Hex(0x808080));
+    RunFrames(1);
+    RenderHooks::DrawOverlay.Raise();
+
+    // Across the panel, where its rim meets its inside, every pixel is the same.
+    const Rect area = panel.Get<RectTransform>()->ScreenRect();
+    const int y = static_cast<int>(area.Center().y);
+    const Color inside = gl.PixelAt(static_cast<int>(area.Center().x), y);
+    for (int x = static_cast<int>(area.x) + 1; x < static_cast<int>(area.Max().x) - 1; ++x) {
+        ASSERT_TRUE(Near(gl.PixelAt(x, y), inside, 0.005f)) << x;
+    }
+    // An outline is drawn as its ring alone.
+    const Rect outline = frame.Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.Center().x), y), Color::Hex(0x808080)));
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.x) + 2, y), ring.color));
+    EXPECT_TRUE(Near(gl.PixelAt(static_cast<int>(outline.x) + 6, y), Color::Hex(0x808080)));
+}
+
 TEST_F(Drawing, AScrollViewClipsItsContent) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& view = AddWidget(canvas, "List", {0, 0}, {400, 200});

@@ -164,6 +164,10 @@ TEST(PointerEvents, TwoFingersHoldTwoControlsApart) {
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Gas down", "Brake down", "Brake up", "Brake exit"}));
 
+    // The pilot finds held controls by their names too.
+    ASSERT_TRUE(ScreenReader::Find("Brake"));
+    EXPECT_EQ(ScreenReader::Find("Brake")->kind, ScreenItem::Kind::Control);
+
     // Sliding the finger off the pedal lets it go, as a held horn wants.
     Input::FeedPointer(0, {5, 5}, true);
     RunFrames(1);
