@@ -46,19 +46,16 @@ SceneObject& AddTraffic(Vec3 at, float metresPerSecond) {
 
 class Crashes : public testing::TestWithParam<const CarSpec*> {
 protected:
-    CarController& FlatOut() {
-        CarController& car = rig.Spawn(*GetParam(), GetParam()->limits, kFlatOut);
-        car.maxSpeed = kFlatOut;
+    static CarController& FlatOut(DriveRig& rig) {
+        CarController& car = FlatOut(rig);
         return car;
     }
-    DriveRig rig;
 };
 
 TEST_P(Crashes, OncomingTrafficAt360IsNeverPassedThrough) {
     for (const float offset : {0.0f, 0.9f}) {
         DriveRig rig;
-        CarController& car = rig.Spawn(*GetParam(), GetParam()->limits, kFlatOut);
-        car.maxSpeed = kFlatOut;
+        CarController& car = FlatOut(rig);
         SceneObject& oncoming = AddTraffic({offset, kTrafficSize.y / 2 + 0.3f, 150}, -25);
         // The hit must stop the car on the near side. What the traffic does to it afterwards is the race's
         // business: a crashed car leaves the simulation.
@@ -80,27 +77,31 @@ TEST_P(Crashes, OncomingTrafficAt360IsNeverPassedThrough) {
 }
 
 TEST_P(Crashes, ScrapingARailAt360CostsSpeedButNotTheRun) {
-    CarController& car = FlatOut();
     constexpr float kRailX = 3;
-    SceneObject& rail = SceneObject::Create("Rail");
-    rail.SetPosition({kRailX, 0.45f, 300});
-    rail.Add<BoxCollider>().SetSize({0.3f, 0.9f, 800});
-    const float halfWidth = GetParam()->widthMetres / 2;
-    float through = 0, roll = 0;
-    rig.watch = [&] {
-        through = std::max(through, car.Object().Position().x + halfWidth - (kRailX - 0.15f));
-        roll = std::max(roll, std::abs(RollDegrees(car)));
-    };
-    // Steers for a line beyond the rail, so that the car leans on it.
-    rig.Drive(3, [](const CarController& car, float) {
-        const float heading = Clamp(2 * (kRailX + 2 - car.Object().Position().x), -4, 4);
-        return DriverInputs{.throttle = 1, .steer = heading / 24};
-    });
-    EXPECT_LT(through, 0.3f);
-    EXPECT_LT(roll, 15);
-    EXPECT_LT(car.Speed(), kFlatOut - 1);
-    EXPECT_GT(car.Speed(), 0.5f * kFlatOut);
-    EXPECT_LT(std::abs(HeadingDegrees(car)), 15);
+    // A graze and a harder swerve into it.
+    for (const float approach : {4.0f, 12.0f}) {
+        DriveRig rig;
+        CarController& car = FlatOut(rig);
+        SceneObject& rail = SceneObject::Create("Rail");
+        rail.SetPosition({kRailX, 0.45f, 300});
+        rail.Add<BoxCollider>().SetSize({0.3f, 0.9f, 800});
+        const float halfWidth = GetParam()->widthMetres / 2;
+        float through = 0, roll = 0;
+        rig.watch = [&] {
+            through = std::max(through, car.Object().Position().x + halfWidth - (kRailX - 0.15f));
+            roll = std::max(roll, std::abs(RollDegrees(car)));
+        };
+        // Steers for a line beyond the rail, so that the car leans on it.
+        rig.Drive(3, [approach](const CarController& car, float) {
+            const float heading = Clamp(2 * (kRailX + 2 - car.Object().Position().x), -approach, approach);
+            return DriverInputs{.throttle = 1, .steer = heading / 24};
+        });
+        EXPECT_LT(through, 0.3f) << approach;
+        EXPECT_LT(roll, 15) << approach;
+        EXPECT_LT(car.Speed(), kFlatOut - 1) << approach;
+        EXPECT_GT(car.Speed(), 0.5f * kFlatOut) << approach;
+        EXPECT_LT(std::abs(HeadingDegrees(car)), 15) << approach;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, Crashes, testing::ValuesIn(AllCars()),
