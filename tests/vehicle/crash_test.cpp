@@ -47,7 +47,8 @@ SceneObject& AddTraffic(Vec3 at, float metresPerSecond) {
 class Crashes : public testing::TestWithParam<const CarSpec*> {
 protected:
     static CarController& FlatOut(DriveRig& rig) {
-        CarController& car = FlatOut(rig);
+        CarController& car = rig.Spawn(*GetParam(), GetParam()->limits, kFlatOut);
+        car.maxSpeed = kFlatOut;
         return car;
     }
 };
