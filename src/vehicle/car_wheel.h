@@ -61,6 +61,7 @@ public:
     float BrakeTorque() const { return brakeTorque_; }
     // m from the top of the travel down to the rim's centre.
     float Extension() const { return extension_; }
+    float SteerDegrees() const { return steerDegrees_; }
 
     // Pushes the body up from the ground below this wheel; none when it is off the ground.
     void Suspend(Rigidbody& body, float sprungMass);

@@ -3,10 +3,12 @@
 #include "drive_rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/maths.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "support/harness.h"
+#include "vehicle/caliper_follower.h"
 #include "vehicle/car_light.h"
 #include "vehicle/one_shot_sound.h"
 #include "vehicle/vehicle_tuning.h"
@@ -103,6 +105,21 @@ TEST(Tuning, ColoursGoToTheLampsAndTheSmokeAndRoundTripThroughThePreferences) {
         PlainPrefs().SetString("Broken", damaged);
         EXPECT_EQ(VehicleTuning::LoadColor("Broken"), std::nullopt) << damaged;
     }
+}
+
+TEST(Calipers, RideAndSteerWithTheirWheelButDoNotSpin) {
+    DriveRig rig;
+    const CarSpec& spec = *FindCarSpec("Skala");
+    CarController& car = rig.Spawn(spec, spec.stock, 40);
+    const Ref<CarWheel> wheel = car.Wheel(WheelPlace::FrontLeft);
+    SceneObject& caliper = wheel->modelHolder->AddChild("Caliper", {0.1f, 0, 0});
+    caliper.Add<CaliperFollower>().wheel = wheel;
+    rig.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = 1}; });
+    EXPECT_NEAR(caliper.LocalPosition().y, -wheel->Extension(), 1e-5f);
+    EXPECT_NEAR(caliper.LocalPosition().x, 0.1f, 1e-5f);
+    EXPECT_NE(wheel->SteerDegrees(), 0);
+    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().y), wheel->SteerDegrees(), 1e-3f);
+    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().x), 0, 1e-3f);
 }
 
 TEST(OneShotSound, PlaysOnceWhereTheObjectIsAndGoesWhenTheClipEnds) {
