@@ -305,6 +305,10 @@ void CarController::OnPhysicsStep() {
             ask.driveForce = 0;
             ask.sideGrip = Lerp(1, kHandbrakeSideGrip, inputs_.handbrake);
         }
+        if (externallyDriven_ && wheel->HasReceivedTorques()) {
+            ask.driveForce = wheel->IsGrounded() ? wheel->ReceivedMotorTorque() / wheel->radius : 0;
+            ask.brakeForce = wheel->ReceivedBrakeTorque() / wheel->radius;
+        }
         wheel->Grip(body, ask);
     }
 

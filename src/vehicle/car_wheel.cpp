@@ -59,6 +59,12 @@ void CarWheel::Suspend(Rigidbody& body, float sprungMass) {
     body.AddForceAtPosition(up * load_, top);
 }
 
+void CarWheel::SetReceivedTorques(float motor, float brake) {
+    receivedMotor_ = motor;
+    receivedBrake_ = std::abs(brake);
+    received_ = true;
+}
+
 void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
     steerDegrees_ = drive.steerDegrees;
     motorTorque_ = drive.driveForce * radius;

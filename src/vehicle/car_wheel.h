@@ -59,6 +59,13 @@ public:
     // What the engine and the brakes gave this wheel in the last step, N m.
     float MotorTorque() const { return motorTorque_; }
     float BrakeTorque() const { return brakeTorque_; }
+    // For a copy of a car driven elsewhere: the torques that the owner's wheel had, N m, used in place of the copy's
+    // own engine and brakes until cleared.
+    void SetReceivedTorques(float motor, float brake);
+    void ClearReceivedTorques() { received_ = false; }
+    bool HasReceivedTorques() const { return received_; }
+    float ReceivedMotorTorque() const { return receivedMotor_; }
+    float ReceivedBrakeTorque() const { return receivedBrake_; }
     // m from the top of the travel down to the rim's centre.
     float Extension() const { return extension_; }
     float SteerDegrees() const { return steerDegrees_; }
@@ -86,6 +93,9 @@ private:
     float steerDegrees_ = 0;
     float motorTorque_ = 0;
     float brakeTorque_ = 0;
+    float receivedMotor_ = 0;
+    float receivedBrake_ = 0;
+    bool received_ = false;
 };
 
 }  // namespace dravelin

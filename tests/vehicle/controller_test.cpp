@@ -66,6 +66,30 @@ TEST(Controller, TheFilterRunsForEveryDriverEvenNobody) {
     EXPECT_EQ(car.ThrottleInput(), 0);
 }
 
+TEST(Controller, ACopyDrivenElsewhereTakesTheOwnersWheelTorques) {
+    std::vector<std::pair<float, float>> torques;
+    {
+        DriveRig owner;
+        CarController& original = owner.Spawn(Starter(), Starter().stock, 50, false);
+        owner.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
+        for (const Ref<CarWheel>& wheel : original.wheels)
+            torques.emplace_back(wheel->MotorTorque(), wheel->BrakeTorque());
+    }
+    DriveRig remote;
+    CarController& copy = remote.Spawn(Starter(), Starter().stock, 50, false);
+    copy.SetExternallyDriven(true);
+    copy.KillEngine();
+    for (std::size_t i = 0; i < copy.wheels.size(); ++i)
+        copy.wheels[i]->SetReceivedTorques(torques[i].first, torques[i].second);
+    const float before = 50;
+    remote.Drive(1, Nothing);
+    EXPECT_GT(copy.Speed(), before + 5) << "pulled by the owner's torque with its own engine off";
+    for (const Ref<CarWheel>& wheel : copy.wheels) wheel->ClearReceivedTorques();
+    const float coasting = copy.Speed();
+    remote.Drive(1, Nothing);
+    EXPECT_LT(copy.Speed(), coasting);
+}
+
 TEST(Controller, TheHandbrakeLocksTheRearAndSlides) {
     DriveRig rig;
     CarController& car = rig.Spawn(Starter(), Starter().stock, 100, false);
@@ -78,6 +102,15 @@ TEST(Controller, TheHandbrakeLocksTheRearAndSlides) {
 }
 
 TEST(Controller, NitrousBurnsOnlyWithBoostAndThrottleAndSaysWhenItStartsAndStops) {
+    float plainGain = 0;  // The same second without nitrous.
+    {
+        DriveRig plain;
+        CarController& other = plain.Spawn(Starter(), Starter().stock, 80, false);
+        plain.Drive(0.5f, [](const CarController&, float) { return DriverInputs{.throttle = 0.7f}; });
+        const float start = other.Speed();
+        plain.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
+        plainGain = other.Speed() - start;
+    }
     DriveRig rig;
     CarController& car = rig.Spawn(Starter(), Starter().stock, 80, false);
     car.useNOS = true;
@@ -104,13 +137,7 @@ TEST(Controller, NitrousBurnsOnlyWithBoostAndThrottleAndSaysWhenItStartsAndStops
     EXPECT_FALSE(car.NitrousBurning());
     EXPECT_THAT(changes, testing::ElementsAre(true, false));
 
-    // The same second without nitrous gains less.
-    DriveRig plain;
-    CarController& other = plain.Spawn(Starter(), Starter().stock, 80, false);
-    plain.Drive(0.5f, [](const CarController&, float) { return DriverInputs{.throttle = 0.7f}; });
-    const float start = other.Speed();
-    plain.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
-    EXPECT_GT(boosted, 1.3f * (other.Speed() - start));
+    EXPECT_GT(boosted, 1.3f * plainGain);
 }
 
 TEST(Controller, WithoutNitrousFittedBoostDoesNothing) {
