@@ -17,6 +17,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
 
@@ -57,6 +58,7 @@ void OpenGame(const LaunchOptions& options) {
     const PixelSize size = window.Size();
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
+    UiRenderer::Prepare();
     RegisterContent();
     InstallStartUpHooks();
 }
