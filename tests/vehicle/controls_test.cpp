@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "drive_rig.h"
-#include "engine/ui/image.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_image.h"
 #include "vehicle/gauges.h"
 #include "vehicle/mobile_controls.h"
 #include "vehicle/vehicle_manager.h"
@@ -13,7 +13,7 @@ namespace {
 
 SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 at) {
     SceneObject& control = AddWidget(parent, std::move(name), at, {160, 160});
-    control.Add<Image>();
+    control.Add<UiImage>();
     return control;
 }
 
