@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kShiftEvery = 1000;  // m
 // Ray tests against boxes grow unreliable when the box is far longer than the ray, so the ground is of moderate
-// length and keeps itself under the car.
+// length and keeps itself under the car. It is wide enough for a car at full lock.
 constexpr float kGroundLength = 2400;
 constexpr float kGroundRecentre = 100;
 constexpr float kForcedDriveBelow = 35;  // km/h
@@ -95,7 +95,7 @@ void Apply(CarController& car, const CarPerformance& values) {
 DriveRig::DriveRig() {
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetPosition({0, -1, 0});
-    ground.Add<BoxCollider>().SetSize({40, 2, kGroundLength});
+    ground.Add<BoxCollider>().SetSize({400, 2, kGroundLength});
     ground_ = &ground;
 }
 

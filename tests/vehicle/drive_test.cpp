@@ -152,6 +152,21 @@ TEST_P(Drives, NoInputAtAnySpeedSpinsOrRollsIt) {
     }
 }
 
+TEST_P(Drives, FullSteeringOneWayThenTheOtherAtTopSpeedNeitherSpinsNorRollsIt) {
+    CarController& car = Spawn(AtLevel(*GetParam().spec, GetParam().level).topSpeed);
+    float slip = 0, roll = 0, heading = 0;
+    rig.watch = [&] {
+        slip = std::max(slip, std::abs(SlipDegrees(car)));
+        roll = std::max(roll, std::abs(RollDegrees(car)));
+        heading = std::max(heading, std::abs(HeadingDegrees(car)));
+    };
+    rig.Drive(1.5f, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = 1}; });
+    rig.Drive(1.5f, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = -1}; });
+    EXPECT_GT(heading, 10) << "it turns";
+    EXPECT_LT(slip, 5);
+    EXPECT_LT(roll, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCar, Drives, testing::ValuesIn(EveryCar()), NameOf);
 
 TEST(Catalogue, TheStarterIsModestAndTheBestCarFullyUpgradedPasses320) {
