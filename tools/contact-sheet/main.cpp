@@ -1,0 +1,168 @@
+// Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
+// car in its four paint finishes.
+// Usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/cars/car_content.h"
+#include "content/cars/car_materials.h"
+#include "content/cars/catalogue_cars.h"
+#include "content/cars/traffic_library.h"
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+
+using namespace dravelin;
+
+namespace {
+
+constexpr int kTileWidth = 480;
+constexpr int kTileHeight = 300;
+
+struct View {
+    Vec3 eye;
+    Vec3 target;
+    float fieldOfView;
+};
+
+struct Sheet {
+    int columns;
+    int rows;
+    Image image;
+
+    Sheet(int c, int r) : columns(c), rows(r) {
+        image.width = c * kTileWidth;
+        image.height = r * kTileHeight;
+        image.rgba.assign(static_cast<size_t>(image.width * image.height * 4), 0);
+    }
+
+    void Put(int index, const Image& tile) {
+        const int cx = index % columns, cy = rows - 1 - index / columns;
+        for (int y = 0; y < tile.height; ++y)
+            for (int x = 0; x < tile.width; ++x)
+                for (int k = 0; k < 4; ++k)
+                    image.rgba[static_cast<size_t>(((cy * kTileHeight + y) * image.width + cx * kTileWidth + x) * 4 +
+                                                   k)] = tile.rgba[static_cast<size_t>((y * tile.width + x) * 4 + k)];
+    }
+};
+
+class Studio {
+public:
+    Studio() {
+        target_ = RenderTarget::Make(kTileWidth, kTileHeight, 4);
+        SceneObject& eye = SceneObject::Create("Sheet Camera");
+        camera_ = &eye.Add<Camera>();
+        camera_->target = target_;
+        camera_->farClip = 400;
+        SceneObject& sun = SceneObject::Create("Sun");
+        sun.SetRotation(Quat::LookRotation(Vec3{0.45f, -0.62f, 0.55f}.Normalized()));
+        auto& light = sun.Add<Light>();
+        light.type = LightType::Directional;
+        light.intensity = 1.3f;
+        light.color = Color::Hex(0xFFF1DC);
+        light.shadows = true;
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.SetLocalRotation(Quat::Euler(90, 0, 0));
+        ground.SetLocalScale({120, 120, 1});
+        auto road = Material::Make("Lit", "Road");
+        road->SetMainColor(Color::Hex(0x4A4C50));
+        road->SetFloat("_Smoothness", 0.2f);
+        ground.Add<MeshRenderer>(Mesh::Quad(), road);
+    }
+
+    Image Shoot(const View& view) {
+        Transform& t = camera_->Object();
+        t.SetPosition(view.eye);
+        t.SetRotation(Quat::LookRotation((view.target - view.eye).Normalized()));
+        camera_->fieldOfView = view.fieldOfView;
+        camera_->Render();
+        return target_->ReadPixels();
+    }
+
+private:
+    std::shared_ptr<RenderTarget> target_;
+    Camera* camera_ = nullptr;
+};
+
+SceneObject& Place(const std::string& name) {
+    SceneObject& car = Resources::Load<const Template>(name)->Instantiate();
+    if (const Ref<SceneObject> bomb = car.FindChild("Body/Bomb")) bomb->SetActive(false);
+    return car;
+}
+
+View Front(float length) {
+    return {{length * 0.95f, 1.55f, length * 1.05f}, {0, 0.62f, 0.1f}, 27};
+}
+
+View Rear(float length) {
+    return {{-length * 0.95f, 1.7f, -length * 1.05f}, {0, 0.66f, -0.1f}, 27};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n");
+        return 2;
+    }
+    const std::string what = argv[1];
+    const std::string out = argv[argc - 1];
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    KeepHeapMapped();
+    Window::Open({"sheet", 64, 64, true});
+    Renderer::Initialize();
+    Renderer::SetDrawingEnabled(false);
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    RegisterCars();
+    Studio studio;
+
+    std::vector<std::pair<std::string, float>> cars;
+    if (what == "cars")
+        for (const CarShape& car : CatalogueCars()) cars.push_back({car.name, car.length});
+    if (what == "traffic")
+        for (const TrafficModel& model : TrafficModels()) cars.push_back({model.templateName, model.shape.length});
+    if (what == "car" && argc > 3)
+        cars.push_back({argv[2], FindCatalogueCar(argv[2]) ? FindCatalogueCar(argv[2])->length : 4.5f});
+
+    Image image;
+    if (what == "finishes") {
+        const CarShape& shape = CatalogueCars()[argc > 3 ? std::atoi(argv[2]) : 5];
+        Sheet sheet(2, 2);
+        SceneObject& car = Place(shape.name);
+        auto& shell = *car.FindChild("Body/Body Paint")->Get<MeshRenderer>();
+        for (int finish = 0; finish < 4; ++finish) {
+            shell.materials[0] = PaintMaterial(shape.paint, finish);
+            sheet.Put(finish, studio.Shoot(Front(shape.length)));
+        }
+        image = sheet.image;
+    } else {
+        const int columns = what == "car" ? 2 : 6;
+        const int rows = static_cast<int>((cars.size() * 2 + columns - 1) / columns);
+        Sheet sheet(columns, rows);
+        int index = 0;
+        for (const auto& [name, length] : cars) {
+            SceneObject& car = Place(name);
+            sheet.Put(index++, studio.Shoot(Front(length)));
+            sheet.Put(index++, studio.Shoot(Rear(length)));
+            car.SetActive(false);
+        }
+        image = sheet.image;
+    }
+    const bool ok = WritePng(out, image);
+    Renderer::Shutdown();
+    Window::Close();
+    return ok ? 0 : 1;
+}
