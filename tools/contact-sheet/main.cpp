@@ -1,6 +1,7 @@
 // Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
 // car in its four paint finishes.
 // Usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -103,12 +104,15 @@ SceneObject& Place(const std::string& name) {
     return car;
 }
 
-View Front(float length) {
-    return {{length * 0.95f, 1.55f, length * 1.05f}, {0, 0.62f, 0.1f}, 27};
+// Three-quarter views that frame a car of that length and height.
+View Front(float length, float height) {
+    const float reach = std::max(length, height * 2.8f) * 1.06f;
+    return {{reach * 0.95f, 1.55f + height * 0.2f, reach * 1.05f}, {0, height * 0.45f, 0.1f}, 27};
 }
 
-View Rear(float length) {
-    return {{-length * 0.95f, 1.7f, -length * 1.05f}, {0, 0.66f, -0.1f}, 27};
+View Rear(float length, float height) {
+    const float reach = std::max(length, height * 2.8f) * 1.06f;
+    return {{-reach * 0.95f, 1.7f + height * 0.2f, -reach * 1.05f}, {0, height * 0.47f, -0.1f}, 27};
 }
 
 }  // namespace
@@ -129,11 +133,16 @@ int main(int argc, char** argv) {
     RegisterCars();
     Studio studio;
 
-    std::vector<std::pair<std::string, float>> cars;
+    struct Subject {
+        std::string name;
+        float length, height;
+    };
+    std::vector<Subject> cars;
     if (what == "cars")
-        for (const CarShape& car : CatalogueCars()) cars.push_back({car.name, car.length});
+        for (const CarShape& car : CatalogueCars()) cars.push_back({car.name, car.length, car.roof.At(0)});
     if (what == "traffic")
-        for (const TrafficModel& model : TrafficModels()) cars.push_back({model.templateName, model.shape.length});
+        for (const TrafficModel& model : TrafficModels())
+            cars.push_back({model.templateName, model.shape.length, model.bodySize.y});
     if (what == "car" && argc > 3)
         cars.push_back({argv[2], FindCatalogueCar(argv[2]) ? FindCatalogueCar(argv[2])->length : 4.5f});
 
@@ -145,7 +154,7 @@ int main(int argc, char** argv) {
         auto& shell = *car.FindChild("Body/Body Paint")->Get<MeshRenderer>();
         for (int finish = 0; finish < 4; ++finish) {
             shell.materials[0] = PaintMaterial(shape.paint, finish);
-            sheet.Put(finish, studio.Shoot(Front(shape.length)));
+            sheet.Put(finish, studio.Shoot(Front(shape.length, shape.roof.At(0))));
         }
         image = sheet.image;
     } else {
@@ -153,10 +162,10 @@ int main(int argc, char** argv) {
         const int rows = static_cast<int>((cars.size() * 2 + columns - 1) / columns);
         Sheet sheet(columns, rows);
         int index = 0;
-        for (const auto& [name, length] : cars) {
-            SceneObject& car = Place(name);
-            sheet.Put(index++, studio.Shoot(Front(length)));
-            sheet.Put(index++, studio.Shoot(Rear(length)));
+        for (const Subject& subject : cars) {
+            SceneObject& car = Place(subject.name);
+            sheet.Put(index++, studio.Shoot(Front(subject.length, subject.height)));
+            sheet.Put(index++, studio.Shoot(Rear(subject.length, subject.height)));
             car.SetActive(false);
         }
         image = sheet.image;

@@ -8,7 +8,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr float kLampLift = 0.004f;  // Lenses stand just proud of the paint.
 constexpr float kTrimLift = 0.0025f;
 constexpr float kCabinInset = 0.035f;
 
@@ -37,8 +36,9 @@ void AddLoft(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
                 return body.At(z[static_cast<size_t>(r)], static_cast<float>(points[static_cast<size_t>(c)]), side);
             },
             [&](int r, int c) {
+                // A quad that spans several points of the cross-section takes the surface of its last.
                 return body.SurfaceAt((z[static_cast<size_t>(r)] + z[static_cast<size_t>(r + 1)]) / 2,
-                                      points[static_cast<size_t>(c)]);
+                                      points[static_cast<size_t>(c + 1)] - 1);
             },
             side > 0);
     }
@@ -55,7 +55,9 @@ void AddLoft(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
                 return right + (body.At(zEnd, t, -1) - right) * (static_cast<float>(c) / static_cast<float>(across));
             },
             [&](int r, int) {
-                const float y = body.At(zEnd, static_cast<float>(points[static_cast<size_t>(r)])).y;
+                const float y = (body.At(zEnd, static_cast<float>(points[static_cast<size_t>(r)])).y +
+                                 body.At(zEnd, static_cast<float>(points[static_cast<size_t>(r + 1)])).y) /
+                                2;
                 return y < low ? Surface::Trim : Surface::Paint;
             },
             Vec3{0, (body.Shape().floor + body.Shape().belt.At(zEnd)) / 2, 0});
@@ -209,15 +211,19 @@ void AddMirrors(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& de
 
 void AddRoofRails(MeshBuilder& mesh, const BodySurface& body) {
     const CarShape& s = body.Shape();
-    const float z0 = s.screenTop - 0.05f, z1 = s.rearScreenTop + 0.1f;
+    const float z0 = s.rearScreenTop + 0.1f, z1 = s.screenTop - 0.05f;
+    constexpr int kPieces = 6;
     for (float side : {1.0f, -1.0f}) {
-        const Vec3 a = body.At(z0, 12.5f, side), b = body.At(z1, 12.5f, side);
-        const Vec3 mid = (a + b) / 2;
-        const float length = (a - b).Length();
-        const Quat slope = Quat::Euler(std::atan2(b.y - a.y, a.z - b.z) * kDegreesPerRadian, 0, 0);
-        mesh.Box(mid + Vec3{0, 0.045f, 0}, {0.014f, 0.012f, length / 2}, Surface::Trim, slope);
-        for (float f : {0.06f, 0.94f})
-            mesh.Box(a + (b - a) * f + Vec3{0, 0.02f, 0}, {0.012f, 0.025f, 0.03f}, Surface::Trim);
+        for (int i = 0; i < kPieces; ++i) {
+            const float za = z0 + (z1 - z0) * static_cast<float>(i) / kPieces;
+            const float zb = z0 + (z1 - z0) * static_cast<float>(i + 1) / kPieces;
+            const Vec3 a = body.At(za, 12.6f, side), b = body.At(zb, 12.6f, side);
+            const Quat slope = Quat::Euler(std::atan2(a.y - b.y, b.z - a.z) * kDegreesPerRadian, 0, 0);
+            mesh.Box((a + b) / 2 + Vec3{0, 0.04f, 0}, {0.014f, 0.012f, (b - a).Length() / 2 + 0.005f}, Surface::Trim,
+                     slope);
+        }
+        for (float z : {z0 + 0.05f, z1 - 0.05f})
+            mesh.Box(body.At(z, 12.6f, side) + Vec3{0, 0.02f, 0}, {0.012f, 0.022f, 0.03f}, Surface::Trim);
     }
 }
 
@@ -271,9 +277,12 @@ void AddShell(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& deta
     mesh.SetShade({});
     AddNose(mesh, body, detail);
     AddTail(mesh, body, detail);
-    AddMirrors(mesh, body, detail);
+    if (detail.mirrors) AddMirrors(mesh, body, detail);
+    if (detail.fine)
+        for (Lamp lamp : {Lamp::Head, Lamp::Tail, Lamp::Brake})
+            AddLamp(mesh, body, detail, lamp, Surface::Grille, 0.018f, 0.0022f);
     if (detail.fine) AddDoorLines(mesh, body);
-    if (s.roofRails) AddRoofRails(mesh, body);
+    if (s.roofRails && detail.fine) AddRoofRails(mesh, body);
 }
 
 void AddCabin(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, bool cockpit) {
@@ -311,16 +320,20 @@ void AddCabin(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& deta
     const float seatX = std::abs(driver.seat.x);
     const int steps = cockpit ? 3 : (detail.fine ? 2 : 1);
     std::vector<float> seatRows = {driver.seat.z};
-    if (s.doors == 4 && driver.seat.z - 0.85f > rear + 0.3f) seatRows.push_back(driver.seat.z - 0.85f);
+    if (detail.fine && s.doors == 4 && driver.seat.z - 0.85f > rear + 0.3f) seatRows.push_back(driver.seat.z - 0.85f);
     for (float z : seatRows)
         for (float side : {-1.0f, 1.0f}) {
+            // Low roofs get low seats: the back and headrest shrink to the headroom.
+            const float headroom = s.roof.At(z - 0.3f) - driver.seat.y;
+            const float fit = Clamp(headroom / 0.95f, 0.55f, 1.0f);
             const Vec3 cushion{side * seatX, driver.seat.y, z};
             mesh.RoundedBox(cushion, {0.22f, 0.06f, 0.25f}, 0.05f, Surface::Interior, {}, steps);
             const Quat lean = Quat::Euler(-14, 0, 0);
-            mesh.RoundedBox(cushion + Vec3{0, 0.32f, -0.27f}, {0.22f, 0.3f, 0.07f}, 0.06f, Surface::Interior, lean,
-                            steps);
-            mesh.RoundedBox(cushion + Vec3{0, 0.7f, -0.36f}, {0.12f, 0.08f, 0.05f}, 0.04f, Surface::Interior, lean,
-                            steps);
+            mesh.RoundedBox(cushion + Vec3{0, 0.32f * fit, -0.27f}, {0.22f, 0.3f * fit, 0.07f}, 0.06f,
+                            Surface::Interior, lean, steps);
+            if (detail.fine)
+                mesh.RoundedBox(cushion + Vec3{0, 0.7f * fit, -0.36f}, {0.12f, 0.08f, 0.05f}, 0.04f, Surface::Interior,
+                                lean, steps);
         }
     // Dashboard.
     const float halfWidth = body.At(driver.dashboard.z, 9).x - 0.12f;
@@ -347,13 +360,23 @@ Vec3 PlatePosition(const BodySurface& body, float sign) {
     return {0, y, body.CapZ(sign, y) + sign * 0.006f};
 }
 
-void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, Lamp lamp) {
+void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, Lamp lamp, Surface surface,
+             float grow, float lift) {
     const CarShape& s = body.Shape();
     const float half = body.HalfLength();
     const float capHalf = body.CapHalfWidth();
     const float capLamp = CapLampWidth(body);
     const int rows = detail.fine ? 6 : 2, columns = detail.fine ? 3 : 1;
     const auto yAt = [&](float sign, float t) { return body.At(body.EndZ(sign), t).y; };
+    const float half0 = half;
+    // Patches grown by `grow` on every side, for the dark surrounds under the lenses.
+    const auto Patch = [&](float z0, float z1, float t0, float t1, float side, int r, int c, float l, Surface s) {
+        AddSurfacePatch(mesh, body, std::max(z0 - grow, -half0), std::min(z1 + grow, half0), t0 - grow * 5,
+                        t1 + grow * 5, side, r, c, l, s);
+    };
+    const auto Cap = [&](float sign, float x0, float x1, float y0, float y1, float l, Surface s, int r = 1, int c = 1) {
+        AddCapPatch(mesh, body, sign, x0 - grow, x1 + grow, y0 - grow, y1 + grow, l, s, r, c);
+    };
     const auto both = [&](const std::function<void(float side)>& draw) {
         draw(1);
         draw(-1);
@@ -361,11 +384,10 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
     switch (lamp) {
         case Lamp::Head:
             both([&](float side) {
-                AddSurfacePatch(mesh, body, half - s.headLampLength, half, s.headLampLow, s.headLampHigh, side, rows,
-                                columns, kLampLift, Surface::Lamp);
+                Patch(half - s.headLampLength, half, s.headLampLow, s.headLampHigh, side, rows, columns, lift, surface);
                 const float a = side * (capHalf - capLamp), b = side * capHalf;
-                AddCapPatch(mesh, body, 1, std::min(a, b), std::max(a, b), yAt(1, s.headLampLow),
-                            yAt(1, s.headLampHigh), kLampLift, Surface::Lamp, 2, 2);
+                Cap(1, std::min(a, b), std::max(a, b), yAt(1, s.headLampLow), yAt(1, s.headLampHigh), lift, surface, 2,
+                    2);
             });
             break;
         case Lamp::Tail:
@@ -373,16 +395,13 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
             const float mid = (s.tailLampLow + s.tailLampHigh) / 2;
             const float t0 = lamp == Lamp::Tail ? mid : s.tailLampLow, t1 = lamp == Lamp::Tail ? s.tailLampHigh : mid;
             both([&](float side) {
-                AddSurfacePatch(mesh, body, -half, -half + s.tailLampLength, t0, t1, side, rows, columns, kLampLift,
-                                Surface::Lamp);
+                Patch(-half, -half + s.tailLampLength, t0, t1, side, rows, columns, lift, surface);
                 const float a = side * (capHalf - capLamp), b = side * capHalf;
-                AddCapPatch(mesh, body, -1, std::min(a, b), std::max(a, b), yAt(-1, t0), yAt(-1, t1), kLampLift,
-                            Surface::Lamp, 1, 2);
+                Cap(-1, std::min(a, b), std::max(a, b), yAt(-1, t0), yAt(-1, t1), lift, surface, 1, 2);
             });
             if (lamp == Lamp::Tail && s.tailBar) {
                 const float top = yAt(-1, s.tailLampHigh);
-                AddCapPatch(mesh, body, -1, -(capHalf - capLamp), capHalf - capLamp, top - 0.035f, top - 0.01f,
-                            kLampLift, Surface::Lamp, 1, 4);
+                Cap(-1, -(capHalf - capLamp), capHalf - capLamp, top - 0.035f, top - 0.01f, lift, surface, 1, 4);
             }
             break;
         }
@@ -390,16 +409,14 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
             both([&](float side) {
                 const float a = side * (capHalf - capLamp - 0.1f), b = side * (capHalf - capLamp - 0.02f);
                 const float y = yAt(-1, s.tailLampLow);
-                AddCapPatch(mesh, body, -1, std::min(a, b), std::max(a, b), y, y + 0.05f, kLampLift, Surface::Lamp);
+                Cap(-1, std::min(a, b), std::max(a, b), y, y + 0.05f, lift, surface);
             });
             break;
         case Lamp::IndicatorLeft:
         case Lamp::IndicatorRight: {
             const float side = lamp == Lamp::IndicatorLeft ? -1.0f : 1.0f;
-            AddSurfacePatch(mesh, body, half - 0.22f, half, s.headLampLow - 0.5f, s.headLampLow - 0.1f, side, 2, 1,
-                            kLampLift, Surface::Lamp);
-            AddSurfacePatch(mesh, body, -half, -half + 0.16f, s.tailLampLow - 0.42f, s.tailLampLow - 0.06f, side, 2, 1,
-                            kLampLift, Surface::Lamp);
+            Patch(half - 0.22f, half, s.headLampLow - 0.5f, s.headLampLow - 0.1f, side, 2, 1, lift, surface);
+            Patch(-half, -half + 0.16f, s.tailLampLow - 0.42f, s.tailLampLow - 0.06f, side, 2, 1, lift, surface);
             break;
         }
     }

@@ -23,7 +23,9 @@ DriverPlace DriverPlaceOf(const BodySurface& body);
 void AddShell(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail);
 // What is seen through the windows: the lining, seats, dashboard. The cockpit is the finer one the driver sees.
 void AddCabin(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, bool cockpit);
-void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, Lamp lamp);
+// A lamp's lenses; grown and dark, the surround that frames them in the shell.
+void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, Lamp lamp,
+             Surface surface = Surface::Lamp, float grow = 0, float lift = 0.004f);
 // Plates lie in the plane of x and y, facing +z; the front one faces forward, the rear one back.
 Vec3 PlatePosition(const BodySurface& body, float sign);
 // A steering wheel in the x-y plane, facing -z, centred on the origin.

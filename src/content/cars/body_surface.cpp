@@ -142,6 +142,7 @@ std::vector<float> BodySurface::Stations(const BodyDetail& detail) const {
     for (float axle : {shape_.frontAxle, shape_.rearAxle}) {
         const int steps = std::max(detail.archSteps, 2);
         for (int k = 0; k <= steps; ++k) z.push_back(axle + std::cos(kPi * static_cast<float>(k) / steps) * arch);
+        if (!detail.seams) continue;
         z.push_back(axle + arch + kSeamMetres);
         z.push_back(axle - arch - kSeamMetres);
     }

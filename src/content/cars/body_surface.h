@@ -14,7 +14,9 @@ struct BodyDetail {
     int stations = 56;   // Cross-sections along the length, besides those on arches and glass edges.
     int archSteps = 12;  // Cross-sections over each wheel arch.
     int wheelSegments = 28;
-    bool fine = true;  // Cabins, door lines, mirrors, lamps with their own shape, grille slats.
+    bool fine = true;   // Cabins, door lines, lamps with their own shape, grille slats.
+    bool seams = true;  // Sharp edges round the wheel arches.
+    bool mirrors = true;
     std::vector<int> points = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};  // Of the cross-section.
 };
 

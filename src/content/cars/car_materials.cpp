@@ -66,7 +66,7 @@ std::shared_ptr<Material> MakeLamp(LampColor lamp) {
     };
     switch (lamp) {
         case LampColor::Head:
-            return lens("Head Lamp", Color::Hex(0xDCE3EE), {0.18f, 0.19f, 0.2f, 1});
+            return lens("Head Lamp", Color::Hex(0xAEB9C8), {0.16f, 0.17f, 0.19f, 1});
         case LampColor::Tail:
             return lens("Tail Lamp", Color::Hex(0x9A0B0B), {0.42f, 0.02f, 0.015f, 1});
         case LampColor::Brake:

@@ -29,9 +29,9 @@ BodyDetail DetailOf(DetailLevel level) {
         case DetailLevel::Hero:
             return {};
         case DetailLevel::Near:
-            return {18, 5, 14, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+            return {10, 2, 10, false, true, true, {0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
         case DetailLevel::Far:
-            return {8, 1, 8, false, {0, 3, 6, 9, 10, 11, 12, 14}};
+            return {5, 2, 6, false, false, false, {0, 3, 6, 9, 10, 11, 14}};
     }
     return {};
 }

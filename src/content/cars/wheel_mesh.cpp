@@ -4,6 +4,12 @@
 
 namespace dravelin {
 
+namespace {
+
+constexpr int kCoarseSegments = 8;
+
+}  // namespace
+
 void AddWheel(MeshBuilder& mesh, float radius, float width, const RimStyle& rim, int segments, float side, bool fine) {
     const float r = radius, h = width / 2;
     const float bead = r * 0.7f;
@@ -12,6 +18,12 @@ void AddWheel(MeshBuilder& mesh, float radius, float width, const RimStyle& rim,
                               {x(-h + 0.045f), r}, {x(h - 0.045f), r}, {x(h - 0.025f), r * 0.985f},
                               {x(h), r * 0.9f},    {x(h), bead}};
     if (!fine) tyre = {{x(-h), bead}, {x(-h + 0.02f), r}, {x(h - 0.02f), r}, {x(h), bead}};
+    if (segments <= kCoarseSegments) {
+        // Seen from afar: a tyre and a flat face.
+        mesh.Lathe({}, {}, {{x(-h), bead}, {x(0), r}, {x(h), bead}}, segments, Surface::Rubber);
+        mesh.Lathe({}, {}, {{x(h - 0.01f), 0.0f}, {x(h - 0.01f), bead}}, segments, Surface::Alloy);
+        return;
+    }
     mesh.Lathe({}, {}, tyre, segments, Surface::Rubber);
 
     const float face = h - (rim.dish ? 0.05f : 0.02f);
