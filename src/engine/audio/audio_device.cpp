@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/audio/output.h"
@@ -64,6 +65,9 @@ bool MakeContext(const ALCint* attributes) {
     Library& lib = Lib();
     lib.context = alcCreateContext(lib.device, attributes);
     if (!lib.context || !alcMakeContextCurrent(lib.context)) return false;
+    // Before the sound library's own clean-up at exit, which complains of devices left open.
+    static const bool closesAtExit = std::atexit(Close) == 0;
+    (void)closesAtExit;
     alDistanceModel(AL_NONE);
     alDopplerFactor(0);
     lib.floatBuffers = alIsExtensionPresent("AL_EXT_FLOAT32");

@@ -6,6 +6,9 @@ namespace dravelin {
 
 // Seconds of playback, counted on the engine's game or real time at some rate, that can be held. Time is the same
 // all through a frame, so a reading stays put between frames and needs no device.
+//
+// Game time here counts a long frame in full, where the engine's game time cuts it short: the sound device went on
+// playing through the stall, and a clock that fell behind it would pull the sound back to play that stretch again.
 class PlaybackClock {
 public:
     double Seconds() const { return seconds_ + (running_ ? (Reading() - reading_) * rate_ : 0.0); }
@@ -31,7 +34,8 @@ public:
     bool IsRunning() const { return running_; }
 
 private:
-    double Reading() const { return realTime_ ? Time::RealNow() : Time::Now(); }
+    static double GameReading();
+    double Reading() const { return realTime_ ? Time::RealNow() : GameReading(); }
     void Fold() { Set(Seconds()); }
 
     double seconds_ = 0;

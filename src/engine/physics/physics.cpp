@@ -17,6 +17,8 @@ void Physics::SetLayersCollide(int layerA, int layerB, bool collide) {
 }
 
 bool Physics::LayersCollide(int layerA, int layerB) {
+    const auto valid = [](int layer) { return layer >= 0 && layer < kLayerCount; };
+    if (!valid(layerA) || !valid(layerB)) return false;
     return (PhysicsWorld::MeetMask(MaskOf(layerA)) & MaskOf(layerB)) != 0;
 }
 

@@ -46,7 +46,8 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                                               LayerMask mask = kAllLayers, Triggers triggers = Triggers::Hit);
 
-    // A ball swept from the origin. What it overlaps at the start is not reported.
+    // A volume swept from the origin. The nearest hit leaves out what it overlaps at the start; a list gives those
+    // first, at distance 0, with the origin as their point and the normal against the direction.
     static std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction,
                                                 float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
                                                 Triggers triggers = Triggers::Hit);

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -113,6 +114,7 @@ struct World {
         sim.shape = nullptr;
         sim.parts.clear();
         sim.partPlaces.clear();
+        sim.partVersions.clear();
     }
 
     void DeleteSim(SimObject& sim) {
@@ -207,11 +209,16 @@ Ref<Rigidbody> BodyFor(const Collider& collider) {
     return nullptr;
 }
 
-void RefreshLayers(SimObject& sim) {
-    sim.layers = 0;
-    for (Collider* collider : sim.colliders) {
-        if (collider) sim.layers |= MaskOf(collider->Object().Layer());
+LayerMask LayersOf(const SimObject& sim) {
+    LayerMask layers = 0;
+    for (const Collider* collider : sim.colliders) {
+        if (collider) layers |= MaskOf(collider->Object().Layer());
     }
+    return layers;
+}
+
+void RefreshLayers(SimObject& sim) {
+    sim.layers = LayersOf(sim);
     sim.meets = PhysicsWorld::MeetMask(sim.layers);
 }
 
@@ -253,11 +260,11 @@ void ApplyBodySettings(PhysicsBody& body) {
         const btVector3 half = static_cast<const btBoxShape*>(part)->getHalfExtentsWithMargin();
         smallest = std::min({smallest, half.x(), half.y(), half.z()});
     }
-    if (smallest != kUnlimited) {
-        // Sweeps a ball through each step, so that a fast body cannot jump through a thin wall.
-        rigid.setCcdMotionThreshold(smallest * kCcdShareOfSmallestExtent);
-        rigid.setCcdSweptSphereRadius(smallest * kCcdShareOfSmallestExtent);
-    }
+    // Kept on the body for StopAtFirstObstacle; the library's own sweep leaves compound shapes out.
+    // A step shorter than the thinnest half of the body cannot carry it past a wall.
+    const float thinnest = smallest == kUnlimited ? 0 : smallest;
+    rigid.setCcdMotionThreshold(thinnest);
+    rigid.setCcdSweptSphereRadius(thinnest * kCcdShareOfSmallestExtent);
     if (owner.IsKinematic()) {
         rigid.setActivationState(DISABLE_DEACTIVATION);
     } else if (rigid.getActivationState() == DISABLE_DEACTIVATION) {
@@ -290,6 +297,7 @@ void BuildBody(World& w, PhysicsBody& body, std::vector<Collider*> colliders) {
         const BodyPose place = RelativePose(collider.Object(), object);
         sim.parts.push_back(box.shape);
         sim.partPlaces.push_back(place);
+        sim.partVersions.push_back(collider.Object().PoseVersion());
         boxes.push_back(box);
         weighted += Compose(place, box.offset).position * box.volume;
         volume += box.volume;
@@ -367,6 +375,28 @@ void BuildLoose(World& w, SimObject& sim, Collider& collider, PhysicsBody* body)
     w.Insert(sim);
 }
 
+bool SamePose(const BodyPose& a, const BodyPose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
+
+// Triggers that ride on the body go where it is. Only those whose body or own place changed are moved, so that a
+// query between steps costs little.
+void PlaceRiders(World& w, PhysicsBody& body, bool always = false) {
+    const BodyPose bodyPose = body.current;
+    const bool bodyMoved = always || !SamePose(bodyPose, body.ridersPlacedAt);
+    body.ridersPlacedAt = bodyPose;
+    for (SimObject* rider : body.riders) {
+        const Collider* collider = rider->colliders.front();
+        if (!collider) continue;
+        const std::uint32_t version = collider->Object().PoseVersion();
+        if (!bodyMoved && version == rider->poseVersion) continue;
+        rider->poseVersion = version;
+        const BodyPose place = RelativePose(collider->Object(), body.owner->Object());
+        rider->object->setWorldTransform(ToTransform(Compose(Compose(bodyPose, place), rider->partPlaces.front())));
+        if (rider->inWorld) w.dynamics.updateSingleAabb(rider->object);
+    }
+}
+
 // Puts every collider where it belongs: in its body's shape, riding on its body, or static.
 void RebuildTopology(World& w) {
     w.topologyDirty = false;
@@ -414,12 +444,12 @@ void RebuildTopology(World& w) {
     std::stable_sort(w.loose.begin(), w.loose.end(), [](const auto& a, const auto& b) {
         return a->colliders.front()->Serial() < b->colliders.front()->Serial();
     });
+    for (auto& body : w.bodies) PlaceRiders(w, *body, true);
 }
 
 void RefreshLayersIfChanged(World& w, SimObject& sim) {
-    const LayerMask before = sim.layers;
-    RefreshLayers(sim);
-    if (sim.layers != before) {
+    if (LayersOf(sim) != sim.layers) {
+        RefreshLayers(sim);
         // The broad phase keeps its pairs; only leaving and entering again makes it ask the filter anew.
         w.Take(sim);
         w.Insert(sim);
@@ -434,6 +464,9 @@ void RefreshPartPlaces(PhysicsBody& body) {
     for (std::size_t i = 0; i < sim.colliders.size() && compound; ++i) {
         const Collider* collider = sim.colliders[i];
         if (!collider || &collider->Object() == &object) continue;
+        const std::uint32_t version = collider->Object().PoseVersion();
+        if (version == sim.partVersions[i]) continue;
+        sim.partVersions[i] = version;
         const BodyPose place = RelativePose(collider->Object(), object);
         if (place.position == sim.partPlaces[i].position && place.rotation == sim.partPlaces[i].rotation) continue;
         sim.partPlaces[i] = place;
@@ -441,17 +474,6 @@ void RefreshPartPlaces(PhysicsBody& body) {
         BodyPose inBody = Compose(place, {box ? box->Center() * collider->Object().Scale() : Vec3{}, {}});
         inBody.position -= body.centerOfMass;
         compound->updateChildTransform(static_cast<int>(i), ToTransform(inBody), true);
-    }
-}
-
-void PlaceRiders(World& w, PhysicsBody& body) {
-    const BodyPose bodyPose = body.current;
-    for (SimObject* rider : body.riders) {
-        const Collider* collider = rider->colliders.front();
-        if (!collider) continue;
-        const BodyPose place = RelativePose(collider->Object(), body.owner->Object());
-        rider->object->setWorldTransform(ToTransform(Compose(Compose(bodyPose, place), rider->partPlaces.front())));
-        if (rider->inWorld) w.dynamics.updateSingleAabb(rider->object);
     }
 }
 
@@ -466,12 +488,19 @@ void SyncWorld(World& w) {
         const std::uint32_t version = object.PoseVersion();
         if (version != body.writtenVersion) {
             const BodyPose pose{object.Position(), object.Rotation()};
+            body.writtenVersion = version;
+            if (!pose.position.IsFinite() || !std::isfinite(pose.rotation.w)) {
+                // The simulation would lose the body for good, so it stays where it was.
+                Log::Warning("{} was moved to a place that is not a number", object.Name());
+                object.SetPose(body.current.position, body.current.rotation);
+                body.writtenVersion = object.PoseVersion();
+                continue;
+            }
             const bool kinematic = body.owner->IsKinematic();
             PhysicsWorld::PlaceBody(body, pose, kinematic);
             body.current = pose;
             if (!kinematic) body.previous = pose;
             body.interpolated = false;
-            body.writtenVersion = version;
         }
         PlaceRiders(w, body);
     }
@@ -485,10 +514,55 @@ void SyncWorld(World& w) {
             BuildLoose(w, *sim, *collider, nullptr);
             continue;
         }
-        sim->object->setWorldTransform(ToTransform(ColliderPose(*collider, sim->partPlaces.front())));
         sim->poseVersion = object.PoseVersion();
+        const BodyPose pose = ColliderPose(*collider, sim->partPlaces.front());
+        if (!pose.position.IsFinite()) continue;
+        sim->object->setWorldTransform(ToTransform(pose));
         w.dynamics.updateSingleAabb(sim->object);
     }
+}
+
+// What a fast body's sweep may stop at: solid parts of others whose layers meet its own.
+struct ObstacleSweep : btCollisionWorld::ClosestConvexResultCallback {
+    const PhysicsBody& body;
+
+    ObstacleSweep(const PhysicsBody& body, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), body(body) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const SimObject* other = SimOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return other && other->body != &body && !other->trigger && (body.sim.meets & other->layers) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        const Collider* collider = ColliderOf(result.m_hitCollisionObject, part);
+        if (!collider || (body.sim.meets & MaskOf(collider->Object().Layer())) == 0) return m_closestHitFraction;
+        btVector3 normal = result.m_hitNormalLocal;
+        if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+        // Sliding along a surface or leaving it is no impact.
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+};
+
+// A body that moved further in the step than its thinnest part is thick sweeps a ball along its way and stops where
+// the ball first meets something, so that it cannot jump over a thin wall; the next step's contact takes over.
+void StopAtFirstObstacle(World& w, PhysicsBody& body, const btVector3& before) {
+    btRigidBody& rigid = *body.rigid;
+    const float radius = rigid.getCcdSweptSphereRadius();
+    btTransform transform = rigid.getWorldTransform();
+    const btVector3 motion = transform.getOrigin() - before;
+    if (radius <= 0 || motion.length2() <= rigid.getCcdSquareMotionThreshold()) return;
+    const btSphereShape ball(radius);
+    ObstacleSweep sweep(body, before, transform.getOrigin());
+    const btQuaternion rotation = transform.getRotation();
+    w.dynamics.convexSweepTest(&ball, btTransform(rotation, before), transform, sweep);
+    if (!sweep.hasHit()) return;
+    transform.setOrigin(before + motion * sweep.m_closestHitFraction);
+    rigid.setWorldTransform(transform);
+    rigid.setInterpolationWorldTransform(transform);
+    w.dynamics.updateSingleAabb(&rigid);
 }
 
 void WritePose(PhysicsBody& body, const BodyPose& pose) {
@@ -513,9 +587,7 @@ void Interpolate() {
     for (auto& body : world->bodies) {
         if (body->owner->GetInterpolation() != Rigidbody::Interpolation::Interpolate) continue;
         if (body->owner->Object().PoseVersion() != body->writtenVersion) continue;
-        if (body->previous.position == body->current.position && body->previous.rotation == body->current.rotation) {
-            continue;
-        }
+        if (SamePose(body->previous, body->current)) continue;
         WritePose(*body, {Lerp(body->previous.position, body->current.position, fraction),
                           Slerp(body->previous.rotation, body->current.rotation, fraction)});
         body->interpolated = true;
@@ -638,6 +710,7 @@ void PhysicsWorld::Step() {
         btRigidBody& rigid = *body.rigid;
         const Rigidbody& owner = *body.owner;
         if (!owner.IsKinematic()) {
+            StopAtFirstObstacle(w, body, ToBullet(positionsBefore[i]));
             const BodyConstraints frozen = owner.Constraints();
             if (HasAny(frozen, BodyConstraints::FreezePosition)) {
                 btTransform transform = rigid.getWorldTransform();
@@ -655,8 +728,7 @@ void PhysicsWorld::Step() {
             if (angular.length() > limit) rigid.setAngularVelocity(angular * (limit / angular.length()));
             body.current = ObjectPose(body);
         }
-        if (body.previous.position != body.current.position || body.previous.rotation != body.current.rotation ||
-            body.owner->Object().PoseVersion() != body.writtenVersion) {
+        if (!SamePose(body.previous, body.current) || body.owner->Object().PoseVersion() != body.writtenVersion) {
             WritePose(body, body.current);
         }
     }
@@ -682,7 +754,7 @@ void PhysicsWorld::Shift(Vec3 offset) {
         body->current.position += offset;
         body->writtenVersion = body->owner->Object().PoseVersion();
         if (body->sim.inWorld) world->dynamics.updateSingleAabb(&rigid);
-        PlaceRiders(*world, *body);
+        PlaceRiders(*world, *body, true);
     }
     for (auto& sim : world->loose) {
         if (sim->body || !sim->colliders.front()) continue;

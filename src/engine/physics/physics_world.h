@@ -38,8 +38,9 @@ struct SimObject {
     btCollisionObject* object = nullptr;
     btCollisionShape* shape = nullptr;
     std::vector<btCollisionShape*> parts;
-    std::vector<BodyPose> partPlaces;  // Each part's object relative to the body's object.
-    Vec3 scale = kUnitScale;           // Of the collider's object when its shape was made.
+    std::vector<BodyPose> partPlaces;         // Each part's object relative to the body's object.
+    std::vector<std::uint32_t> partVersions;  // Their objects' pose versions, when last placed.
+    Vec3 scale = kUnitScale;                  // Of the collider's object when its shape was made.
     std::uint32_t poseVersion = 0;
     bool dirty = false;  // To be made again.
     bool inWorld = false;
@@ -54,12 +55,13 @@ struct PhysicsBody {
     BodyPose previous;  // The object's pose before the last step, and after it.
     BodyPose current;
     Vec3 velocityBeforeStep;
+    BodyPose ridersPlacedAt;  // The pose that the riders were last placed on.
     std::uint32_t writtenVersion = 0;
     bool interpolated = false;  // The transform shows a pose between steps.
 };
 
-// The simulation behind the components. It exists while anything is registered and is made anew after that, so a
-// run that starts from the same objects gives the same results.
+// The simulation behind the components; only the sources of this folder use it. It exists while anything is
+// registered and is made anew after that, so a run that starts from the same objects gives the same results.
 class PhysicsWorld {
 public:
     static void Add(Rigidbody& body);

@@ -110,11 +110,11 @@ Quat Rigidbody::Rotation() const {
 }
 
 void Rigidbody::MovePosition(Vec3 position) {
+    PhysicsWorld::Synced();
     if (!body_ || !body_->rigid) {
         Object().SetPosition(position);
         return;
     }
-    PhysicsWorld::Synced();
     const BodyPose pose{position, body_->current.rotation};
     PhysicsWorld::PlaceBody(*body_, pose, kinematic_);
     body_->current = pose;
@@ -122,11 +122,11 @@ void Rigidbody::MovePosition(Vec3 position) {
 }
 
 void Rigidbody::MoveRotation(Quat rotation) {
+    PhysicsWorld::Synced();
     if (!body_ || !body_->rigid) {
         Object().SetRotation(rotation);
         return;
     }
-    PhysicsWorld::Synced();
     const BodyPose pose{body_->current.position, rotation.Normalized()};
     PhysicsWorld::PlaceBody(*body_, pose, kinematic_);
     body_->current = pose;
@@ -142,8 +142,8 @@ void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-    if (!body_ || !body_->rigid || kinematic_) return;
     PhysicsWorld::Synced();
+    if (!body_ || !body_->rigid || kinematic_) return;
     btRigidBody& rigid = *body_->rigid;
     const btVector3 arm = ToBullet(worldPoint - WorldCenterOfMass());
     const bool scaledByMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
@@ -157,8 +157,8 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (!body_ || !body_->rigid || kinematic_) return;
     PhysicsWorld::Synced();
+    if (!body_ || !body_->rigid || kinematic_) return;
     btRigidBody& rigid = *body_->rigid;
     btVector3 amount = ToBullet(torque);
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {

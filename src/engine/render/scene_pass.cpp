@@ -655,29 +655,35 @@ std::shared_ptr<Texture> MakeCloudTexture() {
     // Value noise in four octaves that tiles, so the sky repeats without seams.
     constexpr int n = kCloudTexturePixels;
     Random random(0xC10D5);
-    std::vector<float> lattice(16 * 16);
+    constexpr int kLattice = 64;
+    std::vector<float> lattice(kLattice * kLattice);
     for (float& value : lattice) value = random.Value();
-    std::vector<std::uint8_t> pixels(n * n);
+    std::vector<float> values(n * n);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             float sum = 0, weight = 0, amplitude = 1;
-            for (int octave = 0; octave < 4; ++octave) {
-                const int cells = 2 << octave;
+            for (int octave = 0; octave < 5; ++octave) {
+                const int cells = 4 << octave;
                 const float fx = static_cast<float>(x) / n * cells, fy = static_cast<float>(y) / n * cells;
                 const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
                 const float tx = SmoothStep(0, 1, fx - x0), ty = SmoothStep(0, 1, fy - y0);
-                const auto at = [&](int cx, int cy) {
-                    return lattice[((cy % cells) * 16 + (cx % cells) + octave * 3) % lattice.size()];
-                };
+                const auto at = [&](int cx, int cy) { return lattice[(cy % cells) * kLattice + (cx % cells)]; };
                 const float top = Lerp(at(x0, y0), at(x0 + 1, y0), tx);
                 const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
                 sum += Lerp(top, bottom, ty) * amplitude;
                 weight += amplitude;
                 amplitude *= 0.5f;
             }
-            pixels[y * n + x] = ToByte(sum / weight);
+            values[y * n + x] = sum / weight;
         }
     }
+    // Octaves average towards the middle. Stretched so that a share of the sky covered reads as the same share of
+    // the values, a cover fraction means what it says.
+    std::vector<float> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const float lowest = sorted[sorted.size() / 20], span = std::max(sorted[sorted.size() * 19 / 20] - lowest, 1e-3f);
+    std::vector<std::uint8_t> pixels(n * n);
+    for (int i = 0; i < n * n; ++i) pixels[i] = ToByte((values[i] - lowest) / span);
     auto texture = Texture::FromPixels(n, n, pixels, Texture::Format::Alpha8, Texture::Filter::Mipmapped);
     texture->SetRepeat(true);
     texture->SetName("Clouds");

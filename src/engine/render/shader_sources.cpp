@@ -239,7 +239,7 @@ void main() {
     float toSun = max(dot(d, uSunDirection), 0.0);
     sky += uSunColor * (pow(toSun, 900.0) * 12.0 + pow(toSun, 12.0) * 0.06);
     if (d.y > 0.0 && uCloudCover > 0.0) {
-        vec2 at = d.xz / (d.y + 0.12) * 0.07 + vec2(uTime * 0.0015, 0.0);
+        vec2 at = d.xz / (d.y + 0.12) * 0.18 + vec2(uTime * 0.002, 0.0);
         float density = texture(uMainTexture, at).r;
         float cover = smoothstep(1.0 - uCloudCover - 0.2, 1.0 - uCloudCover + 0.25, density);
         cover *= smoothstep(0.0, 0.2, d.y);

@@ -13,6 +13,10 @@ const RectTransform& Graphic::GetRect() const {
     return *Object().Get<RectTransform>();
 }
 
+void Graphic::OnCreate() {
+    GetRect();
+}
+
 Color Graphic::DrawnColor(float opacity) const {
     Color drawn = color * tint_;
     drawn.a *= opacity;

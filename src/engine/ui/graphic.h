@@ -27,6 +27,7 @@ public:
     virtual void Fill(UiMesh& mesh, float opacity, const Rect& clip) = 0;
 
 protected:
+    void OnCreate() override;
     Color DrawnColor(float opacity) const;
 
 private:

@@ -13,6 +13,9 @@ namespace dravelin {
 namespace {
 
 constexpr float kCaretBlinkSeconds = 0.5f;
+// A held backspace goes on deleting after this long, one character each period.
+constexpr float kRepeatDelaySeconds = 0.5f;
+constexpr float kRepeatPeriodSeconds = 0.05f;
 constexpr float kCaretWidth = 3;
 
 int CountCodepoints(std::string_view text) {
@@ -88,7 +91,17 @@ void InputField::OnUpdate() {
         return;
     }
     if (!Input::TypedText().empty()) Type(Input::TypedText());
-    if (Input::GetKeyDown("backspace")) Backspace();
+    if (Input::GetKeyDown("backspace")) {
+        Backspace();
+        heldSeconds_ = 0;
+    } else if (Input::GetKey("backspace")) {
+        const float before = heldSeconds_;
+        heldSeconds_ += Time::RealDelta();
+        const auto repeats = [](float held) {
+            return held < kRepeatDelaySeconds ? 0 : 1 + FloorToInt((held - kRepeatDelaySeconds) / kRepeatPeriodSeconds);
+        };
+        for (int i = repeats(before); i < repeats(heldSeconds_); ++i) Backspace();
+    }
     if (Input::GetKeyDown("return") || Input::GetKeyDown("keypad enter")) {
         onSubmit.Invoke(text_);
         EndEdit();

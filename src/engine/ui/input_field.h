@@ -43,6 +43,7 @@ private:
     std::string text_;
     bool focused_ = false;
     float blinkSeconds_ = 0;
+    float heldSeconds_ = 0;  // Of the backspace key.
     Ref<Image> caret_;
 };
 

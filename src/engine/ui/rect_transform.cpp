@@ -39,9 +39,9 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 Rect RectTransform::ParentRect() const {
-    const Ref<SceneObject> parent = Object().Parent();
-    if (parent) {
-        if (const Ref<RectTransform> rect = parent->Get<RectTransform>()) return rect->LocalRect();
+    // An object without a rectangle between two widgets only groups them.
+    for (SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+        if (const Ref<RectTransform> rect = above->Get<RectTransform>()) return rect->LocalRect();
     }
     const Vec2 screen = UiScreen::Size();
     return {0, 0, screen.x, screen.y};

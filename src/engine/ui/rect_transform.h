@@ -42,7 +42,7 @@ public:
 
     // Puts the object where its parent's rectangle says. Canvases call it for every widget, parents first.
     void Apply();
-    // The rectangle of the parent in its own space; a root counts as the window.
+    // The rectangle of the nearest ancestor that has one, in its own space; none counts as the window.
     Rect ParentRect() const;
 
 private:

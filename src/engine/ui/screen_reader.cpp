@@ -5,6 +5,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/template.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -28,6 +29,15 @@ Front FrontAt(const std::vector<ShownGraphic>& shown, Vec2 pixel) {
     return {};
 }
 
+// What a player would call a control: a button, toggle, slider or text field, or anything held or pressed.
+Component* ControlOn(const SceneObject& object) {
+    if (const Ref<Selectable> control = object.Get<Selectable>(); control && control->IsRunning()) return control;
+    if (const Ref<PointerEvents> pressable = object.Get<PointerEvents>(); pressable && pressable->IsRunning()) {
+        return pressable;
+    }
+    return nullptr;
+}
+
 bool OnScreen(Vec2 point, const Rect& clip) {
     const Vec2 screen = UiScreen::Size();
     return Rect{0, 0, screen.x, screen.y}.Contains(point) && clip.Contains(point);
@@ -41,16 +51,16 @@ std::vector<ScreenItem> ScreenReader::Items() {
     std::vector<ScreenItem> items;
 
     // The frontmost shown graphic of each control, and that graphic's clip.
-    std::map<const Selectable*, int> controls;
-    std::vector<Ref<Selectable>> order;
+    std::map<const Component*, int> controls;
+    std::vector<Ref<Component>> order;
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         const ShownGraphic& entry = shown[i];
         if (entry.opacity <= 0) continue;
         for (const SceneObject* at = &entry.graphic->Object(); at; at = at->Parent()) {
-            const Ref<Selectable> control = at->Get<Selectable>();
-            if (!control || !control->IsRunning()) continue;
-            if (!controls.contains(control.Get())) order.push_back(control);
-            controls[control.Get()] = i;
+            Component* control = ControlOn(*at);
+            if (!control) continue;
+            if (!controls.contains(control)) order.push_back(control);
+            controls[control] = i;
             break;
         }
 
@@ -67,20 +77,26 @@ std::vector<ScreenItem> ScreenReader::Items() {
         items.push_back(std::move(item));
     }
 
-    for (const Ref<Selectable>& control : order) {
+    for (const Ref<Component>& control : order) {
         const int index = controls[control.Get()];
         SceneObject& object = control->Object();
         ScreenItem item;
         item.kind = ScreenItem::Kind::Control;
         item.name = WithoutCloneSuffix(object.Name());
-        const Ref<Text> label = object.GetInChildren<Text>();
-        item.label = label && !label->text.empty() ? label->text : item.name;
+        item.label = item.name;
+        for (const Ref<Text>& label : object.GetAllInChildren<Text>()) {
+            // Icons are glyphs of a symbol font, not words a player would name the control by.
+            if (label->font == FontStyle::Icons || label->text.empty()) continue;
+            item.label = label->text;
+            break;
+        }
         const Ref<RectTransform> rect = object.Get<RectTransform>();
         item.rect = rect ? rect->ScreenRect() : shown[index].graphic->GetRect().ScreenRect();
         item.onScreen = OnScreen(item.Center(), shown[index].clip);
         const Front front = FrontAt(shown, item.Center());
         item.covered = !front.object || !front.object->IsInside(object);
-        item.interactable = control->IsInteractable();
+        const auto* selectable = dynamic_cast<const Selectable*>(control.Get());
+        item.interactable = selectable ? selectable->IsInteractable() : UiSystem::IsInteractable(object);
         items.push_back(std::move(item));
     }
     return items;

@@ -9,8 +9,9 @@
 
 namespace dravelin {
 
-// What a player sees of the widgets: the texts shown and the controls that take pointers. The pilot lists them and
-// presses controls by their label through the real pointer path.
+// What a player sees of the widgets: the texts shown and the controls that take pointers (buttons, toggles, sliders,
+// text fields, and whatever listens to presses). The pilot lists them and presses controls by their label through the
+// real pointer path.
 struct ScreenItem {
     enum class Kind { Text, Control };
 

@@ -8,7 +8,7 @@
 namespace dravelin {
 namespace {
 
-constexpr float kStopSpeed = 1;  // Reference units a second.
+constexpr float kStopSpeed = 5;  // Reference units a second.
 
 }  // namespace
 

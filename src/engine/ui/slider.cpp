@@ -35,6 +35,10 @@ void Slider::OnEnable() {
     ShowValue();
 }
 
+void Slider::OnStart() {
+    ShowValue();
+}
+
 void Slider::Set(float value, bool notify) {
     float clamped = Clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
     if (wholeNumbers) clamped = std::round(clamped);

@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
 
 private:
     void Set(float value, bool notify);

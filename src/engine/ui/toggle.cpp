@@ -33,12 +33,19 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::OnStart() {
+    ShowGraphic();
+}
+
 void Toggle::OnDestroy() {
     if (group_) group_->Unregister(*this);
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (on == isOn_) return;
+    if (on == isOn_) {
+        ShowGraphic();
+        return;
+    }
     isOn_ = on;
     if (on && group_) group_->TurnedOn(*this);
     ShowGraphic();

@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:

@@ -5,19 +5,25 @@
 #include <vector>
 
 #include "engine/core/guard.h"
+#include "engine/core/ref.h"
 
 namespace dravelin {
 
 // A control's event, such as a button's click. Listeners wired by a scene's recipe are persistent; those added while
 // the game runs can be removed all at once, which leaves the wiring in place. Calls go in the order of adding,
-// persistent ones first; a listener may add or remove listeners while it runs.
+// persistent ones first; a listener may add or remove listeners while it runs. A listener added with an owner ends
+// with it.
 template <class... Args>
 class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddPersistentListener(Listener listener) { Push(persistent_, std::move(listener)); }
-    void AddListener(Listener listener) { Push(runtime_, std::move(listener)); }
+    void AddPersistentListener(Listener listener) { Push(persistent_, {nullptr, false, std::move(listener)}); }
+    void AddPersistentListener(const Tracked* owner, Listener listener) {
+        Push(persistent_, {owner, true, std::move(listener)});
+    }
+    void AddListener(Listener listener) { Push(runtime_, {nullptr, false, std::move(listener)}); }
+    void AddListener(const Tracked* owner, Listener listener) { Push(runtime_, {owner, true, std::move(listener)}); }
     // The run-time ones only.
     void RemoveAllListeners() { runtime_ = std::make_shared<const List>(); }
     int ListenerCount() const { return static_cast<int>(persistent_->size() + runtime_->size()); }
@@ -25,16 +31,26 @@ public:
     void Invoke(Args... args) const {
         // Copies of the lists, so that changes take effect from the next call.
         const std::shared_ptr<const List> persistent = persistent_, runtime = runtime_;
-        for (const Listener& listener : *persistent) Guarded("UI listener", [&] { listener(args...); });
-        for (const Listener& listener : *runtime) Guarded("UI listener", [&] { listener(args...); });
+        for (const List* list : {persistent.get(), runtime.get()}) {
+            for (const Entry& entry : *list) {
+                if (entry.owned && !entry.owner) continue;
+                Guarded("UI listener", [&] { entry.listener(args...); });
+            }
+        }
     }
 
 private:
-    using List = std::vector<Listener>;
+    struct Entry {
+        Ref<const Tracked> owner;
+        bool owned;
+        Listener listener;
+    };
+    using List = std::vector<Entry>;
 
-    static void Push(std::shared_ptr<const List>& list, Listener listener) {
+    static void Push(std::shared_ptr<const List>& list, Entry entry) {
         auto grown = std::make_shared<List>(*list);
-        grown->push_back(std::move(listener));
+        std::erase_if(*grown, [](const Entry& old) { return old.owned && !old.owner; });
+        grown->push_back(std::move(entry));
         list = std::move(grown);
     }
 

@@ -18,7 +18,7 @@ void UiMesh::Clear() {
 }
 
 void UiMesh::Begin(const SceneObject& object, Mode mode, const Texture* texture, Color color, const Rect& clip,
-                   const Shape* shape) {
+                   const Shape* shape, float area) {
     object_ = &object;
     mode_ = mode;
     hasShape_ = shape != nullptr;
@@ -26,6 +26,8 @@ void UiMesh::Begin(const SceneObject& object, Mode mode, const Texture* texture,
 
     pattern_ = {};
     pattern_.mode = static_cast<float>(mode);
+    const float scale = std::max(std::abs(object.Scale().x), 1e-6f);
+    pattern_.smoothing = 1 / scale;
     pattern_.clip[0] = clip.x;
     pattern_.clip[1] = clip.y;
     pattern_.clip[2] = clip.x + clip.width;
@@ -42,14 +44,26 @@ void UiMesh::Begin(const SceneObject& object, Mode mode, const Texture* texture,
         pattern_.border = shape_.border;
     }
 
-    // A run goes on while the textures that it has bound serve this piece too.
     const Texture* image = mode == Mode::Image ? texture : nullptr;
     const Texture* glyphs = mode == Mode::Glyph ? texture : nullptr;
-    const bool fits = !runs_.empty() && (!image || !runs_.back().image || runs_.back().image == image) &&
-                      (!glyphs || !runs_.back().glyphs || runs_.back().glyphs == glyphs);
+    const unsigned features =
+        (image ? kImage : 0u) | (glyphs ? kGlyphs : 0u) | (hasShape_ ? kShape : 0u) | (clip == kUnclipped ? 0u : kClip);
+    const bool large = area * scale * scale >= kLargePixels;
+    bool fits = false;
+    if (!runs_.empty()) {
+        // The textures that the run has bound serve this piece too, and the run's shader stays lean where it counts.
+        const Run& run = runs_.back();
+        const bool textures =
+            (!image || !run.image || run.image == image) && (!glyphs || !run.glyphs || run.glyphs == glyphs);
+        const bool lean = large ? (run.features & ~features) == 0 : !(run.hasLarge && (features & ~run.features));
+        fits = textures && lean;
+    }
     if (!fits) runs_.push_back({nullptr, nullptr, static_cast<int>(indices_.size()), 0});
-    if (image) runs_.back().image = image;
-    if (glyphs) runs_.back().glyphs = glyphs;
+    Run& run = runs_.back();
+    if (image) run.image = image;
+    if (glyphs) run.glyphs = glyphs;
+    run.features |= features;
+    run.hasLarge = run.hasLarge || large;
 }
 
 int UiMesh::Vertex(Vec2 local, Vec2 uv) {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,21 +17,22 @@
 namespace dravelin {
 namespace {
 
+// Everything but the texture coordinates and the place in the shape is the same over a piece, so it is flat.
 const char* const kVertexShader = R"(#version 300 es
 uniform vec2 uScreen;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aShape;
 layout(location = 3) in vec4 aShapeSize;
-layout(location = 4) in float aMode;
+layout(location = 4) in vec2 aMode;
 layout(location = 5) in vec4 aClip;
 layout(location = 6) in vec4 aColor;
 out vec2 vUv;
 out vec2 vShape;
-out vec4 vShapeSize;
-flat out float vMode;
+flat out vec4 vShapeSize;
+flat out vec2 vMode;
 flat out vec4 vClip;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
     vShape = aShape;
@@ -43,36 +45,42 @@ void main() {
 )";
 
 // Mode 0 is a plain colour, 1 a picture, 2 a glyph. A rounded rectangle, when given, cuts the shape out by its distance
-// field, smoothed over one pixel.
-const char* const kFragmentShader = R"(#version 300 es
+// field, smoothed over one pixel. Each run is drawn by the variant that has only the steps that its pieces need.
+const char* const kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D uImage;
 uniform sampler2D uGlyphs;
 in vec2 vUv;
 in vec2 vShape;
-in vec4 vShapeSize;
-flat in float vMode;
+flat in vec4 vShapeSize;
+flat in vec2 vMode;
 flat in vec4 vClip;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
+    vec4 color = vColor;
+#if HAS_CLIP
     vec2 pixel = gl_FragCoord.xy;
     if (pixel.x < vClip.x || pixel.y < vClip.y || pixel.x >= vClip.z || pixel.y >= vClip.w) discard;
-    vec4 color = vColor;
-    if (vMode > 1.5) {
-        color.a *= texture(uGlyphs, vUv).r;
-    } else if (vMode > 0.5) {
-        color *= texture(uImage, vUv);
-    }
+#endif
+#if HAS_IMAGE && HAS_GLYPHS
+    vec4 picture = texture(uImage, vUv);
+    float glyph = texture(uGlyphs, vUv).r;
+    color *= vMode.x > 1.5 ? vec4(1.0, 1.0, 1.0, glyph) : (vMode.x > 0.5 ? picture : vec4(1.0));
+#elif HAS_IMAGE
+    if (vMode.x > 0.5) color *= texture(uImage, vUv);
+#elif HAS_GLYPHS
+    if (vMode.x > 1.5) color.a *= texture(uGlyphs, vUv).r;
+#endif
+#if HAS_SHAPE
     if (vShapeSize.x > 0.0) {
         vec2 q = abs(vShape) - vShapeSize.xy + vec2(vShapeSize.z);
-        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShapeSize.z;
-        float smoothing = max(fwidth(distance), 1e-4);
-        float cover = clamp(0.5 - distance / smoothing, 0.0, 1.0);
-        if (vShapeSize.w > 0.0) cover *= clamp(0.5 + (distance + vShapeSize.w) / smoothing, 0.0, 1.0);
+        float distance = (length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShapeSize.z) / vMode.y;
+        float cover = clamp(0.5 - distance, 0.0, 1.0);
+        if (vShapeSize.w > 0.0) cover *= clamp(0.5 + distance + vShapeSize.w / vMode.y, 0.0, 1.0);
         color.a *= cover;
     }
-    if (color.a <= 0.0) discard;
+#endif
     fragColor = color;
 }
 )";
@@ -91,27 +99,40 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
+GLuint Link(unsigned features) {
+    const std::string defines = std::string("#version 300 es\n") + "#define HAS_IMAGE " +
+                                ((features & UiMesh::kImage) ? "1" : "0") + "\n" + "#define HAS_GLYPHS " +
+                                ((features & UiMesh::kGlyphs) ? "1" : "0") + "\n" + "#define HAS_SHAPE " +
+                                ((features & UiMesh::kShape) ? "1" : "0") + "\n" + "#define HAS_CLIP " +
+                                ((features & UiMesh::kClip) ? "1" : "0") + "\n";
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, (defines + kFragmentShader).c_str());
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error("widget shader did not link");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uImage"), 0);
+    glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+    return program;
+}
+
 struct Pipeline {
-    GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    GLint screen = -1;
+    // Every variant is made at once, on the first frame that shows a widget, so none is compiled during a race.
+    std::array<GLuint, UiMesh::kFeatureCount> programs{};
+    std::array<GLint, UiMesh::kFeatureCount> screens{};
+    GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
 
     Pipeline() {
-        program = glCreateProgram();
-        const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) throw std::runtime_error("widget shader did not link");
-        screen = glGetUniformLocation(program, "uScreen");
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "uImage"), 0);
-        glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
-
+        for (unsigned features = 0; features < UiMesh::kFeatureCount; ++features) {
+            programs[features] = Link(features);
+            screens[features] = glGetUniformLocation(programs[features], "uScreen");
+        }
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -127,7 +148,7 @@ struct Pipeline {
         attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, u));
         attribute(2, 2, GL_FLOAT, false, offsetof(UiVertex, shapeX));
         attribute(3, 4, GL_FLOAT, false, offsetof(UiVertex, halfWidth));
-        attribute(4, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
+        attribute(4, 2, GL_FLOAT, false, offsetof(UiVertex, mode));
         attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, clip));
         attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
         glBindVertexArray(0);
@@ -141,14 +162,23 @@ const Texture& Blank() {
     return *blank;
 }
 
+Pipeline& ThePipeline() {
+    static Pipeline pipeline;
+    return pipeline;
+}
+
 }  // namespace
 
+void UiRenderer::Prepare() {
+    ThePipeline();
+    Blank();
+}
+
 int UiRenderer::Draw() {
-    if (!UiScreen::IsKnown()) {
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
-    }
+    // The overlay hook promises a viewport over the whole window, so it is the window's size.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
     UiSystem::LayOut();
 
     static UiMesh mesh;
@@ -160,10 +190,8 @@ int UiRenderer::Draw() {
     if (mesh.Indices().empty()) return 0;
     GlyphAtlas::UploadChanges();
 
-    static Pipeline pipeline;
+    Pipeline& pipeline = ThePipeline();
     const Vec2 screen = UiScreen::Size();
-    glUseProgram(pipeline.program);
-    glUniform2f(pipeline.screen, screen.x, screen.y);
     glBindVertexArray(pipeline.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pipeline.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),
@@ -181,6 +209,8 @@ int UiRenderer::Draw() {
     int calls = 0;
     for (const UiMesh::Run& run : mesh.Runs()) {
         if (run.indexCount == 0) continue;
+        glUseProgram(pipeline.programs[run.features]);
+        glUniform2f(pipeline.screens[run.features], screen.x, screen.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, (run.image ? *run.image : Blank()).NativeHandle());
         glActiveTexture(GL_TEXTURE1);

@@ -6,6 +6,8 @@ namespace dravelin {
 class UiRenderer {
 public:
     static int Draw();
+    // Compiles the shaders now, as loading should, rather than on the first frame that shows a widget.
+    static void Prepare();
 };
 
 }  // namespace dravelin

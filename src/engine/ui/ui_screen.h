@@ -4,8 +4,8 @@
 
 namespace dravelin {
 
-// The size of the window in pixels, as widgets lay themselves out for it. The window (or the pilot) sets it; when
-// nobody has, the first drawn frame reads it from the viewport.
+// The size of the window in pixels, as widgets lay themselves out for it. The window (or the pilot) sets it, and each
+// drawn frame takes it from the viewport of the overlay hook.
 class UiScreen {
 public:
     static Vec2 Size();

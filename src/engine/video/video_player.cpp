@@ -65,7 +65,7 @@ void VideoPlayer::Play() {
     }
     if (playing_) return;
     playing_ = true;
-    time_.SetRealTime(clock == Clock::RealTime);
+    time_.SetRealTime(timeSource == TimeSource::RealTime);
     time_.Set(0);
     time_.SetRunning(true);
     StartSound(0);
@@ -80,7 +80,7 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
-    if (AudioSource* output = Output(); output && playing_) output->Stop();
+    if (AudioSource* output = playing_ ? Output() : nullptr) output->Stop();
     playing_ = false;
     paused_ = false;
     time_.SetRunning(false);
@@ -131,8 +131,7 @@ AudioSource* VideoPlayer::Output() const {
 void VideoPlayer::StartSound(double seconds) {
     AudioSource* output = Output();
     if (!output || !sound_) return;
-    // The sound keeps the picture's time: a clip on real time plays on through the listener's pause too.
-    output->ignoreListenerPause = clock == Clock::RealTime;
+    output->ignoreListenerPause = timeSource == TimeSource::RealTime;
     output->loop = false;
     output->SetClip(sound_);
     output->Play();

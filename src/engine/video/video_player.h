@@ -22,12 +22,14 @@ class TheoraStream;
 // is missing or damaged counts as prepared and, once played, as finished: nothing waits on it for ever.
 class VideoPlayer : public Component {
 public:
-    enum class Clock { GameTime, RealTime };
+    enum class TimeSource { GameTime, RealTime };
 
     bool loop = false;
     bool playOnEnable = false;
-    Clock clock = Clock::GameTime;
-    // The sound goes here; when empty, to the audio source on the same object, if there is one.
+    TimeSource timeSource = TimeSource::GameTime;
+    // The sound goes here; when empty, to the audio source on the same object, if there is one. Playing sets the
+    // source's clip, turns its looping off, and lets it ignore the listener's pause exactly when the video runs on
+    // real time, so that picture and sound keep the same clock.
     Ref<AudioSource> audioOutput;
 
     // Raised when Prepare is done, and each time the end of the clip is reached (looping or not).

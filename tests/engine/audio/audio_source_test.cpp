@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "support/harness.h"
 
@@ -42,6 +43,15 @@ TEST_F(AudioSourceTest, PlaysToTheEndOfItsClipOnGameTime) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.TimeSeconds(), 0);
     EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+TEST_F(AudioSourceTest, ALongFrameCountsInFullThoughGameTimeCutsItShort) {
+    AudioSource& source = MakeSource(5);
+    source.Play();
+    const double gameStart = Time::Now();
+    FrameLoop::RunFrame(2);
+    EXPECT_LT(Time::Now() - gameStart, 1);
+    EXPECT_NEAR(source.TimeSeconds(), 2, 1e-3) << "the device played all through the stall";
 }
 
 TEST_F(AudioSourceTest, LoopsPitchAndTimeSetTheCourse) {
@@ -126,6 +136,34 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEndWithStop) {
     EXPECT_TRUE(source.IsPlaying()) << "the clip is over, the one-shot is not";
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MotionShiftsThePitchOfASpatialSource) {
+    SceneObject::Create("Ears").Add<AudioListener>();
+    struct Case {
+        const char* what;
+        float metresPerSecond;  // Towards the listener.
+        float dopplerLevel;
+        double expectedSeconds;
+    };
+    constexpr float kTenthOfSound = 34.3f;
+    for (const Case& c : {Case{"approaching", kTenthOfSound, 1, 1 / 0.9}, Case{"leaving", -kTenthOfSound, 1, 1 / 1.1},
+                          Case{"no Doppler", kTenthOfSound, 0, 1}}) {
+        AudioSource& source = MakeSource(10);
+        source.spatialBlend = 1;
+        source.dopplerLevel = c.dopplerLevel;
+        source.Object().SetPosition({0, 0, 100});
+        source.Play();
+        test::RunFrames(1);
+        const float start = source.TimeSeconds();
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 at = source.Object().Position();
+            source.Object().SetPosition({0, 0, at.z - c.metresPerSecond * static_cast<float>(test::kFrameSeconds)});
+            test::RunFrames(1);
+        }
+        EXPECT_NEAR(source.TimeSeconds() - start, c.expectedSeconds, 0.01) << c.what;
+        source.Object().Destroy();
+    }
 }
 
 TEST_F(AudioSourceTest, PlaysOnEnableAndStopsWhenDisabled) {

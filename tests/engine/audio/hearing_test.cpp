@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mix.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "support/harness.h"
@@ -106,6 +107,23 @@ TEST_F(HearingTest, PitchMovesTheFrequency) {
     const double octave = Loudness(2 * kTone);
     EXPECT_GT(octave, 0.1);
     EXPECT_LT(Loudness(kTone), octave / 20);
+}
+
+TEST_F(HearingTest, WhenTooManyPlayTheLeastImportantGoesUnheard) {
+    const AudioClipPtr hum = AudioClip::FromSamples("hum", test::Sine(3 * kTone, 1, kRate), 1, kRate);
+    for (int i = 0; i < AudioMix::kMaxVoices; ++i) {
+        AudioSource& other = SceneObject::Create("Crowd").Add<AudioSource>();
+        other.SetClip(hum);
+        other.loop = true;
+        other.volume = 0.005f;
+        other.priority = 100;
+        other.Play();
+    }
+    source->priority = 200;
+    source->Play();
+    EXPECT_LT(Loudness(), 1e-4);
+    source->priority = 0;
+    EXPECT_GT(Loudness(), 0.1);
 }
 
 TEST_F(HearingTest, ASpatialSourceComesFromItsSideAndFadesWithDistance) {

@@ -1,5 +1,6 @@
 #include "engine/video/video_player.h"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -10,8 +11,10 @@
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/host/data_folder.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "support/harness.h"
+#include "support/offscreen_context.h"
 
 namespace dravelin {
 namespace {
@@ -59,6 +62,18 @@ std::array<int, 3> PixelAt(const VideoPlayer& player, int x, int yFromTop) {
     const int row = player.Height() - 1 - yFromTop;
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * player.Width() + x) * 4];
     return {p[0], p[1], p[2]};
+}
+
+// What the graphics card holds, rows from the bottom up.
+std::vector<std::uint8_t> ReadBack(const Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.NativeHandle(), 0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height() * 4);
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
 }
 
 class VideoPlayerTest : public testing::Test {
@@ -131,11 +146,45 @@ TEST_F(VideoPlayerTest, LoopsPausesAndKeepsToItsClock) {
     EXPECT_EQ(player->FrameIndex(), 3) << "game time stands still";
 
     player->Stop();
-    player->clock = VideoPlayer::Clock::RealTime;
+    player->timeSource = VideoPlayer::TimeSource::RealTime;
     player->Play();
     test::RunSeconds(0.45);
     EXPECT_EQ(player->FrameIndex(), 4) << "real time runs on";
     EXPECT_TRUE(sound->ignoreListenerPause);
+}
+
+TEST_F(VideoPlayerTest, FramesReadBackFromTheCardKeepTheirTopUp) {
+    constexpr int kWidth = 32, kHeight = 16;
+    const std::vector<std::uint8_t> topDown = Picture(0, kWidth, kHeight);
+    std::vector<std::uint8_t> bottomUp;
+    for (int row = kHeight - 1; row >= 0; --row) {
+        const auto start = topDown.begin() + static_cast<std::ptrdiff_t>(row) * kWidth * 4;
+        bottomUp.insert(bottomUp.end(), start, start + kWidth * 4);
+    }
+    ClipEncoder encoder({.width = kWidth, .height = kHeight, .channels = 0});
+    encoder.AddFrame(bottomUp, RowOrder::BottomUp);
+    player->SetClip(WriteClip("flipped.ogv", encoder.Finish()));
+    player->Play();
+    EXPECT_GT(PixelAt(*player, 5, 2)[0], 220);
+    EXPECT_LT(PixelAt(*player, 5, kHeight - 3)[0], 40);
+    EXPECT_EQ(player->SoundClip(), nullptr);
+}
+
+TEST_F(VideoPlayerTest, ItsTextureFollowsTheFrames) {
+    test::OffscreenContext context(8, 8);
+    player->SetClip(WriteClip("clip.ogv", EncodeClip()));
+    player->Play();
+    const std::shared_ptr<Texture> texture = player->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 48);
+    EXPECT_EQ(texture->Height(), 32);
+    EXPECT_EQ(ReadBack(*texture),
+              std::vector<std::uint8_t>(player->FramePixels().begin(), player->FramePixels().end()));
+
+    test::RunSeconds(0.75);
+    ASSERT_EQ(player->FrameIndex(), 7);
+    EXPECT_EQ(ReadBack(*texture),
+              std::vector<std::uint8_t>(player->FramePixels().begin(), player->FramePixels().end()));
 }
 
 TEST_F(VideoPlayerTest, AMissingOrDamagedClipCountsAsPreparedAndFinished) {

@@ -1,0 +1,104 @@
+#include "app/launch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "content/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/host/application.h"
+#include "engine/host/data_folder.h"
+#include "engine/host/window.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_screen.h"
+#include "game/common/start_up_hooks.h"
+
+namespace dravelin {
+namespace {
+
+constexpr const char* kNoDisplay = "No display was found, so the game cannot open its window.";
+constexpr const char* kLogFile = "dravelin.log";
+constexpr const char* kSettingsFile = "settings.toml";
+// A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
+constexpr double kLongestFrameSeconds = 0.25;
+
+Settings settings;
+
+}  // namespace
+
+void OpenGame(const LaunchOptions& options) {
+    KeepHeapMapped();
+    DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
+    Log::OpenFile(DataFolder::File(kLogFile));
+    Log::Info("Dravelin {} starts", Application::Version());
+    OpenPreferenceStores();
+    // The data folder's own file may be missing; one named on the command line is meant to be there.
+    std::error_code ignored;
+    if (!options.settingsPath.empty() && !std::filesystem::exists(options.settingsPath, ignored)) {
+        throw std::runtime_error(fmt::format("The settings file {} does not exist.", options.settingsPath));
+    }
+    settings = LoadSettings(options.settingsPath.empty() ? DataFolder::File(kSettingsFile) : options.settingsPath);
+
+    Window& window = Window::Open({.width = options.width, .height = options.height, .offscreen = options.offscreen});
+    // With no display the system may fall back to drawing off the screen: a game that nobody could see.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreenAsked = options.offscreen || (driver && std::string_view(driver) == "offscreen");
+    if (window.IsOffscreen() && !offscreenAsked) {
+        Window::Close();
+        throw std::runtime_error(kNoDisplay);
+    }
+    const PixelSize size = window.Size();
+    UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    Renderer::Initialize();
+    RegisterContent();
+    InstallStartUpHooks();
+}
+
+void StartGame() {
+    Application::Start();
+}
+
+const Settings& CurrentSettings() {
+    return settings;
+}
+
+void RunFrame(double seconds) {
+    Window& window = *Window::Current();
+    window.PumpEvents();
+    const PixelSize size = window.Size();
+    UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    FrameLoop::RunFrame(seconds);
+}
+
+void RunUntilQuit() {
+    using Seconds = std::chrono::duration<double>;
+    double last = Clock::MonotonicSeconds();
+    while (!Application::QuitRequested()) {
+        const double now = Clock::MonotonicSeconds();
+        RunFrame(std::min(now - last, kLongestFrameSeconds));
+        last = now;
+        Window::Current()->Present();
+
+        const int target = Application::TargetFrameRate();
+        if (target > 0) {
+            const double spare = 1.0 / target - (Clock::MonotonicSeconds() - now);
+            if (spare > 0) std::this_thread::sleep_for(Seconds(spare));
+        }
+    }
+}
+
+void Land() {
+    Application::Shutdown();
+    Renderer::Shutdown();
+    Window::Close();
+    Log::Info("Dravelin stops");
+}
+
+}  // namespace dravelin

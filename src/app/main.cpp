@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "app/launch.h"
+
+int main(int argc, char** argv) {
+    dravelin::LaunchOptions options;
+    CLI::App cli{"Dravelin: weave through highway traffic, earn cash, buy and customise cars."};
+    cli.add_option("--data-dir", options.dataDir, "The folder for progress, settings and the log");
+    cli.add_option("--settings", options.settingsPath, "A settings file other than the data folder's settings.toml");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        dravelin::OpenGame(options);
+        dravelin::StartGame();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    dravelin::RunUntilQuit();
+    dravelin::Land();
+    return 0;
+}

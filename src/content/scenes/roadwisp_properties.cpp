@@ -1,0 +1,36 @@
+#include "content/scenes/roadwisp_properties.h"
+
+#include "content/sound/interface_sounds.h"
+#include "engine/scene/resources.h"
+#include "game/common/roadwisp_properties.h"
+
+namespace dravelin::scenes {
+namespace {
+
+std::shared_ptr<const ZD_RoadwispProperties> Make() {
+    auto settings = std::make_shared<ZD_RoadwispProperties>();
+    settings->_minimumSpeedForGainScore = 60;    // km/h: below this a near miss is no feat.
+    settings->_minimumSpeedForHighSpeed = 120;   // km/h
+    settings->_minimumCollisionForGameOver = 8;  // A touch at a lane change survives, a rear-end at 20 km/h not.
+    settings->_tiltCamera = true;
+    settings->_totalDistanceMoneyMP = 120;  // A kilometre.
+    settings->_totalNearMissMoneyMP = 15;
+    settings->_totalOverspeedMoneyMP = 6;      // A second.
+    settings->_totalOppositeDirectionMP = 10;  // A second.
+    settings->_1MMoneyForTesting = false;
+    settings->buttonClickAudioClip = sounds::ButtonClick();
+    settings->nearMissAudioClip = sounds::NearMiss();
+    settings->labelSlideAudioClip = sounds::LabelSlide();
+    settings->countingPointsAudioClip = sounds::CountingPoints();
+    settings->bombTimerAudioClip = sounds::BombTimer();
+    settings->trafficCarsLayer = MaskOf(LayerNamed("Traffic"));
+    return settings;
+}
+
+}  // namespace
+
+void RegisterRoadwispProperties() {
+    Resources::Register<const ZD_RoadwispProperties>(std::string(ZD_RoadwispProperties::kResourceName), Make);
+}
+
+}  // namespace dravelin::scenes

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "content/screens/kit/theme.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+// The pieces that the kit's controls are made of.
+namespace dravelin::kit {
+
+// A child with a rectangle of that size at the parent's centre.
+SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 size);
+// A child that fills the parent, inset by `inset` all round.
+SceneObject& AddFill(SceneObject& parent, std::string name, float inset = 0);
+
+Image& AddImage(SceneObject& object, Color color, float radius = 0);
+Text& AddLabel(SceneObject& parent, std::string name, std::string text, float size = kBodyText, Color color = kText,
+               TextAlign align = TextAlign::Center, FontStyle font = kFont);
+// A glyph of the icon font in a square of `size`.
+Text& AddIcon(SceneObject& parent, const char* glyph, float size = kIconSize, Color color = kText);
+
+}  // namespace dravelin::kit

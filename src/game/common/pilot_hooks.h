@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/json.h"
+
+namespace dravelin {
+
+// What a scripted run of the game asks of the race. The race fills these in while one runs and empties them after.
+struct PilotHooks {
+    // A simple driver for this frame: it steers the player's car through traffic by the player's own inputs alone,
+    // and only waits once the run has ended.
+    static inline std::function<void()> drive;
+    // The player car: speed, distance, score, nearMisses, crashed, x, z.
+    static inline std::function<Json()> race;
+};
+
+}  // namespace dravelin

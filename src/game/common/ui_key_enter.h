@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+
+namespace dravelin {
+
+// A key that presses the button on its object: "Submit" is Enter, "Cancel" is Esc, other names are input buttons.
+class ZD_UIKeyEnter : public Component {
+public:
+    std::string inputName = "Submit";
+    Ref<Button> button;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,118 @@
+#include "vehicle/car_wheel.h"
+
+#include <cmath>
+
+#include "engine/core/maths.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+
+namespace dravelin {
+namespace {
+
+constexpr float kDampingRatio = 0.7f;
+// A spring at the end of its travel pushes no harder than this many times the car's weight on the wheel.
+constexpr float kMostLoadShare = 4;
+constexpr float kRollingResistance = 0.012f;  // Of the load.
+// Of the lateral slip that one step takes away. Below 1, so that the four tyres together never overshoot.
+constexpr float kLateralResponse = 0.8f;
+constexpr float kSkidFromSlip = 0.25f;  // Per m/s of sliding.
+
+std::optional<RaycastHit> GroundBelow(Vec3 origin, Vec3 down, float reach, const Rigidbody& own) {
+    const std::optional<RaycastHit> hit = Physics::Raycast(origin, down, reach, kAllLayers, Triggers::Ignore);
+    if (!hit || hit->rigidbody.Get() != &own) return hit;
+    for (const RaycastHit& each : Physics::RaycastAll(origin, down, reach, kAllLayers, Triggers::Ignore)) {
+        if (each.rigidbody.Get() != &own) return each;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CarWheel::Suspend(Rigidbody& body, float sprungMass, float seconds) {
+    const Vec3 top = Object().Position();
+    const Vec3 up = Object().Up();
+    const float reach = suspensionDistance + radius;
+    const std::optional<RaycastHit> hit = GroundBelow(top, -up, reach, body);
+    grounded_ = hit.has_value();
+    if (!grounded_) {
+        load_ = 0;
+        compression_ = 0;
+        extension_ = suspensionDistance;
+        return;
+    }
+    contact_ = hit->point;
+    normal_ = hit->normal;
+    extension_ = std::max(0.0f, hit->distance - radius);
+    compression_ = suspensionDistance - extension_ + std::max(0.0f, radius - hit->distance);
+
+    // Stiff enough to hold the car at its target position at rest, whatever the travel.
+    const float restCompression = std::max(0.01f, suspensionDistance * (1 - targetPosition));
+    const float stiffness = sprungMass * -Physics::Gravity().y / restCompression;
+    const float damping = 2 * kDampingRatio * std::sqrt(stiffness * sprungMass);
+    Vec3 groundVelocity;
+    if (hit->rigidbody) groundVelocity = hit->rigidbody->PointVelocity(hit->point);
+    const float closing = -Dot(body.PointVelocity(top) - groundVelocity, up);
+    const float most = kMostLoadShare * sprungMass * -Physics::Gravity().y;
+    load_ = Clamp(stiffness * compression_ + damping * closing, 0, most);
+    (void)seconds;
+    body.AddForceAtPosition(up * load_, top);
+}
+
+void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
+    steerDegrees_ = drive.steerDegrees;
+    motorTorque_ = drive.driveForce * radius;
+    brakeTorque_ = drive.brakeForce * radius;
+    if (!grounded_ || load_ <= 0) {
+        skid_ = 0;
+        spinRate_ = Lerp(spinRate_, drive.driveForce != 0 ? spinRate_ : 0, drive.seconds);
+        return;
+    }
+    const Vec3 carUp = Object().Up();
+    const Vec3 heading = Quat::AngleAxis(drive.steerDegrees, carUp) * Object().Forward();
+    Vec3 forward = heading - normal_ * Dot(heading, normal_);
+    if (forward.LengthSquared() < 1e-6f) return;
+    forward = forward.Normalized();
+    const Vec3 side = Cross(normal_, forward);
+
+    const Vec3 velocity = body.PointVelocity(contact_);
+    const float rolling = Dot(velocity, forward);
+    const float sliding = Dot(velocity, side);
+    spinRate_ = rolling / radius;
+
+    // Brakes and rolling resistance stop the wheel, and no more.
+    const float stopping = drive.massShare * std::abs(rolling) / drive.seconds;
+    const float resisting = std::min(drive.brakeForce + kRollingResistance * load_, stopping);
+    float along = drive.driveForce - Sign(rolling) * resisting;
+    float across = -sliding * drive.massShare / drive.seconds * kLateralResponse;
+
+    const float limit = grip * load_;
+    const float asked = std::sqrt(along * along + across * across);
+    float overAsked = 0;
+    if (asked > limit) {
+        overAsked = asked - limit;
+        along *= limit / asked;
+        across *= limit / asked;
+    }
+    across = Clamp(across, -limit * drive.sideGrip, limit * drive.sideGrip);
+    skid_ = Clamp01(std::abs(sliding) * kSkidFromSlip + overAsked / std::max(limit, 1.0f));
+
+    const Vec3 comLevel = contact_ + carUp * Dot(body.WorldCenterOfMass() - contact_, carUp);
+    body.AddForceAtPosition(forward * along + side * across, comLevel);
+}
+
+void CarWheel::PlaceModel(float seconds) {
+    if (!model) return;
+    spinDegrees_ = Wrap(spinDegrees_ + spinRate_ * kDegreesPerRadian * seconds, 360);
+    const float camber =
+        place == WheelPlace::FrontLeft || place == WheelPlace::RearLeft ? camberDegrees : -camberDegrees;
+    model->SetLocalPosition({0, -extension_, 0});
+    model->SetLocalRotation(Quat::Euler(0, steerDegrees_, camber) * Quat::Euler(spinDegrees_, 0, 0));
+}
+
+void CarWheel::OnLateUpdate() {
+    PlaceModel(Time::Delta());
+}
+
+}  // namespace dravelin

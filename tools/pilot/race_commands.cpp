@@ -1,0 +1,120 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "commands.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_system.h"
+#include "failure.h"
+#include "game/common/pilot_hooks.h"
+
+namespace dravelin::pilot {
+namespace {
+
+constexpr double kPercentile99 = 0.99;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+double Seconds(const Args& args, std::string_view what) {
+    const double seconds = args.Number(0, what);
+    if (seconds < 0) throw Failure(fmt::format("{} cannot be negative", what));
+    return seconds;
+}
+
+void Drive() {
+    if (PilotHooks::drive) PilotHooks::drive();
+}
+
+double WallMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The value below which that share of the samples lies, of samples that are not empty.
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+Json Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+// Times each frame of `measure`, and the part of it that drawing took.
+class FrameTimer : public Tracked {
+public:
+    FrameTimer() {
+        // Subscribed after the renderer and the widgets, so the stamps fall after their work at each point.
+        FrameLoop::At(Phase::Present).Subscribe(this, [this] { drawBegan_ = WallMilliseconds(); });
+        FrameLoop::At(Phase::Draw).Subscribe(this, [this] { drawEnded_ = WallMilliseconds(); });
+    }
+    ~FrameTimer() override {
+        FrameLoop::At(Phase::Present).Unsubscribe(this);
+        FrameLoop::At(Phase::Draw).Unsubscribe(this);
+    }
+
+    void Run(Session& session) {
+        drawBegan_ = drawEnded_ = 0;
+        const double began = WallMilliseconds();
+        Drive();
+        session.RunFrame(true);
+        Window::Current()->Present();
+        const double frame = WallMilliseconds() - began;
+        frames.push_back(frame);
+        logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_));
+        drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());
+    }
+
+    std::vector<double> frames, logic, drawCalls;
+
+private:
+    double drawBegan_ = 0, drawEnded_ = 0;
+};
+
+}  // namespace
+
+void AddRaceCommands() {
+    Commands::Add("drive", "drive SECONDS", [](Session& session, const Args& args) {
+        const double seconds = Seconds(args, "the time to drive");
+        if (!PilotHooks::drive) throw Failure("no race is running");
+        session.RunFor(seconds, &Drive);
+    });
+    Commands::Add("print race", "print race", [](Session&, const Args&) {
+        if (!PilotHooks::race) throw Failure("no race is running");
+        Session::Answer(PilotHooks::race());
+    });
+    Commands::Add("measure", "measure SECONDS", [](Session& session, const Args& args) {
+        const double seconds = Seconds(args, "the time to measure");
+        FrameTimer timer;
+        if (session.RealTime()) {
+            const double end = WallMilliseconds() + seconds * 1000;
+            while (WallMilliseconds() < end) timer.Run(session);
+        } else {
+            const long count = std::max(1L, std::lround(seconds / Session::kFrameSeconds));
+            for (long i = 0; i < count; ++i) timer.Run(session);
+        }
+        if (timer.frames.empty()) throw Failure("no frame ran");
+        Session::Answer(Json::Object{
+            {"frame_ms_median", Rounded(Percentile(timer.frames, 0.5))},
+            {"frame_ms_p99", Rounded(Percentile(timer.frames, kPercentile99))},
+            {"logic_ms_median", Rounded(Percentile(timer.logic, 0.5))},
+            {"logic_ms_p99", Rounded(Percentile(timer.logic, kPercentile99))},
+            {"draw_calls", static_cast<std::int64_t>(Percentile(timer.drawCalls, 0.5))},
+            {"rss_mb", Rounded(ResidentMegabytes())},
+        });
+    });
+}
+
+}  // namespace dravelin::pilot
