@@ -1,9 +1,12 @@
 #include "content/content.h"
 
+#include "content/cars/car_content.h"
+
 namespace dravelin {
 
 void RegisterContent() {
     // Each area of content adds its registration here as it is written.
+    RegisterCars();
 }
 
 }  // namespace dravelin

@@ -98,9 +98,19 @@ private:
     Camera* camera_ = nullptr;
 };
 
+// A drivable car stands as its simulation holds it at rest: the root at the wheels' middles, each wheel hanging at half
+// its travel. The bomb stays off, as outside its mode.
 SceneObject& Place(const std::string& name) {
+    constexpr float kRestDrop = 0.1f;
     SceneObject& car = Resources::Load<const Template>(name)->Instantiate();
-    if (const Ref<SceneObject> bomb = car.FindChild("Body/Bomb")) bomb->SetActive(false);
+    if (const Ref<SceneObject> bomb = car.FindChild("Exterior/Bomb")) bomb->SetActive(false);
+    if (car.FindChild("Wheel Colliders")) {
+        const CarShape* shape = FindCatalogueCar(name);
+        car.SetPosition({0, shape ? shape->wheelRadius : 0.33f, 0});
+        for (const char* wheel : {"FL", "FR", "RL", "RR"})
+            if (const Ref<SceneObject> model = car.FindChild(std::string("Wheels/") + wheel + "/Model"))
+                model->SetLocalPosition({0, -kRestDrop, 0});
+    }
     return car;
 }
 
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
         const CarShape& shape = CatalogueCars()[argc > 3 ? std::atoi(argv[2]) : 5];
         Sheet sheet(2, 2);
         SceneObject& car = Place(shape.name);
-        auto& shell = *car.FindChild("Body/Body Paint")->Get<MeshRenderer>();
+        auto& shell = *car.FindChild("Exterior/Body Paint")->Get<MeshRenderer>();
         for (int finish = 0; finish < 4; ++finish) {
             shell.materials[0] = PaintMaterial(shape.paint, finish);
             sheet.Put(finish, studio.Shoot(Front(shape.length, shape.roof.At(0))));

@@ -31,7 +31,8 @@ float BodySurface::HalfWidth(float z) const {
 }
 
 float BodySurface::WheelX() const {
-    return shape_.width / 2 - shape_.wheelWidth / 2 - 0.035f;
+    const float inside = shape_.width / 2 - shape_.wheelWidth / 2 - 0.035f;
+    return shape_.track > 0 ? std::min(shape_.track / 2, inside) : inside;
 }
 
 float BodySurface::Setback(float z, int point) const {

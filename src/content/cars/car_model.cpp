@@ -241,15 +241,19 @@ void AddLampObject(SceneObject& parent, const char* name, const CarMeshes& m, La
     renderer.cullDistanceMetres = kSmallPartsCullMetres;
 }
 
-void AddWheels(SceneObject& root, const CarShape& shape, const CarMeshes& m, const CarMeshes* nearMeshes,
-               const CarMeshes* farMeshes, bool pivots) {
-    SceneObject& wheels = root.AddChild(car_parts::kWheels);
+// The visible wheels of a drivable car, in the simulation's wheel holders when it has made them.
+void AddWheels(SceneObject& root, const CarShape& shape, const CarMeshes& m, const CarMeshes& nearMeshes,
+               const CarMeshes& farMeshes, float ground) {
+    Ref<SceneObject> wheels = root.FindChild(car_parts::kWheels);
+    if (!wheels) wheels = &root.AddChild(car_parts::kWheels);
     for (int i = 0; i < 4; ++i) {
         const size_t side = i % 2 == 0 ? 0 : 1;
-        SceneObject& pivot = wheels.AddChild(car_parts::kWheelNames[i], WheelCentre(shape, i));
-        SceneObject& wheel = pivots ? pivot.AddChild(car_parts::kStockWheel) : pivot;
-        auto& renderer = Show(wheel, m.wheels[side], nullptr);
-        if (nearMeshes && farMeshes) AddLods(renderer, nearMeshes->wheels[side], farMeshes->wheels[side]);
+        Ref<SceneObject> holder = wheels->FindChild(car_parts::kWheelNames[i]);
+        if (!holder) holder = &wheels->AddChild(car_parts::kWheelNames[i], WheelCentre(shape, i) + Vec3{0, ground, 0});
+        Ref<SceneObject> model = holder->FindChild(car_parts::kStockWheel);
+        if (!model) model = &holder->AddChild(car_parts::kStockWheel);
+        auto& renderer = Show(*model, m.wheels[side], nullptr);
+        AddLods(renderer, nearMeshes.wheels[side], farMeshes.wheels[side]);
     }
 }
 
@@ -263,8 +267,11 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
     const BodySurface body(shape);
     const DriverPlace driver = DriverPlaceOf(body);
     auto paint = PaintMaterial(shape.paint, shape.finish);
+    const bool simulated = static_cast<bool>(root.FindChild("Wheel Colliders"));
+    const float ground = simulated ? -shape.wheelRadius : 0;
+    const Vec3 lift{0, ground, 0};
 
-    SceneObject& exterior = root.AddChild(kExterior);
+    SceneObject& exterior = root.AddChild(kExterior, lift);
     auto& shell = Show(exterior.AddChild(kShell), m.shell, paint);
     AddLods(shell, nearMeshes.shell, farMeshes.shell);
     auto& windows = Show(exterior.AddChild(kWindows), m.windows, paint);
@@ -356,7 +363,7 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
     bombLight.intensity = 0;
     ShowWith(bomb.AddChild("Bomb Body"), m.bomb, CaliperMaterial(Color::Hex(0xB81C10)));
 
-    SceneObject& interior = root.AddChild(kInterior);
+    SceneObject& interior = root.AddChild(kInterior, lift);
     Show(interior.AddChild(kCockpit), m.cockpit, paint);
     SceneObject& highWheel = interior.AddChild(kSteeringWheelHigh, driver.wheel);
     highWheel.SetLocalRotation(Quat::Euler(driver.wheelTiltDegrees, 0, 0));
@@ -370,16 +377,17 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
     }
     interior.AddChild(kCockpitCamera, driver.eye);
     interior.SetActive(false);
-    root.AddChild(kHoodCamera, {0, shape.belt.At(shape.screenFoot) + 0.28f, shape.screenFoot + 0.15f});
+    root.AddChild(kHoodCamera, Vec3{0, shape.belt.At(shape.screenFoot) + 0.28f, shape.screenFoot + 0.15f} + lift);
 
-    AddWheels(root, shape, m, &nearMeshes, &farMeshes, true);
+    AddWheels(root, shape, m, nearMeshes, farMeshes, ground);
     SceneObject& calipers = root.AddChild(kCalipers);
     auto caliper = CaliperMaterial(shape.caliper);
     for (int i = 0; i < 4; ++i)
-        ShowWith(calipers.AddChild(kCaliperNames[i], WheelCentre(shape, i)), m.calipers[i % 2 == 0 ? 0u : 1u], caliper)
+        ShowWith(calipers.AddChild(kCaliperNames[i], WheelCentre(shape, i) + lift), m.calipers[i % 2 == 0 ? 0u : 1u],
+                 caliper)
             .cullDistanceMetres = kCabinCullMetres;
 
-    auto& shadow = ShowWith(root.AddChild(kShadow), m.shadow, ShadowMaterial());
+    auto& shadow = ShowWith(root.AddChild(kShadow, lift), m.shadow, ShadowMaterial());
     shadow.castShadows = false;
     shadow.receiveShadows = false;
 
@@ -407,7 +415,8 @@ void BuildTrafficModel(SceneObject& root, const CarShape& shape) {
     SceneObject& wheels = root.AddChild("Wheels");
     for (int i = 0; i < 4; ++i) {
         const size_t side = i % 2 == 0 ? 0 : 1;
-        auto& renderer = Show(wheels.AddChild(car_parts::kWheelNames[i], WheelCentre(shape, i)), m.wheels[side], paint);
+        auto& renderer =
+            Show(wheels.AddChild(car_parts::kTrafficWheelNames[i], WheelCentre(shape, i)), m.wheels[side], paint);
         renderer.lods.push_back({farMeshes.wheels[side].mesh, kFarFromMetres * 0.7f});
     }
 

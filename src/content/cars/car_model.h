@@ -13,7 +13,7 @@ class SceneObject;
 
 // Names of the parts of a car model, which the game's components look up or are pointed at.
 namespace car_parts {
-inline constexpr const char* kExterior = "Body";
+inline constexpr const char* kExterior = "Exterior";
 inline constexpr const char* kShell = "Body Paint";
 inline constexpr const char* kWindows = "Windows";
 inline constexpr const char* kCabin = "Cabin";
@@ -35,7 +35,7 @@ inline constexpr const char* kSignalRight = "Signal Right";
 inline constexpr const char* kPlateFront = "Plate Front";
 inline constexpr const char* kPlateRear = "Plate Rear";
 inline constexpr const char* kWheels = "Wheels";
-inline constexpr const char* kStockWheel = "Stock Wheel";
+inline constexpr const char* kStockWheel = "Model";  // The stock wheel, first child of its holder.
 inline constexpr const char* kCalipers = "Calipers";
 inline constexpr const char* kShadow = "Shadow";
 inline constexpr const char* kBomb = "Bomb";
@@ -49,8 +49,9 @@ inline constexpr const char* kSpoilers = "Spoilers";
 inline constexpr const char* kNeons = "Neons";
 inline constexpr const char* kSirens = "Sirens";
 inline constexpr const char* kDecals = "Decals";
-// In the order front left, front right, rear left, rear right.
-inline constexpr const char* kWheelNames[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+// In the order front left, front right, rear left, rear right: holders of drivable cars' wheels, and traffic wheels.
+inline constexpr const char* kWheelNames[4] = {"FL", "FR", "RL", "RR"};
+inline constexpr const char* kTrafficWheelNames[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 inline constexpr const char* kCaliperNames[4] = {"Caliper FL", "Caliper FR", "Caliper RL", "Caliper RR"};
 inline constexpr const char* kDecalNames[4] = {"Decal Front", "Decal Back", "Decal Left", "Decal Right"};
 inline constexpr const char* kUpgradeNames[5] = {"Engine", "Handling", "Brake", "NOS", "Speed"};
@@ -60,6 +61,8 @@ inline constexpr const char* kUpgradeNames[5] = {"Engine", "Handling", "Brake", 
 enum class DetailLevel { Hero, Near, Far };
 
 // The outside, the cockpit, wheels, calipers, lamps, cameras and every add-on part of a drivable car, under `root`.
+// On a car that the simulation has built already, the wheels go into its wheel holders and everything stands on the
+// ground below the wheels' middles, where the simulation's frame has it.
 void BuildPlayerCar(SceneObject& root, const CarShape& shape);
 // A traffic car's model: "Body", "Wheels" and "Lights" with its lamp groups, near and far meshes.
 void BuildTrafficModel(SceneObject& root, const CarShape& shape);

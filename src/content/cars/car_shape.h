@@ -26,6 +26,7 @@ struct CarShape {
     float frontAxle = 1.35f;  // z of the axles.
     float rearAxle = -1.3f;
     float floor = 0.17f;  // Height of the underside.
+    float track = 0;      // Between the wheels' middles; 0 sets them just inside the body.
 
     Curve belt;  // z to the height of the waist: the top of doors, bonnet and boot.
     Curve roof;  // z to the height of the roof; where it meets the belt there is no cabin.

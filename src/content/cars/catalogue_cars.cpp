@@ -3,6 +3,8 @@
 #include "content/cars/car_model.h"
 #include "content/cars/design.h"
 #include "engine/scene/template.h"
+#include "vehicle/car_builder.h"
+#include "vehicle/car_catalogue.h"
 
 namespace dravelin {
 
@@ -21,6 +23,35 @@ struct Dress {
     int spokes = 5;
     int doors = 4;
 };
+
+// The car's own proportions, brought to the size that its simulation has, so the body drawn is the body that
+// collides: length, width, wheels, wheelbase and height follow the simulation, the rest keeps its share.
+Proportions Fitted(const char* name, Proportions p) {
+    const CarSpec* spec = FindCarSpec(name);
+    if (!spec) return p;
+    const float along = spec->lengthMetres / p.length;
+    const float up = spec->heightMetres / p.roofHeight;
+    p.length = spec->lengthMetres;
+    p.width = spec->widthMetres;
+    p.wheelRadius = spec->wheelRadiusMetres;
+    p.frontOverhang = p.rearOverhang = (spec->lengthMetres - spec->wheelbaseMetres) / 2;
+    p.floor *= up;
+    p.beltFront *= up;
+    p.beltRear *= up;
+    p.noseDrop *= up;
+    p.tailDrop *= up;
+    p.roofHeight = spec->heightMetres;
+    p.screenFoot *= along;
+    p.screenRake *= along;
+    p.roofLength *= along;
+    p.rearRake *= along;
+    return p;
+}
+
+CarShape Fit(CarShape s) {
+    if (const CarSpec* spec = FindCarSpec(s.name)) s.track = spec->trackMetres;
+    return s;
+}
 
 CarShape Dressed(CarShape s, const Dress& d) {
     s.paint = d.paint;
@@ -44,7 +75,8 @@ std::vector<CarShape> MakeCatalogue() {
     // A small, upright city hatchback: the car every player starts with.
     {
         Proportions p{3.9f, 1.7f, 0.3f, 0.72f, 0.6f, 0.17f, 0.9f, 0.96f, 0.2f, 0.1f, 1.5f, 1.02f, 0.66f, 1.95f, 0.22f};
-        CarShape s = Dressed(Design("Skala", p), {Color::Hex(0x2F8F9D), 0, GrilleStyle::Bars, 0.36f});
+        CarShape s =
+            Dressed(Fit(Design("Skala", Fitted("Skala", p))), {Color::Hex(0x2F8F9D), 0, GrilleStyle::Bars, 0.36f});
         s.spokes = 8;
         s.headLampLength = 0.35f;
         cars.push_back(s);
@@ -53,13 +85,14 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.4f,  1.76f, 0.31f, 0.86f, 0.9f,  0.18f, 0.88f, 0.97f,
                       0.24f, 0.13f, 1.42f, 1.06f, 0.74f, 1.1f,  0.65f};
-        cars.push_back(Dressed(Design("PlayerCar1", p), {Color::Hex(0xB3261E), 0, GrilleStyle::Bars, 0.4f}));
+        cars.push_back(Dressed(Fit(Design("PlayerCar1", Fitted("PlayerCar1", p))),
+                               {Color::Hex(0xB3261E), 0, GrilleStyle::Bars, 0.4f}));
     }
     // A hot hatch: wide, low, twin pipes.
     {
         Proportions p{4.1f,  1.8f, 0.32f, 0.78f, 0.62f, 0.15f, 0.86f, 0.95f,
                       0.22f, 0.1f, 1.42f, 0.98f, 0.7f,  2.0f,  0.26f};
-        CarShape s = Dressed(Design("PlayerCar2", p),
+        CarShape s = Dressed(Fit(Design("PlayerCar2", Fitted("PlayerCar2", p))),
                              {Color::Hex(0x7CB342), 0, GrilleStyle::Mesh, 0.45f, red, false, false, false, 2, 10, 2});
         s.flare = 0.035f;
         cars.push_back(s);
@@ -68,8 +101,9 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.5f,  1.85f, 0.33f, 0.9f,  0.88f, 0.15f, 0.84f, 0.92f,
                       0.24f, 0.12f, 1.3f,  0.82f, 0.8f,  0.55f, 0.95f};
-        CarShape s = Dressed(Design("PlayerCar3", p), {Color::Hex(0x1F4E9E), 0, GrilleStyle::Slot, 0.45f,
-                                                       Color::Hex(0xC0C4C8), false, true, false, 2, 5, 2});
+        CarShape s = Dressed(
+            Fit(Design("PlayerCar3", Fitted("PlayerCar3", p))),
+            {Color::Hex(0x1F4E9E), 0, GrilleStyle::Slot, 0.45f, Color::Hex(0xC0C4C8), false, true, false, 2, 5, 2});
         s.headLampLow = 6.8f;
         s.headLampHigh = 8.0f;
         cars.push_back(s);
@@ -78,8 +112,9 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.5f,  2.0f, 0.34f, 1.02f, 0.98f, 0.12f, 0.72f, 0.9f,
                       0.18f, 0.1f, 1.14f, 0.72f, 1.1f,  0.35f, 1.3f};
-        CarShape s = Dressed(Design("PlayerCar4", p), {Color::Hex(0xE2571E), 0, GrilleStyle::Intake, 0.55f, yellow,
-                                                       false, true, true, 2, 10, 2});
+        CarShape s =
+            Dressed(Fit(Design("PlayerCar4", Fitted("PlayerCar4", p))),
+                    {Color::Hex(0xE2571E), 0, GrilleStyle::Intake, 0.55f, yellow, false, true, true, 2, 10, 2});
         s.flare = 0.045f;
         s.noseRound = 0.05f;
         s.headLampLow = 7.2f;
@@ -94,7 +129,7 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.85f, 1.95f, 0.35f, 0.88f, 0.95f, 0.14f, 0.86f, 0.94f,
                       0.26f, 0.12f, 1.3f,  0.55f, 0.85f, 0.45f, 1.0f};
-        CarShape s = Dressed(Design("PlayerCar5", p),
+        CarShape s = Dressed(Fit(Design("PlayerCar5", Fitted("PlayerCar5", p))),
                              {Color::Hex(0x3C4046), 0, GrilleStyle::Mesh, 0.5f, red, true, true, true, 4, 10, 2});
         s.flare = 0.04f;
         cars.push_back(s);
@@ -103,14 +138,16 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.4f, 1.8f, 0.31f, 0.92f, 0.95f, 0.17f, 0.86f, 0.9f,
                       0.2f, 0.1f, 1.33f, 0.92f, 0.62f, 1.05f, 0.55f};
-        cars.push_back(Dressed(Design("Coupe", p), {Color::Hex(0xB9BDC2), 0, GrilleStyle::Bars, 0.48f,
-                                                    Color::Hex(0x3A3C40), true, false, false, 2, 7, 2}));
+        cars.push_back(Dressed(
+            Fit(Design("Coupe", Fitted("Coupe", p))),
+            {Color::Hex(0xB9BDC2), 0, GrilleStyle::Bars, 0.48f, Color::Hex(0x3A3C40), true, false, false, 2, 7, 2}));
     }
     // An upright off-roader on big wheels.
     {
         Proportions p{4.2f, 1.86f, 0.4f,  0.68f, 0.72f, 0.32f, 1.18f, 1.2f,
                       0.1f, 0.06f, 1.86f, 1.1f,  0.34f, 2.71f, 0.08f};
-        CarShape s = Dressed(Design("Jeep", p), {Color::Hex(0x5B6B3A), 1, GrilleStyle::Tall, 0.42f});
+        CarShape s =
+            Dressed(Fit(Design("Jeep", Fitted("Jeep", p))), {Color::Hex(0x5B6B3A), 1, GrilleStyle::Tall, 0.42f});
         s.cornerRadius = 0.18f;
         s.tumblehome = 0.1f;
         s.noseRound = 0.03f;
@@ -127,8 +164,9 @@ std::vector<CarShape> MakeCatalogue() {
     // A pickup with a double cab and a covered load bed.
     {
         Proportions p{5.3f, 1.95f, 0.4f, 0.95f, 1.2f, 0.3f, 1.12f, 1.16f, 0.12f, 0.05f, 1.86f, 1.3f, 0.45f, 1.6f, 0.1f};
-        CarShape s = Dressed(Design("Pickup", p), {Color::Hex(0x8A6A3E), 0, GrilleStyle::Bars, 0.55f,
-                                                   Color::Hex(0x3A3C40), true, false, false, 1, 6});
+        CarShape s = Dressed(
+            Fit(Design("Pickup", Fitted("Pickup", p))),
+            {Color::Hex(0x8A6A3E), 0, GrilleStyle::Bars, 0.55f, Color::Hex(0x3A3C40), true, false, false, 1, 6});
         s.bed = true;
         s.cornerRadius = 0.2f;
         s.tumblehome = 0.12f;
@@ -140,17 +178,18 @@ std::vector<CarShape> MakeCatalogue() {
     }
     // A long, stately saloon in black with chrome.
     {
-        Proportions p{5.2f,  1.95f, 0.35f, 0.98f, 1.1f, 0.17f, 0.92f, 1.0f,
-                      0.22f, 0.12f, 1.48f, 1.15f, 0.8f, 1.4f,  0.6f};
-        cars.push_back(Dressed(Design("Sedan", p), {Color::Hex(0x121317), 0, GrilleStyle::Tall, 0.42f,
-                                                    Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
+        Proportions p{5.2f, 1.95f, 0.35f, 0.98f, 1.1f, 0.17f, 0.98f, 1.06f, 0.22f, 0.12f, 1.48f, 1.15f, 0.8f, 1.55f, 0.45f};
+        cars.push_back(Dressed(
+            Fit(Design("Sedan", Fitted("Sedan", p))),
+            {Color::Hex(0x121317), 0, GrilleStyle::Tall, 0.42f, Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
     }
     // A square-shouldered sports saloon of the nineties.
     {
         Proportions p{4.45f, 1.72f, 0.31f, 0.82f, 0.92f, 0.15f, 0.84f, 0.94f,
                       0.2f,  0.12f, 1.36f, 1.0f,  0.68f, 1.1f,  0.6f};
-        CarShape s = Dressed(Design("M3_E36", p), {Color::Hex(0x7A1F2B), 0, GrilleStyle::Split, 0.36f,
-                                                   Color::Hex(0x3A3C40), false, true, false, 2, 10, 2});
+        CarShape s = Dressed(
+            Fit(Design("M3_E36", Fitted("M3_E36", p))),
+            {Color::Hex(0x7A1F2B), 0, GrilleStyle::Split, 0.36f, Color::Hex(0x3A3C40), false, true, false, 2, 10, 2});
         s.cornerRadius = 0.3f;
         s.flare = 0.035f;
         s.headLampLow = 6.4f;
@@ -161,7 +200,7 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.5f,  1.82f, 0.33f, 0.84f, 0.92f, 0.14f, 0.86f, 0.96f,
                       0.24f, 0.12f, 1.38f, 1.0f,  0.74f, 1.05f, 0.62f};
-        CarShape s = Dressed(Design("M3_E46", p),
+        CarShape s = Dressed(Fit(Design("M3_E46", Fitted("M3_E46", p))),
                              {Color::Hex(0x1E5E4A), 0, GrilleStyle::Split, 0.4f, red, true, true, false, 4, 10, 2});
         s.flare = 0.045f;
         cars.push_back(s);
@@ -170,7 +209,7 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.75f, 2.06f, 0.35f, 1.08f, 1.1f,  0.11f, 0.68f, 0.92f,
                       0.16f, 0.12f, 1.1f,  0.78f, 1.15f, 0.3f,  1.45f};
-        CarShape s = Dressed(Design("T-100", p),
+        CarShape s = Dressed(Fit(Design("T-100", Fitted("T-100", p))),
                              {Color::Hex(0x6A1B9A), 3, GrilleStyle::Intake, 0.6f, yellow, false, true, true, 4, 10, 2});
         s.flare = 0.06f;
         s.noseRound = 0.04f;
@@ -186,7 +225,7 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.3f, 1.84f, 0.33f, 0.86f, 0.74f, 0.14f, 0.82f, 0.94f,
                       0.2f, 0.1f,  1.3f,  0.85f, 0.8f,  0.38f, 1.2f};
-        CarShape s = Dressed(Design("350z", p),
+        CarShape s = Dressed(Fit(Design("350z", Fitted("350z", p))),
                              {Color::Hex(0xF2C200), 0, GrilleStyle::Slot, 0.48f, red, false, true, false, 2, 5, 2});
         s.flare = 0.05f;
         s.headLampLow = 6.9f;
@@ -198,23 +237,23 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.72f, 1.86f, 0.34f, 0.85f, 1.0f,  0.15f, 0.88f, 0.98f,
                       0.22f, 0.12f, 1.42f, 1.08f, 0.76f, 1.15f, 0.62f};
-        CarShape s = Dressed(Design("C63", p),
+        CarShape s = Dressed(Fit(Design("C63", Fitted("C63", p))),
                              {Color::Hex(0x5A5E62), 1, GrilleStyle::Mesh, 0.46f, red, false, true, false, 4, 10, 4});
         s.flare = 0.04f;
         cars.push_back(s);
     }
     // An executive saloon.
     {
-        Proportions p{4.9f,  1.86f, 0.34f, 0.88f, 1.05f, 0.16f, 0.9f, 0.99f,
-                      0.22f, 0.12f, 1.46f, 1.12f, 0.78f, 1.25f, 0.62f};
-        cars.push_back(Dressed(Design("f10", p), {Color::Hex(0x14213D), 0, GrilleStyle::Split, 0.42f,
-                                                  Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
+        Proportions p{4.9f, 1.86f, 0.34f, 0.88f, 1.05f, 0.16f, 0.86f, 0.95f, 0.22f, 0.12f, 1.46f, 1.12f, 0.78f, 1.0f, 0.85f};
+        cars.push_back(Dressed(
+            Fit(Design("f10", Fitted("f10", p))),
+            {Color::Hex(0x14213D), 0, GrilleStyle::Split, 0.42f, Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
     }
     // A sporty five-door hatchback.
     {
         Proportions p{4.25f, 1.8f, 0.32f, 0.84f, 0.66f, 0.15f, 0.88f, 0.98f,
                       0.22f, 0.1f, 1.44f, 1.02f, 0.74f, 2.03f, 0.3f};
-        CarShape s = Dressed(Design("Leon", p),
+        CarShape s = Dressed(Fit(Design("Leon", Fitted("Leon", p))),
                              {Color::Hex(0xE9E9E4), 0, GrilleStyle::Mesh, 0.44f, red, false, false, false, 2, 5, 4});
         s.headLampLow = 6.7f;
         s.headLampHigh = 7.9f;
@@ -224,8 +263,9 @@ std::vector<CarShape> MakeCatalogue() {
     {
         Proportions p{4.25f, 1.82f, 0.32f, 0.84f, 0.7f, 0.14f, 0.84f, 0.96f,
                       0.22f, 0.1f,  1.38f, 0.96f, 0.8f, 1.41f, 0.65f};
-        CarShape s = Dressed(Design("Rocco", p), {Color::Hex(0xC4622D), 0, GrilleStyle::Slot, 0.5f,
-                                                  Color::Hex(0x3A3C40), false, false, false, 2, 5, 2});
+        CarShape s = Dressed(
+            Fit(Design("Rocco", Fitted("Rocco", p))),
+            {Color::Hex(0xC4622D), 0, GrilleStyle::Slot, 0.5f, Color::Hex(0x3A3C40), false, false, false, 2, 5, 2});
         s.flare = 0.035f;
         cars.push_back(s);
     }
@@ -258,7 +298,10 @@ const std::vector<RimStyle>& RimStyles() {
 void RegisterCatalogueCars() {
     for (const CarShape& car : CatalogueCars()) {
         const CarShape* shape = &car;
-        Template::Register(car.name, [shape](SceneObject& root) { BuildPlayerCar(root, *shape); });
+        Template::Register(car.name, [shape](SceneObject& root) {
+            if (const CarSpec* spec = FindCarSpec(shape->name)) BuildCar(root, *spec);
+            BuildPlayerCar(root, *shape);
+        });
     }
     for (size_t i = 0; i < RimStyles().size(); ++i) {
         const RimStyle* style = &RimStyles()[i];

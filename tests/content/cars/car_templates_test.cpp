@@ -53,14 +53,22 @@ TEST(CarTemplates, TheCatalogueHasItsEighteenCarsInOrderEachWithAnOutlineOfItsOw
     ASSERT_EQ(CatalogueCars().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CatalogueCars()[i].name, expected[i]);
 
-    // Told apart by outline: no two share length, width and roof height within a few centimetres, nor colour.
+    // Told apart by outline: the side views of any two differ somewhere by more than a few centimetres.
+    const auto sideDifference = [](const CarShape& a, const CarShape& b) {
+        float most = std::abs(a.length - b.length);
+        for (float f = -0.5f; f <= 0.5f; f += 0.025f) {
+            const float za = f * a.length, zb = f * b.length;
+            most = std::max(most,
+                            std::abs(std::max(a.roof.At(za), a.belt.At(za)) - std::max(b.roof.At(zb), b.belt.At(zb))));
+            most = std::max(most, std::abs(a.belt.At(za) - b.belt.At(zb)));
+        }
+        return most;
+    };
     for (size_t i = 0; i < expected.size(); ++i)
         for (size_t j = i + 1; j < expected.size(); ++j) {
             const CarShape& a = CatalogueCars()[i];
             const CarShape& b = CatalogueCars()[j];
-            const bool sameOutline = std::abs(a.length - b.length) < 0.04f && std::abs(a.width - b.width) < 0.04f &&
-                                     std::abs(a.roof.At(0) - b.roof.At(0)) < 0.04f;
-            EXPECT_FALSE(sameOutline) << a.name << " and " << b.name;
+            EXPECT_GT(sideDifference(a, b), 0.06f) << a.name << " and " << b.name;
             EXPECT_FALSE(a.paint == b.paint) << a.name << " and " << b.name;
         }
 }
@@ -104,13 +112,15 @@ TEST(CarTemplates, EveryCarCarriesTheNamedPartsThatTheGameHangsOnIt) {
         EXPECT_TRUE(Contains(Part(exterior, kPlateFront).Name(), "plate"));
         EXPECT_TRUE(Contains(Part(exterior, kPlateRear).Name(), "plate"));
 
-        // Each wheel hangs alone below a parent of its own, the stock wheel first, so rims can be swapped back.
+        // Each wheel hangs alone below a holder of its own, the stock wheel first, so rims can be swapped back; the
+        // simulation's wheel holders are those the wheels are drawn in.
         for (const char* wheel : kWheelNames) {
-            SceneObject& pivot = Part(Part(car, kWheels), wheel);
-            ASSERT_EQ(pivot.ChildCount(), 1);
-            EXPECT_EQ(pivot.Child(0).Name(), kStockWheel);
-            DrawnBy(pivot.Child(0));
+            SceneObject& holder = Part(Part(car, kWheels), wheel);
+            ASSERT_EQ(holder.ChildCount(), 1);
+            EXPECT_EQ(holder.Child(0).Name(), kStockWheel);
+            DrawnBy(holder.Child(0));
         }
+        EXPECT_TRUE(car.FindChild("Wheel Colliders"));
         for (const char* caliper : kCaliperNames) DrawnBy(Part(Part(car, kCalipers), caliper));
 
         // The add-on parts, switched off until the car's record asks for them.
