@@ -1,6 +1,6 @@
 // Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
 // car in its four paint finishes.
-// Usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png
+// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME OUT.png
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +153,18 @@ int main(int argc, char** argv) {
     if (what == "traffic")
         for (const TrafficModel& model : TrafficModels())
             cars.push_back({model.templateName, model.shape.length, model.bodySize.y});
+    if (what == "cockpit" && argc > 3) {
+        SceneObject& car = Place(argv[2]);
+        car.FindChild("Exterior")->SetActive(false);
+        car.FindChild("Interior")->SetActive(true);
+        const Vec3 eye = car.FindChild("Interior/Cockpit Camera")->Position();
+        Sheet sheet(1, 1);
+        sheet.Put(0, studio.Shoot({eye, eye + Vec3{0, -0.12f, 1}, 60}));
+        const bool ok = WritePng(out, sheet.image);
+        Renderer::Shutdown();
+        Window::Close();
+        return ok ? 0 : 1;
+    }
     if (what == "car" && argc > 3)
         cars.push_back({argv[2], FindCatalogueCar(argv[2]) ? FindCatalogueCar(argv[2])->length : 4.5f});
 

@@ -9,6 +9,7 @@ namespace dravelin {
 namespace {
 
 constexpr float kTrimLift = 0.0025f;
+constexpr float kLampTaper = 0.4f;  // Lamps sweep back to this share of their height.
 constexpr float kCabinInset = 0.035f;
 
 // Heights on the end faces: the bumper's top, the crease, the bonnet's or boot's edge.
@@ -230,14 +231,18 @@ void AddRoofRails(MeshBuilder& mesh, const BodySurface& body) {
 }  // namespace
 
 void AddSurfacePatch(MeshBuilder& mesh, const BodySurface& body, float z0, float z1, float t0, float t1, float side,
-                     int rows, int columns, float lift, Surface surface) {
+                     int rows, int columns, float lift, Surface surface, float taper, bool taperAtZ0) {
     const float zMid = (z0 + z1) / 2, tMid = (t0 + t1) / 2;
     const Vec3 inside = body.At(zMid, tMid, side) - body.NormalAt(zMid, tMid, side);
     mesh.Grid(
         rows + 1, columns + 1,
         [&](int r, int c) {
-            const float z = z0 + (z1 - z0) * static_cast<float>(r) / static_cast<float>(rows);
-            const float t = t0 + (t1 - t0) * static_cast<float>(c) / static_cast<float>(columns);
+            const float f = static_cast<float>(r) / static_cast<float>(rows);
+            const float z = z0 + (z1 - z0) * f;
+            const float keep = Lerp(taper, 1.0f, taperAtZ0 ? std::sqrt(f) : std::sqrt(1 - f));
+            // The range narrows towards its upper edge, as a lamp's lower line runs on while its top sweeps down.
+            const float top = t0 + (t1 - t0) * keep;
+            const float t = t0 + (top - t0) * static_cast<float>(c) / static_cast<float>(columns);
             return body.At(z, t, side) + body.NormalAt(z, t, side) * lift;
         },
         [surface](int, int) { return surface; }, inside);
@@ -370,9 +375,10 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
     const auto yAt = [&](float sign, float t) { return body.At(body.EndZ(sign), t).y; };
     const float half0 = half;
     // Patches grown by `grow` on every side, for the dark surrounds under the lenses.
-    const auto Patch = [&](float z0, float z1, float t0, float t1, float side, int r, int c, float l, Surface s) {
+    const auto Patch = [&](float z0, float z1, float t0, float t1, float side, int r, int c, float l, Surface s,
+                           float taper = 1, bool atZ0 = true) {
         AddSurfacePatch(mesh, body, std::max(z0 - grow, -half0), std::min(z1 + grow, half0), t0 - grow * 5,
-                        t1 + grow * 5, side, r, c, l, s);
+                        t1 + grow * 5, side, r, c, l, s, taper, atZ0);
     };
     const auto Cap = [&](float sign, float x0, float x1, float y0, float y1, float l, Surface s, int r = 1, int c = 1) {
         AddCapPatch(mesh, body, sign, x0 - grow, x1 + grow, y0 - grow, y1 + grow, l, s, r, c);
@@ -384,7 +390,8 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
     switch (lamp) {
         case Lamp::Head:
             both([&](float side) {
-                Patch(half - s.headLampLength, half, s.headLampLow, s.headLampHigh, side, rows, columns, lift, surface);
+                Patch(half - s.headLampLength, half, s.headLampLow, s.headLampHigh, side, rows, columns, lift, surface,
+                      kLampTaper, true);
                 const float a = side * (capHalf - capLamp), b = side * capHalf;
                 Cap(1, std::min(a, b), std::max(a, b), yAt(1, s.headLampLow), yAt(1, s.headLampHigh), lift, surface, 2,
                     2);
@@ -395,7 +402,8 @@ void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
             const float mid = (s.tailLampLow + s.tailLampHigh) / 2;
             const float t0 = lamp == Lamp::Tail ? mid : s.tailLampLow, t1 = lamp == Lamp::Tail ? s.tailLampHigh : mid;
             both([&](float side) {
-                Patch(-half, -half + s.tailLampLength, t0, t1, side, rows, columns, lift, surface);
+                Patch(-half, -half + s.tailLampLength, t0, t1, side, rows, columns, lift, surface,
+                      lamp == Lamp::Tail ? kLampTaper : 1.0f, false);
                 const float a = side * (capHalf - capLamp), b = side * capHalf;
                 Cap(-1, std::min(a, b), std::max(a, b), yAt(-1, t0), yAt(-1, t1), lift, surface, 1, 2);
             });

@@ -32,8 +32,9 @@ Vec3 PlatePosition(const BodySurface& body, float sign);
 void AddSteeringWheel(MeshBuilder& mesh, bool fine);
 
 // Helpers for things that sit on the body.
+// `taper` is the share of the range t0..t1 that is kept at z0 (1 at z1), for lamps that sweep to a point.
 void AddSurfacePatch(MeshBuilder& mesh, const BodySurface& body, float z0, float z1, float t0, float t1, float side,
-                     int rows, int columns, float lift, Surface surface);
+                     int rows, int columns, float lift, Surface surface, float taper = 1, bool taperAtZ0 = true);
 void AddCapPatch(MeshBuilder& mesh, const BodySurface& body, float sign, float x0, float x1, float y0, float y1,
                  float lift, Surface surface, int rows = 1, int columns = 1);
 

@@ -178,7 +178,8 @@ std::vector<CarShape> MakeCatalogue() {
     }
     // A long, stately saloon in black with chrome.
     {
-        Proportions p{5.2f, 1.95f, 0.35f, 0.98f, 1.1f, 0.17f, 0.98f, 1.06f, 0.22f, 0.12f, 1.48f, 1.15f, 0.8f, 1.55f, 0.45f};
+        Proportions p{5.2f,  1.95f, 0.35f, 0.98f, 1.1f, 0.17f, 0.98f, 1.06f,
+                      0.22f, 0.12f, 1.48f, 1.15f, 0.8f, 1.55f, 0.45f};
         cars.push_back(Dressed(
             Fit(Design("Sedan", Fitted("Sedan", p))),
             {Color::Hex(0x121317), 0, GrilleStyle::Tall, 0.42f, Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
@@ -244,7 +245,8 @@ std::vector<CarShape> MakeCatalogue() {
     }
     // An executive saloon.
     {
-        Proportions p{4.9f, 1.86f, 0.34f, 0.88f, 1.05f, 0.16f, 0.86f, 0.95f, 0.22f, 0.12f, 1.46f, 1.12f, 0.78f, 1.0f, 0.85f};
+        Proportions p{4.9f,  1.86f, 0.34f, 0.88f, 1.05f, 0.16f, 0.86f, 0.95f,
+                      0.22f, 0.12f, 1.46f, 1.12f, 0.78f, 1.0f,  0.85f};
         cars.push_back(Dressed(
             Fit(Design("f10", Fitted("f10", p))),
             {Color::Hex(0x14213D), 0, GrilleStyle::Split, 0.42f, Color::Hex(0x3A3C40), true, true, true, 2, 10, 4}));
