@@ -40,6 +40,10 @@ const MeshRenderer& DrawnBy(const SceneObject& object) {
     return *renderer;
 }
 
+std::string Join(const char* parent, const char* child) {
+    return fmt::format("{}/{}", parent, child);
+}
+
 bool Contains(const std::string& text, const char* part) {
     std::string lower = text;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -106,7 +110,7 @@ TEST(CarTemplates, EveryCarCarriesTheNamedPartsThatTheGameHangsOnIt) {
 
         // Lamps, indicators and plates, all inside the body so they pitch with it.
         for (const char* lamp : {kHeadLights, kTailLights, kBrakeLights, kReverseLights})
-            DrawnBy(Part(exterior, std::string(kLights) + "/" + lamp));
+            DrawnBy(Part(exterior, Join(kLights, lamp)));
         DrawnBy(Part(exterior, kSignalLeft));
         DrawnBy(Part(exterior, kSignalRight));
         EXPECT_TRUE(Contains(Part(exterior, kPlateFront).Name(), "plate"));
@@ -146,12 +150,22 @@ TEST(CarTemplates, EveryCarCarriesTheNamedPartsThatTheGameHangsOnIt) {
         EXPECT_TRUE(bomb.Child(0).Get<Light>());
 
         // The managers' objects, the upgrades in their order.
-        SceneObject& upgrades = Part(car, std::string(kCustomisation) + "/" + kUpgrades);
+        SceneObject& upgrades = Part(car, Join(kCustomisation, kUpgrades));
         ASSERT_EQ(upgrades.ChildCount(), 5);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(upgrades.Child(i).Name(), kUpgradeNames[i]);
         for (const char* manager : {kPaint, kGlass, kRims}) Part(Part(car, kCustomisation), manager);
         car.Destroy();
     }
+}
+
+TEST(CarTemplates, CopiesOfACarShareTheirMeshesAndNotTheirPaint) {
+    SceneObject& first = BuildCar("Coupe");
+    SceneObject& second = BuildCar("Coupe");
+    const MeshRenderer& a = DrawnBy(Part(first, Join(kExterior, kShell)));
+    const MeshRenderer& b = DrawnBy(Part(second, Join(kExterior, kShell)));
+    EXPECT_EQ(a.mesh, b.mesh);
+    EXPECT_NE(a.materials[0], b.materials[0]);
+    EXPECT_EQ(a.materials[1], b.materials[1]);
 }
 
 TEST(CarTemplates, SevenRimsAndAtLeastEightDecalsCanBeFitted) {
