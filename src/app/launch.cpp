@@ -70,10 +70,12 @@ const Settings& CurrentSettings() {
 }
 
 void RunFrame(double seconds) {
-    Window& window = *Window::Current();
-    window.PumpEvents();
-    const PixelSize size = window.Size();
-    UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    // Without a window (in tests) the frame goes on all the same.
+    if (Window* window = Window::Current()) {
+        window->PumpEvents();
+        const PixelSize size = window->Size();
+        UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    }
     FrameLoop::RunFrame(seconds);
 }
 

@@ -23,8 +23,8 @@ void StartGame();
 
 const Settings& CurrentSettings();
 
-// One frame that stands for that much time: what the window reports, then the frame loop. Drawing happens inside
-// unless it is turned off; the picture is not shown.
+// One frame that stands for that much time: what the window reports, if one is open, then the frame loop. Drawing
+// happens inside unless it is turned off; the picture is not shown.
 void RunFrame(double seconds);
 // Runs frames in real time, paced to the target frame rate and shown, until the game is asked to quit.
 void RunUntilQuit();

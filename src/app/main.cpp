@@ -9,7 +9,12 @@ int main(int argc, char** argv) {
     CLI::App cli{"Dravelin: weave through highway traffic, earn cash, buy and customise cars."};
     cli.add_option("--data-dir", options.dataDir, "The folder for progress, settings and the log");
     cli.add_option("--settings", options.settingsPath, "A settings file other than the data folder's settings.toml");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is an answer; any other fault of the command line is a failure like the rest.
+        return cli.exit(error) == 0 ? 0 : 1;
+    }
 
     try {
         dravelin::OpenGame(options);

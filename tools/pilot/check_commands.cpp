@@ -73,11 +73,11 @@ std::optional<PreferenceStore::Value> StoredPref(std::string_view key, const Pre
 }  // namespace
 
 void AddCheckCommands() {
-    Commands::Add("expect text", "expect text \"TEXT\"", [](Session&, const Args& args) {
+    Commands::Add("expect text", "expect text \"TEXT\"", [](ScriptedGame&, const Args& args) {
         const std::string& text = args.Word(0, "the text");
         if (!ShowsText(text)) throw Failure(fmt::format("\"{}\" is not on the screen", text));
     });
-    Commands::Add("expect record", "expect record MEMBER JSON", [](Session&, const Args& args) {
+    Commands::Add("expect record", "expect record MEMBER JSON", [](ScriptedGame&, const Args& args) {
         const std::string& member = args.Word(0, "the member");
         const Json expected = ParseJson(args.From(1), "the value");
         const Json record = Database::Instance().Export();
@@ -85,7 +85,7 @@ void AddCheckCommands() {
         if (!actual) throw Failure(fmt::format("the record has no member {}", member));
         if (!(*actual == expected)) throw Failure(fmt::format("{} is {}", member, actual->Dump()));
     });
-    Commands::Add("expect pref", "expect pref KEY VALUE", [](Session&, const Args& args) {
+    Commands::Add("expect pref", "expect pref KEY VALUE", [](ScriptedGame&, const Args& args) {
         const std::string& key = args.Word(0, "the key");
         const PreferenceStore::Value expected = PrefValue(args, 1);
         if (!PlainPrefs().HasKey(key)) throw Failure(fmt::format("there is no preference {}", key));
@@ -93,7 +93,7 @@ void AddCheckCommands() {
         if (!actual) throw Failure(fmt::format("{} holds another kind of value", key));
         if (*actual != expected) throw Failure(fmt::format("{} is {}", key, Describe(*actual)));
     });
-    Commands::Add("pref", "pref KEY VALUE", [](Session& session, const Args& args) {
+    Commands::Add("pref", "pref KEY VALUE", [](ScriptedGame& game, const Args& args) {
         const std::string& key = args.Word(0, "the key");
         std::visit(
             [&](const auto& value) {
@@ -106,21 +106,22 @@ void AddCheckCommands() {
                     PlainPrefs().SetString(key, value);
             },
             PrefValue(args, 1));
-        session.RunFrame();
+        game.RunFrame();
     });
-    Commands::Add("record", "record JSON", [](Session& session, const Args& args) {
+    Commands::Add("record", "record JSON", [](ScriptedGame& game, const Args& args) {
         const Json members = ParseJson(args.From(0), "the record's members");
         if (!members.IsObject()) throw Failure("the record's members must be a JSON object");
         if (!Database::Instance().Import(members)) throw Failure("the record did not take these members");
         Database::Instance().Save(false);
-        session.RunFrame();
+        game.RunFrame();
     });
     Commands::Add("print record", "print record",
-                  [](Session&, const Args&) { Session::Answer(Database::Instance().Export()); });
-    Commands::Add("print screen", "print screen", [](Session&, const Args&) { Session::Answer(DescribeScreen()); });
-    Commands::Add("shot", "shot FILE.png", [](Session& session, const Args& args) {
+                  [](ScriptedGame&, const Args&) { ScriptedGame::Answer(Database::Instance().Export()); });
+    Commands::Add("print screen", "print screen",
+                  [](ScriptedGame&, const Args&) { ScriptedGame::Answer(DescribeScreen()); });
+    Commands::Add("shot", "shot FILE.png", [](ScriptedGame& game, const Args& args) {
         const std::string& path = args.Word(0, "the picture's file");
-        session.RunFrame(true);
+        game.RunFrame(true);
         if (!WritePng(path, Renderer::ReadPixels())) throw Failure(fmt::format("{} could not be written", path));
     });
 }

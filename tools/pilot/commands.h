@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "script.h"
-#include "session.h"
+#include "scripted_game.h"
 
 namespace dravelin::pilot {
 
-using Handler = std::function<void(Session&, const Args&)>;
+using Handler = std::function<void(ScriptedGame&, const Args&)>;
 
 struct Command {
     std::string name;  // One or two words: "wait", "until scene".

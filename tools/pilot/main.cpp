@@ -42,13 +42,21 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "The folder for progress, settings and the log");
     cli.add_option("--settings", options.settingsPath, "A settings file other than the data folder's settings.toml");
     cli.add_option("--seed", seed, "Seeds the game's generator, so that a run replays exactly");
-    cli.add_option("--size", size, "The window's size in pixels")->check([](const std::string& text) {
-        return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? "" : "must be WIDTHxHEIGHT";
-    });
+    cli.add_option("--size", size, "The window's size in pixels, WIDTHxHEIGHT")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? "" : "must be WIDTHxHEIGHT";
+        });
     cli.add_flag("--real-time", realTime, "Frames take the time they really take, on the device's clocks");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
-    cli.footer("Commands:\n" + pilot::Commands::Usage());
-    CLI11_PARSE(cli, argc, argv);
+    cli.footer("Commands, one a line (X Y are window pixels from the lower left; # begins a comment):\n" +
+               pilot::Commands::Usage());
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is an answer; any other fault of the command line is a failure like the rest.
+        return cli.exit(error) == 0 ? 0 : 1;
+    }
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
 
@@ -77,8 +85,8 @@ int main(int argc, char** argv) {
     Renderer::SetDrawingEnabled(false);
     StartGame();
 
-    pilot::Session session(realTime);
-    bool passed = pilot::RunScript(lines, session);
+    pilot::ScriptedGame game(realTime);
+    bool passed = pilot::RunScript(lines, game);
     const int caughtBefore = CaughtCount();
     Land();
     if (passed && CaughtCount() > caughtBefore) {

@@ -65,13 +65,13 @@ public:
         FrameLoop::At(Phase::Draw).Unsubscribe(this);
     }
 
-    void Run(Session& session) {
+    void Run(ScriptedGame& game) {
         drawBegan_ = drawEnded_ = 0;
-        const double began = WallMilliseconds();
         Drive();
-        session.RunFrame(true);
+        game.RunFrame(true);
         Window::Current()->Present();
-        const double frame = WallMilliseconds() - began;
+        // From after the wait that keeps a real-time run at its pace.
+        const double frame = WallMilliseconds() - game.FrameBeganMilliseconds();
         frames.push_back(frame);
         logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_));
         drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());
@@ -86,27 +86,27 @@ private:
 }  // namespace
 
 void AddRaceCommands() {
-    Commands::Add("drive", "drive SECONDS", [](Session& session, const Args& args) {
+    Commands::Add("drive", "drive SECONDS", [](ScriptedGame& game, const Args& args) {
         const double seconds = Seconds(args, "the time to drive");
         if (!PilotHooks::drive) throw Failure("no race is running");
-        session.RunFor(seconds, &Drive);
+        game.RunFor(seconds, &Drive);
     });
-    Commands::Add("print race", "print race", [](Session&, const Args&) {
+    Commands::Add("print race", "print race", [](ScriptedGame&, const Args&) {
         if (!PilotHooks::race) throw Failure("no race is running");
-        Session::Answer(PilotHooks::race());
+        ScriptedGame::Answer(PilotHooks::race());
     });
-    Commands::Add("measure", "measure SECONDS", [](Session& session, const Args& args) {
+    Commands::Add("measure", "measure SECONDS", [](ScriptedGame& game, const Args& args) {
         const double seconds = Seconds(args, "the time to measure");
         FrameTimer timer;
-        if (session.RealTime()) {
+        if (game.RealTime()) {
             const double end = WallMilliseconds() + seconds * 1000;
-            while (WallMilliseconds() < end) timer.Run(session);
+            while (WallMilliseconds() < end) timer.Run(game);
         } else {
-            const long count = std::max(1L, std::lround(seconds / Session::kFrameSeconds));
-            for (long i = 0; i < count; ++i) timer.Run(session);
+            const long count = std::max(1L, std::lround(seconds / ScriptedGame::kFrameSeconds));
+            for (long i = 0; i < count; ++i) timer.Run(game);
         }
         if (timer.frames.empty()) throw Failure("no frame ran");
-        Session::Answer(Json::Object{
+        ScriptedGame::Answer(Json::Object{
             {"frame_ms_median", Rounded(Percentile(timer.frames, 0.5))},
             {"frame_ms_p99", Rounded(Percentile(timer.frames, kPercentile99))},
             {"logic_ms_median", Rounded(Percentile(timer.logic, 0.5))},

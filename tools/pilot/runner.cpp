@@ -52,16 +52,23 @@ std::string CheckScript(const std::vector<Line>& lines) {
     return {};
 }
 
-bool RunScript(const std::vector<Line>& lines, Session& session) {
+std::string RunLine(const Line& line, ScriptedGame& game) {
+    const Command* command = Commands::Find(line);
+    if (!command) return "there is no such command";
+    try {
+        command->run(game, Args(line, Commands::NameWords(*command)));
+    } catch (const Failure& failure) {
+        return failure.what();
+    } catch (const std::exception& error) {
+        return fmt::format("the game failed: {}", error.what());
+    }
+    return {};
+}
+
+bool RunScript(const std::vector<Line>& lines, ScriptedGame& game) {
     for (const Line& line : lines) {
-        const Command& command = *Commands::Find(line);
-        try {
-            command.run(session, Args(line, Commands::NameWords(command)));
-        } catch (const Failure& failure) {
-            ReportFailure(line, failure.what());
-            return false;
-        } catch (const std::exception& error) {
-            ReportFailure(line, fmt::format("the game failed: {}", error.what()));
+        if (const std::string why = RunLine(line, game); !why.empty()) {
+            ReportFailure(line, why);
             return false;
         }
     }

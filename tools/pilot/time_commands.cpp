@@ -24,28 +24,28 @@ bool SceneIs(std::string_view name) {
 }  // namespace
 
 void AddTimeCommands() {
-    Commands::Add("wait", "wait SECONDS", [](Session& session, const Args& args) {
+    Commands::Add("wait", "wait SECONDS", [](ScriptedGame& game, const Args& args) {
         const double seconds = args.Number(0, "the time to wait");
         if (seconds < 0) throw Failure("the time to wait cannot be negative");
-        session.RunFor(seconds);
+        game.RunFor(seconds);
     });
-    Commands::Add("until scene", "until scene NAME [SECONDS]", [](Session& session, const Args& args) {
+    Commands::Add("until scene", "until scene NAME [SECONDS]", [](ScriptedGame& game, const Args& args) {
         const std::string& name = args.Word(0, "the scene's name");
-        if (!session.RunUntil([&] { return SceneIs(name); }, Limit(args, 1))) {
+        if (!game.RunUntil([&] { return SceneIs(name); }, Limit(args, 1))) {
             throw Failure(fmt::format("the scene is still \"{}\"", Scenes::Active().Name()));
         }
     });
-    Commands::Add("until text", "until text \"TEXT\" [SECONDS]", [](Session& session, const Args& args) {
+    Commands::Add("until text", "until text \"TEXT\" [SECONDS]", [](ScriptedGame& game, const Args& args) {
         const std::string& text = args.Word(0, "the text");
-        if (!session.RunUntil([&] { return ShowsText(text); }, Limit(args, 1))) {
+        if (!game.RunUntil([&] { return ShowsText(text); }, Limit(args, 1))) {
             throw Failure(fmt::format("\"{}\" did not come on the screen", text));
         }
     });
-    Commands::Add("load", "load SCENE", [](Session& session, const Args& args) {
+    Commands::Add("load", "load SCENE", [](ScriptedGame& game, const Args& args) {
         const std::string& name = args.Word(0, "the scene's name");
         if (!Scenes::Exists(name)) throw Failure(fmt::format("the game has no scene \"{}\"", name));
         Scenes::Load(name);
-        if (!session.RunUntil([&] { return SceneIs(name); }, kDefaultLimitSeconds)) {
+        if (!game.RunUntil([&] { return SceneIs(name); }, kDefaultLimitSeconds)) {
             throw Failure(fmt::format("the scene \"{}\" did not load", name));
         }
     });

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "scripted_game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,12 +15,12 @@
 
 namespace dravelin::pilot {
 
-void Session::Answer(const Json& json) {
+void ScriptedGame::Answer(const Json& json) {
     std::fputs((json.Dump() + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
-void Session::RunFrame(bool draw) {
+void ScriptedGame::RunFrame(bool draw) {
     double seconds = kFrameSeconds;
     if (realTime_) {
         double now = Clock::MonotonicSeconds();
@@ -32,6 +32,8 @@ void Session::RunFrame(bool draw) {
         }
         lastFrame_ = now;
     }
+    frameBegan_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     Renderer::SetDrawingEnabled(draw);
     dravelin::RunFrame(seconds);
     Renderer::SetDrawingEnabled(false);
@@ -43,7 +45,7 @@ void Session::RunFrame(bool draw) {
     if (Application::QuitRequested()) throw Failure("the game quit before the script ended");
 }
 
-void Session::RunFor(double seconds, const std::function<void()>& beforeEachFrame, bool draw) {
+void ScriptedGame::RunFor(double seconds, const std::function<void()>& beforeEachFrame, bool draw) {
     const auto step = [&] {
         if (beforeEachFrame) beforeEachFrame();
         RunFrame(draw);
@@ -57,7 +59,7 @@ void Session::RunFor(double seconds, const std::function<void()>& beforeEachFram
     for (long i = 0; i < frames; ++i) step();
 }
 
-bool Session::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+bool ScriptedGame::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
     const double start = Clock::MonotonicSeconds();
     long frames = 0;
     const long frameLimit = std::lround(limitSeconds / kFrameSeconds);
@@ -70,7 +72,7 @@ bool Session::RunUntil(const std::function<bool()>& condition, double limitSecon
     return true;
 }
 
-int Session::FreeFingerId() const {
+int ScriptedGame::FreeFingerId() const {
     int id = 0;
     while (std::ranges::any_of(fingers_, [id](const Finger& finger) { return finger.id == id; })) ++id;
     return id;
