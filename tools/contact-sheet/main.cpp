@@ -1,12 +1,13 @@
 // Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
 // car in its four paint finishes.
-// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME OUT.png
+// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME|dressed NAME OUT.png
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "content/cars/addons.h"
 #include "content/cars/car_content.h"
 #include "content/cars/car_materials.h"
 #include "content/cars/catalogue_cars.h"
@@ -116,12 +117,12 @@ SceneObject& Place(const std::string& name) {
 
 // Three-quarter views that frame a car of that length and height.
 View Front(float length, float height) {
-    const float reach = std::max(length, height * 2.8f) * 1.06f;
+    const float reach = std::max(length * 1.06f, height * 3.3f);
     return {{reach * 0.95f, 1.55f + height * 0.2f, reach * 1.05f}, {0, height * 0.45f, 0.1f}, 27};
 }
 
 View Rear(float length, float height) {
-    const float reach = std::max(length, height * 2.8f) * 1.06f;
+    const float reach = std::max(length * 1.06f, height * 3.3f);
     return {{-reach * 0.95f, 1.7f + height * 0.2f, -reach * 1.05f}, {0, height * 0.47f, -0.1f}, 27};
 }
 
@@ -160,6 +161,29 @@ int main(int argc, char** argv) {
         const Vec3 eye = car.FindChild("Interior/Cockpit Camera")->Position();
         Sheet sheet(1, 1);
         sheet.Put(0, studio.Shoot({eye, eye + Vec3{0, -0.12f, 1}, 60}));
+        const bool ok = WritePng(out, sheet.image);
+        Renderer::Shutdown();
+        Window::Close();
+        return ok ? 0 : 1;
+    }
+    if (what == "dressed" && argc > 3) {
+        // Every tile one spoiler, with a neon, the siren and decals in turn.
+        const CarShape* shape = FindCatalogueCar(argv[2]);
+        if (!shape) return 2;
+        SceneObject& car = Place(argv[2]);
+        Sheet sheet(4, 4);
+        SceneObject& spoilers = *car.FindChild("Exterior/Spoilers");
+        SceneObject& neons = *car.FindChild("Exterior/Neons");
+        for (int i = 0; i < spoilers.ChildCount(); ++i) {
+            for (int k = 0; k < spoilers.ChildCount(); ++k) spoilers.Child(k).SetActive(k == i);
+            for (int k = 0; k < neons.ChildCount(); ++k) neons.Child(k).SetActive(k == i % neons.ChildCount());
+            car.FindChild("Exterior/Sirens/Siren")->SetActive(i % 3 == 0);
+            for (const char* slot : {"Decal Front", "Decal Back", "Decal Left", "Decal Right"})
+                car.FindChild(std::string("Exterior/Decals/") + slot + "/Decal Mesh")->Get<MeshRenderer>()->materials =
+                    {DecalMaterials()[static_cast<size_t>(i) % DecalMaterials().size()]};
+            sheet.Put(i, studio.Shoot(i % 2 ? Rear(shape->length, shape->roof.At(0))
+                                            : Front(shape->length, shape->roof.At(0))));
+        }
         const bool ok = WritePng(out, sheet.image);
         Renderer::Shutdown();
         Window::Close();

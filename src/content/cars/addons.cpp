@@ -172,10 +172,10 @@ void AddSpoiler(MeshBuilder& mesh, const BodySurface& body, int index) {
             mesh.RoundedBox(wing, {span, 0.02f, spec.chord / 2}, 0.018f, Surface::Paint, tilt, 2);
             for (float side : {-1.0f, 1.0f}) {
                 mesh.Box({side * span * 0.62f, mount.y + (spec.height + 0.02f) / 2, wing.z},
-                         {0.012f, (spec.height + 0.02f) / 2, 0.05f}, Surface::Trim);
+                         {0.01f, (spec.height + 0.02f) / 2, 0.03f}, Surface::Trim);
                 if (spec.endPlates)
                     mesh.Box({side * (span + 0.006f), wing.y, wing.z}, {0.006f, 0.055f, spec.chord / 2 + 0.02f},
-                             Surface::Trim, tilt);
+                             Surface::Paint, tilt);
             }
             break;
         }

@@ -96,6 +96,10 @@ void AddNose(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
     const Surface slats = s.chromeTrim ? Surface::Chrome : Surface::Trim;
     const int rows = detail.fine ? 3 : 1;
     const float bumperBand = l.crease - l.bumper;
+    // A bumper strip across the nose breaks up the face.
+    if (detail.fine && s.grille != GrilleStyle::Intake)
+        AddCapPatch(mesh, body, 1, -body.CapHalfWidth() * 0.92f, body.CapHalfWidth() * 0.92f, l.bumper - 0.012f,
+                    l.bumper + 0.012f, 0.0035f, s.chromeTrim ? Surface::Chrome : Surface::Trim, 1, 4);
     // The lower intake under the plate.
     const float intakeTop = l.bumper + bumperBand * (s.grille == GrilleStyle::Slot ? 0.5f : 0.28f);
     if (s.grille == GrilleStyle::Intake) {
@@ -147,6 +151,9 @@ void AddTail(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detai
     const CarShape& s = body.Shape();
     const EndLevels l = LevelsAt(body, -1);
     const float half = body.CapHalfWidth();
+    if (detail.fine)
+        AddCapPatch(mesh, body, -1, -half * 0.92f, half * 0.92f, l.bumper - 0.012f, l.bumper + 0.012f, 0.0035f,
+                    s.chromeTrim ? Surface::Chrome : Surface::Trim, 1, 4);
     // A dark diffuser under the bumper.
     AddCapPatch(mesh, body, -1, -half * 0.75f, half * 0.75f, l.foot + 0.01f, l.foot + 0.09f, 0.003f, Surface::Grille);
     if (!detail.fine) return;
