@@ -6,11 +6,13 @@
 #include "content/cars/addons.h"
 #include "content/cars/body_mesh.h"
 #include "content/cars/car_materials.h"
+#include "content/cars/lamp_glow.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/car_light.h"
 
 namespace dravelin {
 
@@ -23,6 +25,7 @@ constexpr float kNearFromMetres = 35;
 constexpr float kFarFromMetres = 90;
 constexpr float kSmallPartsCullMetres = 160;
 constexpr float kCabinCullMetres = 70;
+constexpr float kBeamIntensity = 2.5f;
 
 BodyDetail DetailOf(DetailLevel level) {
     switch (level) {
@@ -234,11 +237,50 @@ LampColor LampColorOf(Lamp lamp) {
     }
 }
 
-void AddLampObject(SceneObject& parent, const char* name, const CarMeshes& m, Lamp lamp) {
+MeshRenderer& AddLampObject(SceneObject& parent, const char* name, const CarMeshes& m, Lamp lamp) {
     SceneObject& object = parent.AddChild(name);
     auto& renderer = ShowWith(object, m.lamps[static_cast<size_t>(lamp)], LampMaterial(LampColorOf(lamp)));
     renderer.castShadows = false;
     renderer.cullDistanceMetres = kSmallPartsCullMetres;
+    return renderer;
+}
+
+// How each lens follows the simulated lamps: which kind, from what brightness, how bright at full.
+struct GlowSpec {
+    Lamp lamp;
+    CarLight::Type source;
+    float from;
+    Color lit;
+};
+
+constexpr GlowSpec kGlows[] = {
+    {Lamp::Head, CarLight::Type::Headlight, 0, {2.2f, 2.15f, 2.0f, 1}},
+    {Lamp::Tail, CarLight::Type::Brakelight, 0, {1.6f, 0.05f, 0.03f, 1}},
+    {Lamp::Brake, CarLight::Type::Brakelight, CarLight::kTailLight + 0.05f, {2.6f, 0.08f, 0.04f, 1}},
+    {Lamp::Reverse, CarLight::Type::Reverselight, 0, {1.6f, 1.6f, 1.55f, 1}},
+    {Lamp::IndicatorLeft, CarLight::Type::IndicatorLeft, 0, {2.0f, 0.9f, 0.08f, 1}},
+    {Lamp::IndicatorRight, CarLight::Type::IndicatorRight, 0, {2.0f, 0.9f, 0.08f, 1}},
+};
+
+// Has each lens glow with the simulated lamps of its kind, where the simulation built the car.
+void FollowLamps(SceneObject& root, MeshRenderer* const (&lenses)[6], const std::vector<Ref<Light>>& beams) {
+    const auto lamps = root.GetAllInChildren<CarLight>(Search::WithInactive);
+    if (lamps.empty()) return;
+    for (const GlowSpec& spec : kGlows) {
+        MeshRenderer* lens = lenses[static_cast<size_t>(spec.lamp)];
+        auto& glow = lens->Object().Add<LampGlow>();
+        glow.lens = lens;
+        for (const Ref<CarLight>& lamp : lamps)
+            if (lamp->type == spec.source) glow.sources.push_back(lamp);
+        const Material& material = *lens->SharedMaterial();
+        glow.rest = material.GetColor("_EmissionColor");
+        glow.lit = spec.lit;
+        glow.from = spec.from;
+        if (spec.lamp == Lamp::Head) {
+            glow.beams = beams;
+            glow.beamIntensity = kBeamIntensity;
+        }
+    }
 }
 
 // The visible wheels of a drivable car, in the simulation's wheel holders when it has made them.
@@ -283,13 +325,16 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
     Show(lowWheel, m.steeringLow, paint).cullDistanceMetres = kCabinCullMetres;
 
     SceneObject& lights = exterior.AddChild(kLights);
-    AddLampObject(lights, kHeadLights, m, Lamp::Head);
-    AddLampObject(lights, kTailLights, m, Lamp::Tail);
-    AddLampObject(lights, kBrakeLights, m, Lamp::Brake);
-    AddLampObject(lights, kReverseLights, m, Lamp::Reverse);
-    AddLampObject(exterior, kSignalLeft, m, Lamp::IndicatorLeft);
-    AddLampObject(exterior, kSignalRight, m, Lamp::IndicatorRight);
+    MeshRenderer* const lenses[6] = {
+        &AddLampObject(lights, kHeadLights, m, Lamp::Head),
+        &AddLampObject(lights, kTailLights, m, Lamp::Tail),
+        &AddLampObject(lights, kBrakeLights, m, Lamp::Brake),
+        &AddLampObject(lights, kReverseLights, m, Lamp::Reverse),
+        &AddLampObject(exterior, kSignalLeft, m, Lamp::IndicatorLeft),
+        &AddLampObject(exterior, kSignalRight, m, Lamp::IndicatorRight),
+    };
     // Beams for the night, dark until the car's lights are switched on.
+    std::vector<Ref<Light>> beams;
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& beam =
             lights.AddChild(side < 0 ? "Head Beam Left" : "Head Beam Right",
@@ -302,7 +347,9 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
         light.spotAngle = 55;
         light.intensity = 0;
         light.SetEnabled(false);
+        beams.push_back(&light);
     }
+    FollowLamps(root, lenses, beams);
 
     for (float sign : {1.0f, -1.0f}) {
         SceneObject& plate = exterior.AddChild(sign > 0 ? kPlateFront : kPlateRear, PlatePosition(body, sign));
