@@ -217,6 +217,23 @@ void AddMirrors(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& de
     }
 }
 
+void AddScoop(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail) {
+    const CarShape& s = body.Shape();
+    const float z = s.screenFoot * 0.35f + s.frontAxle * 0.65f;
+    const float y = s.roof.At(z) > s.belt.At(z) + 0.03f ? s.roof.At(z) : s.belt.At(z) + 0.03f;
+    const float slope = std::atan2(s.belt.At(z - 0.2f) - s.belt.At(z + 0.2f), 0.4f) * kDegreesPerRadian;
+    const Quat tilt = Quat::Euler(slope, 0, 0);
+    mesh.RoundedBox({0, y + 0.02f, z}, {0.26f, 0.05f, 0.3f}, 0.04f, Surface::Paint, tilt, detail.fine ? 3 : 1);
+    mesh.Box(Vec3{0, y + 0.035f, z} + tilt * Vec3{0, 0, 0.3f}, {0.2f, 0.025f, 0.004f}, Surface::Grille, tilt);
+}
+
+void AddSideIntakes(MeshBuilder& mesh, const BodySurface& body) {
+    const CarShape& s = body.Shape();
+    const float z0 = s.rearAxle + body.ArchRadius() + 0.06f;
+    for (float side : {1.0f, -1.0f})
+        AddSurfacePatch(mesh, body, z0, z0 + 0.5f, 5.2f, 7.6f, side, 4, 3, 0.003f, Surface::Grille, 0.35f, false);
+}
+
 void AddRoofRails(MeshBuilder& mesh, const BodySurface& body) {
     const CarShape& s = body.Shape();
     const float z0 = s.rearScreenTop + 0.1f, z1 = s.screenTop - 0.05f;
@@ -295,6 +312,8 @@ void AddShell(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& deta
             AddLamp(mesh, body, detail, lamp, Surface::Grille, 0.018f, 0.0022f);
     if (detail.fine) AddDoorLines(mesh, body);
     if (s.roofRails && detail.fine) AddRoofRails(mesh, body);
+    if (s.bonnetScoop && detail.mirrors) AddScoop(mesh, body, detail);
+    if (s.sideIntakes && detail.mirrors) AddSideIntakes(mesh, body);
 }
 
 void AddCabin(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, bool cockpit) {

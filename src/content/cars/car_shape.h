@@ -66,7 +66,9 @@ struct CarShape {
     bool spareWheel = false;  // On the tailgate.
     bool bed = false;         // An open load bed behind the cabin.
     bool roofRails = false;
-    int doors = 4;  // 2 or 4: the lines cut into the sides.
+    bool bonnetScoop = false;  // An air scoop standing on the bonnet.
+    bool sideIntakes = false;  // Intakes cut into the flanks ahead of the rear wheels.
+    int doors = 4;             // 2 or 4: the lines cut into the sides.
 };
 
 }  // namespace dravelin

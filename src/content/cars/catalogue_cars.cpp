@@ -123,6 +123,7 @@ std::vector<CarShape> MakeCatalogue() {
         s.tailLampLow = 6.9f;
         s.tailLampHigh = 8.2f;
         s.tumblehome = 0.7f;
+        s.sideIntakes = true;
         cars.push_back(s);
     }
     // A grand tourer: long bonnet, cabin set well back, four pipes.
@@ -134,13 +135,21 @@ std::vector<CarShape> MakeCatalogue() {
         s.flare = 0.04f;
         cars.push_back(s);
     }
-    // A classic two-door coupe with a notch-back boot and bright trim.
+    // A muscle car: a long bonnet with a scoop, a short deck, a blunt chrome nose.
     {
-        Proportions p{4.4f, 1.8f, 0.31f, 0.92f, 0.95f, 0.17f, 0.86f, 0.9f,
-                      0.2f, 0.1f, 1.33f, 0.92f, 0.62f, 1.05f, 0.55f};
-        cars.push_back(Dressed(
+        Proportions p{4.4f,  1.8f,  0.31f, 0.92f, 0.95f, 0.17f, 0.9f, 0.92f,
+                      0.12f, 0.08f, 1.33f, 0.8f,  0.6f,  0.95f, 0.5f};
+        CarShape s = Dressed(
             Fit(Design("Coupe", Fitted("Coupe", p))),
-            {Color::Hex(0xB9BDC2), 0, GrilleStyle::Bars, 0.48f, Color::Hex(0x3A3C40), true, false, false, 2, 7, 2}));
+            {Color::Hex(0xB9BDC2), 0, GrilleStyle::Bars, 0.5f, Color::Hex(0x3A3C40), true, false, false, 2, 7, 2});
+        s.bonnetScoop = true;
+        s.noseRound = 0.04f;
+        s.flare = 0.04f;
+        s.shoulder = 0.7f;
+        s.headLampLow = 6.1f;
+        s.headLampHigh = 7.2f;
+        s.headLampLength = 0.2f;
+        cars.push_back(s);
     }
     // An upright off-roader on big wheels.
     {
@@ -220,6 +229,7 @@ std::vector<CarShape> MakeCatalogue() {
         s.headLampLength = 0.6f;
         s.tailLampLow = 7.0f;
         s.tailLampHigh = 8.0f;
+        s.sideIntakes = true;
         cars.push_back(s);
     }
     // A two-seat sports car with a short tail.
