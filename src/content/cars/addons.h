@@ -21,7 +21,7 @@ struct NeonColor {
 };
 const std::vector<NeonColor>& NeonColors();
 
-// Spoiler `index` on the boot lid or the roof's rear edge; its paint is part 0.
+// Spoiler `index` on the boot lid or the roof's rear edge; its paint is the mesh's first material.
 void AddSpoiler(MeshBuilder& mesh, const BodySurface& body, int index);
 // A light bar on the roof: the base, then each half.
 void AddSirenBase(MeshBuilder& mesh, const BodySurface& body);

@@ -98,7 +98,7 @@ TEST(CarTemplates, EveryCarCarriesTheNamedPartsThatTheGameHangsOnIt) {
         Part(interior, kCockpitCamera);
         Part(car, kHoodCamera);
 
-        // Paint is part 0 of the shell and looks like paint; glass is see-through and named as glass.
+        // Paint is the shell's first material and looks like paint; glass is see-through and named as glass.
         const MeshRenderer& shell = DrawnBy(Part(exterior, kShell));
         EXPECT_TRUE(Contains(shell.materials.at(0)->Name(), "paint"));
         const MeshRenderer& windows = DrawnBy(Part(exterior, kWindows));
