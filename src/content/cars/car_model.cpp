@@ -7,11 +7,13 @@
 #include "content/cars/body_mesh.h"
 #include "content/cars/car_materials.h"
 #include "content/cars/lamp_glow.h"
+#include "content/cars/steering_wheel_turn.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/car_light.h"
 
 namespace dravelin {
@@ -415,6 +417,8 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
     SceneObject& highWheel = interior.AddChild(kSteeringWheelHigh, driver.wheel);
     highWheel.SetLocalRotation(Quat::Euler(driver.wheelTiltDegrees, 0, 0));
     Show(highWheel, m.steeringHigh, paint);
+    if (const Ref<CarController> controller = root.Get<CarController>())
+        for (SceneObject* wheel : {&lowWheel, &highWheel}) wheel->Add<SteeringWheelTurn>().car = controller;
     const Vec3 gauges{driver.wheel.x, driver.dashboard.y - 0.02f, driver.dashboard.z - 0.21f};
     for (int i = 0; i < 2; ++i) {
         SceneObject& needle =
