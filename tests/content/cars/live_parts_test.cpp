@@ -1,5 +1,5 @@
-#include "content/cars/lamp_glow.h"
 #include "content/cars/car_content.h"
+#include "content/cars/lamp_glow.h"
 #include "content/cars/steering_wheel_turn.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
