@@ -33,7 +33,7 @@ void ZD_UIDynamicScoreDisplayer::OnStart() {
         if (text) text->color = Transparent(text->color);
         scoreTexts.push_back(text);
         if (useImage) {
-            const Ref<Image> image = copy.GetInChildren<Image>();
+            const Ref<UiImage> image = copy.GetInChildren<UiImage>();
             if (image) image->color = Transparent(image->color);
             scoreImages.push_back(image);
         }
@@ -93,7 +93,7 @@ void ZD_UIDynamicScoreDisplayer::OnUpdate() {
     for (const Ref<Text>& text : scoreTexts) {
         if (text) FadeOut(*text, fraction);
     }
-    for (const Ref<Image>& image : scoreImages) {
+    for (const Ref<UiImage>& image : scoreImages) {
         if (image) FadeOut(*image, fraction);
     }
     if (timer <= 0) return;

@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/race/player_handler.h"
 
 namespace dravelin {
@@ -23,7 +23,7 @@ public:
     // One pop-up: a text, and an image when useImage is set. Its copies go under the displayer.
     TemplatePtr popup;
     std::vector<Ref<Text>> scoreTexts;
-    std::vector<Ref<Image>> scoreImages;
+    std::vector<Ref<UiImage>> scoreImages;
     int index = 0;
     float lifeTime = 1;  // s
     float timer = 0;

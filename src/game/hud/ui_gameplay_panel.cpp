@@ -9,17 +9,17 @@
 namespace dravelin {
 namespace {
 
-Ref<Image> Around(const Ref<Text>& text) {
-    return text ? text->Object().GetInParent<Image>() : nullptr;
+Ref<UiImage> Around(const Ref<Text>& text) {
+    return text ? text->Object().GetInParent<UiImage>() : nullptr;
 }
 
-Vec2 RestOf(const Ref<Image>& image) {
+Vec2 RestOf(const Ref<UiImage>& image) {
     if (!image) return {};
     const Ref<RectTransform> rect = image->Object().Get<RectTransform>();
     return rect ? rect->AnchoredPosition() : Vec2{};
 }
 
-void Slide(const Ref<Image>& image, Vec2 target, float fraction) {
+void Slide(const Ref<UiImage>& image, Vec2 target, float fraction) {
     if (!image) return;
     if (const Ref<RectTransform> rect = image->Object().Get<RectTransform>()) {
         const Vec2 at = rect->AnchoredPosition();

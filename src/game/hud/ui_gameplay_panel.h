@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/race/player_handler.h"
 
 namespace dravelin {
@@ -26,7 +26,7 @@ public:
     Ref<SceneObject> multiplayerPanel;
 
     // Found when the panel is created: the images around the texts, and where the badges rest.
-    Ref<Image> comboMImage, highSpeedImage, oppositeDirectionImage, timeAttackImage;
+    Ref<UiImage> comboMImage, highSpeedImage, oppositeDirectionImage, timeAttackImage;
     Ref<RectTransform> bombRect;
     Vec2 comboDefPos, highSpeedDefPos, oppositeDirectionDefPos, bombDefPos;
 

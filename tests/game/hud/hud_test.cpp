@@ -33,7 +33,7 @@ Text& Label(SceneObject& parent, const char* name) {
 Text& Badge(SceneObject& parent, const char* name, Vec2 rest) {
     SceneObject& badge = parent.AddChild(std::string(name) + " Badge");
     badge.Add<RectTransform>().SetAnchoredPosition(rest);
-    badge.Add<Image>();
+    badge.Add<UiImage>();
     return Label(badge, name);
 }
 

@@ -77,8 +77,8 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     // A gauge, not a control: a dark box behind the bar, and no handle.
     Slider& bomb = MakeSlider(content, "Bomb", "BOMB", kBombSize);
     bomb.interactable = false;
-    bomb.Object().Get<Image>()->color = kPanel;
-    bomb.Object().Get<Image>()->cornerRadius = kRadius;
+    bomb.Object().Get<UiImage>()->color = kPanel;
+    bomb.Object().Get<UiImage>()->cornerRadius = kRadius;
     if (const Ref<Text> caption = bomb.Object().FindChild("Label")->Get<Text>()) {
         caption->GetRect().Place({0, 1}, {kGap, -6}, {kBombSize.x / 2, 34});
     }
