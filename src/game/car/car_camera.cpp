@@ -30,7 +30,7 @@ Ref<SceneObject> FindAnchor(SceneObject& car, CameraAnchor::Kind kind) {
     }
     const std::string_view name =
         kind == CameraAnchor::Kind::Hood ? CameraAnchor::kHoodName : CameraAnchor::kSecondHoodName;
-    for (const Ref<SceneObject>& object : car.Tree()) {
+    for (const Ref<SceneObject>& object : car.Tree(Search::WithInactive)) {
         if (object->Name() == name) return object;
     }
     return nullptr;
