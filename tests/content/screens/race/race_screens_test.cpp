@@ -56,6 +56,7 @@ void RaceWithScreens(Vec2 window) {
 TEST(RaceScreens, CountDownPanelPauseAndResults) {
     RaceWithScreens({1280, 720});
     EXPECT_TRUE(Shown("SCORE"));
+    RunSeconds(1);
     EXPECT_TRUE(Shown("3"));
     RunCountdown();
     RunSeconds(1);
