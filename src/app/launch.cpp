@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/content.h"
+#include "content/sound/register_sounds.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -17,6 +18,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
 
@@ -57,7 +59,10 @@ void OpenGame(const LaunchOptions& options) {
     const PixelSize size = window.Size();
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
+    UiRenderer::Prepare();
     RegisterContent();
+    // The music takes a while to make; it is ready long before the menu wants it.
+    PrepareMusic();
     InstallStartUpHooks();
 }
 

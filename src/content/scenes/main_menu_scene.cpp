@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/cars/car_model.h"
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "game/common/set_active_scene.h"
+#include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/showroom_camera.h"
 
@@ -17,10 +19,17 @@ namespace {
 // The first view: the car's front three-quarter, a little from above, before the player turns it.
 constexpr float kFirstYaw = 142;
 constexpr float kFirstElevation = 10;
-constexpr float kCameraDistance = 8;  // Metres.
+constexpr float kCameraDistance = 7.8f;  // Metres.
 constexpr float kFieldOfView = 34;
 // The camera aims below the car's middle, so the car stands above the strip of tiles.
-constexpr Vec3 kTarget{0, 0.05f, 0};
+constexpr Vec3 kTarget{0, 0.3f, 0};
+
+// The bomb rides only in the bomb race.
+void DressShowroomCar(SceneObject& car) {
+    if (const Ref<SceneObject> bomb = car.FindChild(std::string(car_parts::kExterior) + "/" + car_parts::kBomb)) {
+        bomb->SetActive(false);
+    }
+}
 
 void AddPopup(std::string_view name) {
     if (const auto popup = Resources::Load<const Template>(name)) popup->Instantiate();
@@ -29,6 +38,7 @@ void AddPopup(std::string_view name) {
 }  // namespace
 
 void BuildMainMenuScene() {
+    GarageHooks::showroomCarCreated = DressShowroomCar;
     SceneObject& scene = SceneObject::Create("Showroom");
     scene.Add<SetActiveScene>();
     BuildShowroomStudio(scene.AddChild("Studio"));

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/physics/box_collider.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -15,8 +16,9 @@ constexpr float kFloorSize = 60;  // Metres.
 constexpr float kStripHeight = 4.2f;
 constexpr float kStripLength = 7;
 constexpr float kStripSpacing = 2.6f;
-constexpr Color kFloor = Color::Hex(0x121419);
+constexpr Color kFloor = Color::Hex(0x0C0D10);
 constexpr Color kWall = Color::Hex(0x0B0C0F);
+constexpr Color kCoveGlow = Color::Hex(0x4A5468);
 constexpr Color kStripGlow = Color::Hex(0xE6EEFF);
 
 std::shared_ptr<Material> Surface(const char* name, Color color, float smoothness) {
@@ -39,8 +41,13 @@ void BuildShowroomStudio(SceneObject& root) {
     SceneObject& floor = root.AddChild("Floor");
     floor.SetLocalRotation(Quat::Euler(90, 0, 0));
     floor.SetLocalScale({kFloorSize, kFloorSize, 1});
-    floor.Add<MeshRenderer>(Mesh::Quad(), Surface("Studio Floor", kFloor, 0.92f));
+    floor.Add<MeshRenderer>(Mesh::Quad(), Surface("Studio Floor", kFloor, 0.86f));
+    // The cars stand on their wheels.
+    SceneObject& ground = root.AddChild("Ground", {0, -0.5f, 0});
+    ground.Add<BoxCollider>().SetSize({kFloorSize, 1, kFloorSize});
 
+    auto coveGlow = Material::Make("Unlit", "Cove Light");
+    coveGlow->SetMainColor(kCoveGlow);
     // A curved backdrop would be lost in the dark; a wall well behind the car holds the strip lights' glow.
     auto wall = Surface("Studio Wall", kWall, 0.2f);
     for (const auto& [name, position, yaw] :
@@ -51,6 +58,12 @@ void BuildShowroomStudio(SceneObject& root) {
         panel.SetLocalRotation(Quat::Euler(0, yaw, 0));
         panel.SetLocalScale({28, 12, 1});
         panel.Add<MeshRenderer>(Mesh::Quad(), wall);
+        // A line of light where the wall meets the floor marks the room's edge in the dark.
+        SceneObject& cove = root.AddChild("Cove Light");
+        cove.SetLocalPosition(position + Vec3{0, -5.9f, 0} - Quat::Euler(0, yaw, 0) * Vec3{0, 0, 0.05f});
+        cove.SetLocalRotation(Quat::Euler(0, yaw, 0));
+        cove.SetLocalScale({28, 0.08f, 0.02f});
+        cove.Add<MeshRenderer>(Mesh::Cube(), coveGlow);
     }
 
     auto glow = Material::Make("Unlit", "Strip Light");
@@ -73,7 +86,7 @@ void BuildShowroomStudio(SceneObject& root) {
     key.SetLocalRotation(Quat::Euler(55, -30, 0));
     Light& sun = key.Add<Light>();
     sun.type = LightType::Directional;
-    sun.intensity = 0.7f;
+    sun.intensity = 0.55f;
     sun.color = Color::Hex(0xDCE4F0);
     sun.shadows = true;
 }

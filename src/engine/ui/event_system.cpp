@@ -192,9 +192,4 @@ void EventSystem::Process() {
     }
 }
 
-bool EventSystem::IsPointerOverWidget(int pointerId) {
-    const auto found = tracked.find(pointerId);
-    return found != tracked.end() && found->second.data.entered;
-}
-
 }  // namespace dravelin

@@ -14,9 +14,6 @@ public:
 
     static void Process();
 
-    // Whether some pointer is over a widget that takes pointers, so that the game can ignore that touch.
-    static bool IsPointerOverWidget(int pointerId);
-
     // Raised on every press, with the object pressed (null on empty space); a text field that loses it ends editing.
     static inline Event<SceneObject*> Pressed;
 };

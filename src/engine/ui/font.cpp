@@ -37,9 +37,10 @@ struct Page {
     bool dirty = true;
 };
 
+// Kept to the end of the process: textures are not freed by the exit handlers, which may outlive the texture table.
 std::vector<Page>& Pages() {
-    static std::vector<Page> pages(1);
-    return pages;
+    static auto* pages = new std::vector<Page>(1);
+    return *pages;
 }
 
 // Finds room on the last page's shelves, opening a new shelf or page when needed.
@@ -175,8 +176,13 @@ void GlyphAtlas::UploadChanges() {
     }
 }
 
-int GlyphAtlas::PageCount() {
-    return static_cast<int>(Pages().size());
+void GlyphAtlas::ForgetTextures() {
+    static auto* gone = new std::vector<std::shared_ptr<Texture>>;
+    for (Page& page : Pages()) {
+        if (page.texture) gone->push_back(std::move(page.texture));
+        page.texture = nullptr;
+        page.dirty = true;
+    }
 }
 
 char32_t NextCodepoint(std::string_view text, std::size_t& position) {

@@ -50,7 +50,8 @@ public:
     static const Texture* PageTexture(int page);
     // Before drawing the glyphs that were laid out.
     static void UploadChanges();
-    static int PageCount();
+    // The drawing context was made anew: the pages go up again from what they hold, without deleting the old ones.
+    static void ForgetTextures();
 };
 
 // Decodes UTF-8; a broken sequence gives U+FFFD and moves on by one byte.

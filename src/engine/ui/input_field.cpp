@@ -5,9 +5,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace dravelin {
 namespace {
@@ -60,14 +60,6 @@ void InputField::EndEdit() {
 
 void InputField::OnPointerClick(PointerEventData& /*event*/) {
     Focus();
-}
-
-void InputField::OnCreate() {
-    SceneObject& holder = textComponent ? textComponent->Object() : Object();
-    SceneObject& caret = holder.AddChild("Caret");
-    caret_ = &caret.Add<Image>();
-    caret_->raycastTarget = false;
-    caret.SetActive(false);
 }
 
 void InputField::OnEnable() {
@@ -137,10 +129,17 @@ void InputField::Backspace() {
 void InputField::Show() {
     if (textComponent) textComponent->text = text_;
     if (placeholder) placeholder->SetEnabled(text_.empty() && !focused_);
-    if (!caret_) return;
+    if (!textComponent) return;
     const bool lit = focused_ && static_cast<int>(blinkSeconds_ / kCaretBlinkSeconds) % 2 == 0;
+    if (!caret_ && lit) {
+        // Made on first use: the text that it follows may be given after the field is added.
+        SceneObject& caret = textComponent->Object().AddChild("Caret");
+        caret_ = &caret.Add<UiImage>();
+        caret_->raycastTarget = false;
+    }
+    if (!caret_) return;
     caret_->Object().SetActive(lit);
-    if (!lit || !textComponent) return;
+    if (!lit) return;
     const Rect caret = textComponent->EndCaret();
     caret_->color = textComponent->color;
     RectTransform& rect = caret_->GetRect();

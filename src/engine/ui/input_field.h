@@ -6,7 +6,7 @@
 
 namespace dravelin {
 
-class Image;
+class UiImage;
 class Text;
 
 // A line of typed text. A click gives it the keyboard; typing adds to the end, backspace takes the last character,
@@ -30,7 +30,6 @@ public:
     void OnPointerClick(PointerEventData& event) override;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -44,7 +43,7 @@ private:
     bool focused_ = false;
     float blinkSeconds_ = 0;
     float heldSeconds_ = 0;  // Of the backspace key.
-    Ref<Image> caret_;
+    Ref<UiImage> caret_;
 };
 
 }  // namespace dravelin

@@ -63,13 +63,6 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    const std::vector<Ref<Toggle>> toggles = toggles_;
-    for (const Ref<Toggle>& toggle : toggles) {
-        if (toggle) toggle->SetIsOn(false);
-    }
-}
-
 void ToggleGroup::Register(Toggle& toggle) {
     toggles_.push_back(&toggle);
 }

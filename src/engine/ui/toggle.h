@@ -41,7 +41,6 @@ public:
     bool allowSwitchOff = false;
 
     Ref<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;

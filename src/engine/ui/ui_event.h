@@ -26,7 +26,6 @@ public:
     void AddListener(const Tracked* owner, Listener listener) { Push(runtime_, {owner, true, std::move(listener)}); }
     // The run-time ones only.
     void RemoveAllListeners() { runtime_ = std::make_shared<const List>(); }
-    int ListenerCount() const { return static_cast<int>(persistent_->size() + runtime_->size()); }
 
     void Invoke(Args... args) const {
         // Copies of the lists, so that changes take effect from the next call.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/host/window.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -127,8 +128,12 @@ struct Pipeline {
     std::array<GLuint, UiMesh::kFeatureCount> programs{};
     std::array<GLint, UiMesh::kFeatureCount> screens{};
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    // Bound where a run needs no picture or no glyphs.
+    std::shared_ptr<Texture> blank;
 
     Pipeline() {
+        static const std::uint8_t white[4] = {255, 255, 255, 255};
+        blank = Texture::FromPixels(1, 1, white);
         for (unsigned features = 0; features < UiMesh::kFeatureCount; ++features) {
             programs[features] = Link(features);
             screens[features] = glGetUniformLocation(programs[features], "uScreen");
@@ -155,30 +160,37 @@ struct Pipeline {
     }
 };
 
-// Bound where a run needs no picture or no glyphs.
-const Texture& Blank() {
-    static const std::uint8_t white[4] = {255, 255, 255, 255};
-    static const std::shared_ptr<Texture> blank = Texture::FromPixels(1, 1, white);
-    return *blank;
-}
-
+// Made again for a new drawing context. What the old one held went with it, so it is never deleted: its names could
+// stand for something else in the new one.
 Pipeline& ThePipeline() {
-    static Pipeline pipeline;
-    return pipeline;
+    static Pipeline* pipeline = nullptr;
+    static unsigned generation = 0;
+    if (pipeline && generation != Window::ContextGeneration()) {
+        static auto* gone = new std::vector<std::shared_ptr<Texture>>;
+        gone->push_back(pipeline->blank);
+        pipeline = nullptr;
+        GlyphAtlas::ForgetTextures();
+    }
+    if (!pipeline) {
+        generation = Window::ContextGeneration();
+        pipeline = new Pipeline;
+    }
+    return *pipeline;
 }
 
 }  // namespace
 
 void UiRenderer::Prepare() {
     ThePipeline();
-    Blank();
 }
 
 int UiRenderer::Draw() {
-    // The overlay hook promises a viewport over the whole window, so it is the window's size.
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
+    if (!Window::Current()) {
+        // The overlay hook promises a viewport over the whole window, so it is the window's size.
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
+    }
     UiSystem::LayOut();
 
     static UiMesh mesh;
@@ -212,9 +224,9 @@ int UiRenderer::Draw() {
         glUseProgram(pipeline.programs[run.features]);
         glUniform2f(pipeline.screens[run.features], screen.x, screen.y);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, (run.image ? *run.image : Blank()).NativeHandle());
+        glBindTexture(GL_TEXTURE_2D, (run.image ? *run.image : *pipeline.blank).NativeHandle());
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, (run.glyphs ? *run.glyphs : Blank()).NativeHandle());
+        glBindTexture(GL_TEXTURE_2D, (run.glyphs ? *run.glyphs : *pipeline.blank).NativeHandle());
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
         ++calls;

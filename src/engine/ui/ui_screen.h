@@ -4,13 +4,12 @@
 
 namespace dravelin {
 
-// The size of the window in pixels, as widgets lay themselves out for it. The window (or the pilot) sets it, and each
-// drawn frame takes it from the viewport of the overlay hook.
+// The size of the window in pixels, as widgets lay themselves out for it: the open window's, else what was set, else
+// what the last drawn frame's viewport covered.
 class UiScreen {
 public:
     static Vec2 Size();
     static void SetSize(Vec2 pixels);
-    static bool IsKnown();
 };
 
 }  // namespace dravelin

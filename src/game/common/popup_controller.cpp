@@ -1,7 +1,7 @@
 #include "game/common/popup_controller.h"
 
 #include "engine/core/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 namespace dravelin {
 namespace {
@@ -26,7 +26,7 @@ void PopupController::ShowPopup(int gold, int cash, ScreenAction yes, ScreenActi
 
 void PopupController::ShowPopup(int gold, int cash, std::shared_ptr<Texture> icon, ScreenAction yes) {
     if (popupDefaultIcon) {
-        if (const Ref<Image> image = popupDefaultIcon->GetInChildren<Image>(Search::WithInactive)) {
+        if (const Ref<UiImage> image = popupDefaultIcon->GetInChildren<UiImage>(Search::WithInactive)) {
             // Without a picture the image stays see-through, and the frame behind it shows.
             image->color = icon ? kWhite : kTransparent;
             image->texture = std::move(icon);

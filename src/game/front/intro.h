@@ -5,8 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
 #include "engine/video/video_player.h"
 
 namespace dravelin {

@@ -9,7 +9,6 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
@@ -133,14 +132,13 @@ void ZD_MainMenuHandler::CreateCars(bool onUserDataReceived) {
             continue;
         }
         SceneObject& car = recipe->Instantiate(position, rotation);
-        // A showroom car stands where it is put: nobody drives it and nothing moves it.
-        if (const Ref<Rigidbody> body = car.Get<Rigidbody>()) body->SetKinematic(true);
         if (const Ref<CarController> controller = car.GetInChildren<CarController>(Search::WithInactive)) {
             controller->SetCanControl(false);
             controller->KillEngine();
             controller->SetLowBeam(true);
             controller->SetHighBeam(false);
         }
+        if (GarageHooks::showroomCarCreated) GarageHooks::showroomCarCreated(car);
         car.SetActive(false);
         createdCars[i] = &car;
         createdSceneCars[name] = &car;

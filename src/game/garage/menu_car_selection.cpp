@@ -34,6 +34,8 @@ void MenuCarSelectionItem::OnCreate() {
 }
 
 void MenuCarSelectionItem::OnEnable() {
+    // The lock is right from the first frame, not only after the next purchase or check.
+    RefreshCarLock();
     GameConfig::CarBuyedAction.Subscribe(this, &MenuCarSelectionItem::RefreshCarLock);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 namespace dravelin {
 
@@ -18,7 +18,7 @@ public:
 
     Ref<RawImage> carImage;
     Ref<SceneObject> lockPanel, selected;
-    Ref<Image> border;
+    Ref<UiImage> border;
     std::string path{kPicturePath};
     int carIndex = -1;
     std::string carName;

@@ -1,10 +1,10 @@
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace dravelin::test {
@@ -18,8 +18,8 @@ TEST(Slider, FollowsAPressAndADragAlongItsTrack) {
     fillArea.Add<RectTransform>().Stretch();
     SceneObject& fill = fillArea.AddChild("Fill");
     fill.Add<RectTransform>().Stretch();
-    fill.Add<Image>();
-    object.Add<Image>();
+    fill.Add<UiImage>();
+    object.Add<UiImage>();
     slider.fillRect = fill.Get<RectTransform>();
     slider.minValue = 0;
     slider.maxValue = 100;
@@ -52,7 +52,7 @@ struct ListScene {
     int clicks = 0;
 
     ListScene() {
-        view.Add<Image>();
+        view.Add<UiImage>();
         RectTransform& rect = content.Add<RectTransform>();
         rect.anchorMin = {0, 1};
         rect.anchorMax = {1, 1};
@@ -66,7 +66,7 @@ struct ListScene {
         for (int i = 0; i < 20; ++i) {
             SceneObject& row = content.AddChild("Row" + std::to_string(i));
             row.Add<RectTransform>().sizeDelta = {100, 100};
-            row.Add<Image>();
+            row.Add<UiImage>();
             row.Add<Button>().onClick.AddListener([this] { ++clicks; });
             rows.push_back(&row);
         }
@@ -102,6 +102,12 @@ TEST(ScrollRect, ScrollsByDragAndWheelWithinItsContent) {
     RunFrames(1);
     EXPECT_NEAR(list.Offset(), 1600, 0.5f);
     EXPECT_NEAR(list.scroll.NormalizedPosition().y, 0, 1e-4f);
+
+    // Back to the top, and halfway, as a screen does when it opens.
+    list.scroll.SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(list.Offset(), 0, 0.5f);
+    list.scroll.SetNormalizedPosition({0, 0.5f});
+    EXPECT_NEAR(list.Offset(), 800, 0.5f);
 }
 
 TEST(ScrollRect, AFlickGlidesOnAndSettles) {
@@ -177,7 +183,7 @@ TEST(LayoutGroup, PlacesChildrenInColumnsRowsAndGrids) {
 TEST(InputField, TakesTypedTextUntilEnter) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& object = AddWidget(canvas, "Name", {0, 0}, {600, 88});
-    object.Add<Image>();
+    object.Add<UiImage>();
     SceneObject& label = object.AddChild("Text");
     label.Add<RectTransform>().Stretch(16, 0, 16, 0);
     Text& text = label.Add<Text>();
@@ -199,6 +205,12 @@ TEST(InputField, TakesTypedTextUntilEnter) {
     Input::FeedText("rıx");
     RunFrames(1);
     EXPECT_EQ(field.Value(), "Çağr") << "four characters, not four bytes";
+    // The caret stands after the last character of the centred text.
+    const Ref<SceneObject> caret = label.FindChild("Caret");
+    ASSERT_TRUE(caret);
+    EXPECT_TRUE(caret->IsActive());
+    const float end = CentreOf(label).x + text.PreferredSize().x / 2 * 0.5f;
+    EXPECT_NEAR(caret->Get<RectTransform>()->ScreenRect().x, end, 2);
     Input::FeedKey("backspace", true);
     RunFrames(1);
     Input::FeedKey("backspace", false);

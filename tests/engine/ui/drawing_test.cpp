@@ -2,10 +2,10 @@
 
 #include "engine/render/render_hooks.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "support/offscreen_context.h"
 #include "ui_fixture.h"
@@ -104,7 +104,7 @@ TEST_F(Drawing, WrappedTextShowsAsPixelsOfItsColourInsideItsRectangle) {
 TEST_F(Drawing, RoundedPanelsAreCutAtTheirCorners) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& panel = AddWidget(canvas, "Panel", {0, 0}, {400, 400});
-    Image& image = panel.Add<Image>();
+    UiImage& image = panel.Add<UiImage>();
     image.color = Color::Hex(0xF26F00);
     image.cornerRadius = 40;
     DrawFrame();
@@ -115,7 +115,7 @@ TEST_F(Drawing, RoundedPanelsAreCutAtTheirCorners) {
 
     // A radial fill of a quarter covers the upper right quarter only.
     image.cornerRadius = 0;
-    image.fillMethod = Image::FillMethod::Radial;
+    image.fillMethod = UiImage::FillMethod::Radial;
     image.fillAmount = 0.25f;
     DrawFrame();
     const Vec2 c = area.Center();
@@ -127,11 +127,11 @@ TEST_F(Drawing, RoundedPanelsAreCutAtTheirCorners) {
 TEST_F(Drawing, LargePanelsAndOutlinesShowNoSeams) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& panel = AddWidget(canvas, "Panel", {-400, 0}, {700, 800});
-    Image& fill = panel.Add<Image>();
+    UiImage& fill = panel.Add<UiImage>();
     fill.color = kPanelColor.WithAlpha(0.8f);
     fill.cornerRadius = 12;
     SceneObject& frame = AddWidget(canvas, "Frame", {450, 0}, {700, 800});
-    Image& ring = frame.Add<Image>();
+    UiImage& ring = frame.Add<UiImage>();
     ring.color = Color::Hex(0xF26F00);
     ring.cornerRadius = 24;
     ring.border = 8;
@@ -159,7 +159,7 @@ TEST_F(Drawing, AScrollViewClipsItsContent) {
     view.Add<ScrollRect>();
     SceneObject& content = view.AddChild("Content");
     content.Add<RectTransform>().Place({0.5f, 1}, {0, 0}, {400, 1000});
-    content.Add<Image>().color = Color::Hex(0x4CD07D);
+    content.Add<UiImage>().color = Color::Hex(0x4CD07D);
     view.Get<ScrollRect>()->content = content.Get<RectTransform>();
     DrawFrame();
 
@@ -175,11 +175,11 @@ TEST_F(Drawing, ACanvasOfPanelsPicturesAndTextsTakesFewDrawCalls) {
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red);
     for (int i = 0; i < 12; ++i) {
         SceneObject& tile = AddWidget(canvas, "Tile", {-800.0f + 140.0f * i, 0}, {120, 200});
-        Image& back = tile.Add<Image>();
+        UiImage& back = tile.Add<UiImage>();
         back.color = kPanelColor;
         back.cornerRadius = 12;
         SceneObject& shot = AddWidget(tile, "Picture", {0, 20}, {100, 100});
-        shot.Add<Image>().texture = picture;
+        shot.Add<UiImage>().texture = picture;
         SceneObject& label = AddWidget(tile, "Label", {0, -70}, {120, 40});
         label.Add<Text>().text = "Car " + std::to_string(i);
     }

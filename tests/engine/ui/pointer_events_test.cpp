@@ -1,9 +1,9 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace dravelin::test {
@@ -16,7 +16,7 @@ struct ButtonScene {
     int clicks = 0;
 
     ButtonScene() {
-        button.targetGraphic = &object.Add<Image>();
+        button.targetGraphic = &object.Add<UiImage>();
         button.onClick.AddListener([this] { ++clicks; });
         RunFrames(1);
     }
@@ -72,7 +72,7 @@ TEST_P(CoveredButton, TakesTheClickOnlyWhenNothingInFrontTakesIt) {
     const Cover cover = GetParam();
     ButtonScene scene;
     SceneObject& panel = AddWidget(scene.canvas, "Dialog", {0, 0}, {800, 600});
-    panel.Add<Image>().raycastTarget = cover.coverRaycastTarget;
+    panel.Add<UiImage>().raycastTarget = cover.coverRaycastTarget;
     CanvasGroup& group = panel.Add<CanvasGroup>();
     group.alpha = cover.alpha;
     group.blocksRaycasts = cover.blocksRaycasts;
@@ -112,7 +112,7 @@ TEST(PointerEvents, AGroupThatIsNotInteractableTakesNoClicksButStillCovers) {
 TEST(PointerEvents, AHigherSortingOrderCoversAnEarlierCanvas) {
     ButtonScene scene;
     SceneObject& front = MakeCanvas("Front", 5);
-    AddWidget(front, "Blocker", {0, 0}, {1000, 1000}).Add<Image>();
+    AddWidget(front, "Blocker", {0, 0}, {1000, 1000}).Add<UiImage>();
     scene.canvas.GetOrAdd<Canvas>().sortingOrder = 1;
     RunFrames(1);
     Tap(CentreOf(scene.object));
@@ -148,7 +148,7 @@ TEST(PointerEvents, TwoFingersHoldTwoControlsApart) {
     SceneObject& brake = AddWidget(canvas, "Brake", {-600, -300}, {200, 200});
     std::vector<std::string> log;
     for (SceneObject* pedal : {&gas, &brake}) {
-        pedal->Add<Image>();
+        pedal->Add<UiImage>();
         auto& events = pedal->Add<PointerEvents>();
         const std::string name = pedal->Name();
         events.down.AddListener([&log, name](PointerEventData&) { log.push_back(name + " down"); });
@@ -180,7 +180,7 @@ TEST(PointerEvents, OneToggleOfAGroupIsOn) {
     std::vector<Ref<Toggle>> toggles;
     for (int i = 0; i < 3; ++i) {
         SceneObject& object = AddWidget(canvas, "Tab" + std::to_string(i), {-400.0f + 400.0f * i, 0}, {300, 100});
-        object.Add<Image>();
+        object.Add<UiImage>();
         Toggle& toggle = object.Add<Toggle>();
         toggle.SetIsOnWithoutNotify(i == 0);
         toggle.SetGroup(&group);

@@ -1,5 +1,5 @@
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace dravelin::test {
@@ -61,7 +61,7 @@ TEST(RectTransform, StretchesWithItsAnchorsAndFollowsItsTransform) {
 TEST(RectTransform, ATurnedWidgetTakesPointersWhereItIsDrawn) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& wheel = AddWidget(canvas, "Wheel", {0, 0}, {400, 100});
-    wheel.Add<Image>();
+    wheel.Add<UiImage>();
     int clicks = 0;
     wheel.Add<Button>().onClick.AddListener([&] { ++clicks; });
     wheel.SetLocalRotation(Quat::Euler(0, 0, 90));

@@ -3,10 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_image.h"
 #include "runner.h"
 
 namespace dravelin::pilot {
@@ -29,7 +29,7 @@ struct Menu {
 
     SceneObject& AddButton(const char* name, const char* label, Vec2 position) {
         SceneObject& object = AddWidget(canvas, name, position, {400, 120});
-        object.Add<Button>().targetGraphic = &object.Add<Image>();
+        object.Add<Button>().targetGraphic = &object.Add<UiImage>();
         SceneObject& text = object.AddChild("Label");
         text.Add<RectTransform>().Stretch();
         text.Add<Text>().text = label;
@@ -79,7 +79,7 @@ TEST_F(PilotCommands, ATapPressesTheControlByItsLabelOrNameThroughThePointers) {
 TEST_F(PilotCommands, ATapFailsOnAControlThatAFingerCouldNotPress) {
     Menu menu;
     SceneObject& cover = AddWidget(menu.canvas, "Popup", {0, 0}, {800, 400});
-    cover.Add<Image>();
+    cover.Add<UiImage>();
     menu.shop.SetActive(false);
     menu.play.Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 120});
     SceneObject& away = menu.AddButton("Away", "AWAY", {3000, 0});
@@ -119,7 +119,7 @@ TEST_F(PilotCommands, ChecksSayWhatTheyFound) {
 TEST_F(PilotCommands, ADragCarriesAFingerFromAControlToAPlaceInSteps) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& object = AddWidget(canvas, "Volume", {0, 0}, {800, 88});
-    object.Add<Image>();
+    object.Add<UiImage>();
     Slider& slider = object.Add<Slider>();
     slider.maxValue = 100;
     std::vector<float> values;

@@ -18,7 +18,7 @@ StateLook::Fill FillOf(ButtonStyle style) {
 Button& MakeButton(SceneObject& parent, std::string name, std::string label, ButtonStyle style, const char* icon,
                    Vec2 size) {
     SceneObject& object = AddBox(parent, std::move(name), size);
-    Image& background = AddImage(object, FillOf(style).normal, kRadius);
+    UiImage& background = AddImage(object, FillOf(style).normal, kRadius);
     Button& button = object.Add<Button>();
 
     const bool main = style == ButtonStyle::Main;
@@ -61,7 +61,7 @@ Button& MakeBackButton(SceneObject& parent, std::string label) {
 
 Button& MakeIconButton(SceneObject& parent, std::string name, const char* icon, std::string caption, Vec2 size) {
     SceneObject& object = AddBox(parent, std::move(name), size);
-    Image& background = AddImage(object, kPanel, kRadius);
+    UiImage& background = AddImage(object, kPanel, kRadius);
     Button& button = object.Add<Button>();
     StateLook& look = object.Add<StateLook>();
     look.background = &background;

@@ -14,8 +14,8 @@ SceneObject& AddFill(SceneObject& parent, std::string name, float inset) {
     return child;
 }
 
-Image& AddImage(SceneObject& object, Color color, float radius) {
-    Image& image = object.Add<Image>();
+UiImage& AddImage(SceneObject& object, Color color, float radius) {
+    UiImage& image = object.Add<UiImage>();
     image.color = color;
     image.cornerRadius = radius;
     return image;

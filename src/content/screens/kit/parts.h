@@ -4,9 +4,9 @@
 
 #include "content/screens/kit/theme.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 // The pieces that the kit's controls are made of.
 namespace dravelin::kit {
@@ -16,7 +16,7 @@ SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 size);
 // A child that fills the parent, inset by `inset` all round.
 SceneObject& AddFill(SceneObject& parent, std::string name, float inset = 0);
 
-Image& AddImage(SceneObject& object, Color color, float radius = 0);
+UiImage& AddImage(SceneObject& object, Color color, float radius = 0);
 Text& AddLabel(SceneObject& parent, std::string name, std::string text, float size = kBodyText, Color color = kText,
                TextAlign align = TextAlign::Center, FontStyle font = kFont);
 // A glyph of the icon font in a square of `size`.

@@ -31,14 +31,14 @@ Slider& MakeSlider(SceneObject& parent, std::string name, std::string label, Vec
     AddImage(track, kTrack, kTrackHeight / 2).raycastTarget = false;
 
     SceneObject& fill = AddFill(track, "Fill");
-    Image& fillImage = AddImage(fill, kAccent, kTrackHeight / 2);
+    UiImage& fillImage = AddImage(fill, kAccent, kTrackHeight / 2);
     fillImage.raycastTarget = false;
     slider.fillRect = fill.Get<RectTransform>();
 
     SceneObject& handle = track.AddChild("Handle");
     handle.Add<RectTransform>().sizeDelta = {kHandleSize, kHandleSize};
     handle.Get<RectTransform>()->anchorMin = {0, 0.5f};
-    Image& knob = AddImage(handle, kText, kHandleSize / 2);
+    UiImage& knob = AddImage(handle, kText, kHandleSize / 2);
     knob.raycastTarget = false;
     slider.handleRect = handle.Get<RectTransform>();
 

@@ -2,8 +2,8 @@
 
 #include "content/screens/kit/theme.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace dravelin::kit {
 

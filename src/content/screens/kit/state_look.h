@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 
 namespace dravelin {
-class Image;
+class UiImage;
 class Text;
 }  // namespace dravelin
 
@@ -21,7 +21,7 @@ public:
         Color normal, hover, pressed, disabled;
     };
 
-    Ref<Image> background;
+    Ref<UiImage> background;
     Fill fill;
     std::vector<Ref<Text>> labels;
     Color labelColor;

@@ -12,7 +12,7 @@ constexpr float kKnobInset = 6;
 // Moves the knob and colours the track by the switch's state.
 class SwitchLook : public StateLook {
 public:
-    Ref<Image> track;
+    Ref<UiImage> track;
     Ref<RectTransform> knob;
 
 protected:
@@ -45,7 +45,7 @@ Toggle& MakeSwitch(SceneObject& parent, std::string name, std::string label, Vec
 
     SceneObject& track = object.AddChild("Track");
     track.Add<RectTransform>().Place({1, 0.5f}, {}, kTrackSize);
-    Image& trackImage = AddImage(track, kTrack, kTrackSize.y / 2);
+    UiImage& trackImage = AddImage(track, kTrack, kTrackSize.y / 2);
     trackImage.raycastTarget = false;
     SceneObject& knob = AddBox(track, "Knob", {kTrackSize.y - 2 * kKnobInset, kTrackSize.y - 2 * kKnobInset});
     AddImage(knob, kText, kTrackSize.y / 2).raycastTarget = false;

@@ -44,12 +44,12 @@ TabStrip MakeTabStrip(SceneObject& parent, std::string name, const std::vector<s
     TabStrip made{&strip, &group, {}};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         SceneObject& tab = AddBox(strip, labels[i], {tabWidth, kControlHeight});
-        Image& background = AddImage(tab, kTransparent, kRadius);
+        UiImage& background = AddImage(tab, kTransparent, kRadius);
         Toggle& toggle = tab.Add<Toggle>();
         Text& text = AddLabel(tab, "Label", labels[i], kButtonText, kMuted);
         SceneObject& bar = tab.AddChild("Bar");
         bar.Add<RectTransform>().Place({0.5f, 0}, {0, 4}, {tabWidth - 2 * kMargin, kBarHeight});
-        Image& marker = AddImage(bar, kAccent, kBarHeight / 2);
+        UiImage& marker = AddImage(bar, kAccent, kBarHeight / 2);
         marker.raycastTarget = false;
         toggle.graphic = &marker;
         toggle.SetIsOnWithoutNotify(i == 0);

@@ -14,7 +14,7 @@ constexpr float kInset = 8;
 Toggle& MakeTile(SceneObject& parent, std::string name, std::string caption, std::shared_ptr<Texture> picture,
                  bool locked, Vec2 size) {
     SceneObject& tile = AddBox(parent, std::move(name), size);
-    Image& background = AddImage(tile, kPanel, kRadius);
+    UiImage& background = AddImage(tile, kPanel, kRadius);
     Toggle& toggle = tile.Add<Toggle>();
 
     SceneObject& frame = tile.AddChild("Picture");
@@ -33,7 +33,7 @@ Toggle& MakeTile(SceneObject& parent, std::string name, std::string caption, std
     }
 
     SceneObject& outline = AddFill(tile, "Selected");
-    Image& ring = AddImage(outline, kAccent, kRadius);
+    UiImage& ring = AddImage(outline, kAccent, kRadius);
     ring.border = kOutline;
     ring.raycastTarget = false;
     toggle.graphic = &ring;

@@ -27,13 +27,13 @@ WaitingPopup& MakeWaitingPopup(SceneObject& root) {
     SceneObject& spinner = panel.AddChild("Spinner");
     spinner.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kSpinnerSize, kSpinnerSize});
     SceneObject& track = AddFill(spinner, "Track");
-    Image& ring = AddImage(track, kTrack, kSpinnerSize / 2);
+    UiImage& ring = AddImage(track, kTrack, kSpinnerSize / 2);
     ring.border = kSpinnerWidth;
     ring.raycastTarget = false;
     SceneObject& arc = AddFill(spinner, "Arc");
-    Image& turning = AddImage(arc, kAccent, kSpinnerSize / 2);
+    UiImage& turning = AddImage(arc, kAccent, kSpinnerSize / 2);
     turning.border = kSpinnerWidth;
-    turning.fillMethod = Image::FillMethod::Radial;
+    turning.fillMethod = UiImage::FillMethod::Radial;
     turning.fillAmount = kSpinnerArc;
     turning.raycastTarget = false;
     arc.Add<Spinner>();

@@ -24,7 +24,7 @@ SceneObject& AddPopupPanel(SceneObject& parent, std::string name, Vec2 size) {
     SceneObject& panel = AddBox(cover, "Panel", size);
     AddImage(panel, kPopupFill, kRadius);
     SceneObject& edge = AddFill(panel, "Edge");
-    Image& outline = AddImage(edge, kPopupEdge, kRadius);
+    UiImage& outline = AddImage(edge, kPopupEdge, kRadius);
     outline.border = kEdgeWidth;
     outline.raycastTarget = false;
     panel.Add<PanelTween>();
@@ -44,7 +44,7 @@ SceneObject& AddBadge(SceneObject& parent, const char* glyph, Color glyphColor, 
     badge.Add<RectTransform>().sizeDelta = {size, size};
     AddImage(badge, kPanelRaised, size / 2).raycastTarget = false;
     SceneObject& ring = AddFill(badge, "Ring");
-    Image& outline = AddImage(ring, glyphColor.WithAlpha(0.35f), size / 2);
+    UiImage& outline = AddImage(ring, glyphColor.WithAlpha(0.35f), size / 2);
     outline.border = 3;
     outline.raycastTarget = false;
     AddIcon(badge, glyph, size * 0.5f, glyphColor);

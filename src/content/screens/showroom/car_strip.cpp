@@ -25,7 +25,7 @@ constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 MenuCarSelectionItem& MakeCarTile(SceneObject& row, int index) {
     const std::string& name = GameConfig::CarOrder()[index];
     SceneObject& tile = AddBox(row, name, kTileSize);
-    Image& background = AddImage(tile, kPanel, kRadius);
+    UiImage& background = AddImage(tile, kPanel, kRadius);
     Button& button = tile.Add<Button>();
     MenuCarSelectionItem& item = tile.Add<MenuCarSelectionItem>();
     item.carIndex = index;
@@ -51,13 +51,13 @@ MenuCarSelectionItem& MakeCarTile(SceneObject& row, int index) {
 
     SceneObject& border = AddFill(tile, "Border");
     border.Add<CanvasGroup>().alpha = kBorderOpacity;
-    Image& ring = AddImage(border, kWhite, kRadius);
+    UiImage& ring = AddImage(border, kWhite, kRadius);
     ring.border = 2;
     ring.raycastTarget = false;
     item.border = &ring;
 
     SceneObject& selected = AddFill(tile, "Selected");
-    Image& accent = AddImage(selected, kAccent, kRadius);
+    UiImage& accent = AddImage(selected, kAccent, kRadius);
     accent.border = kOutline;
     accent.raycastTarget = false;
     item.selected = &selected;

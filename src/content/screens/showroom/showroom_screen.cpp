@@ -26,7 +26,9 @@ constexpr Vec2 kBuySize{440, 128};
 constexpr Vec2 kArrowSize{104, 152};
 constexpr float kArrowRise = 90;  // Above the middle, level with the car.
 constexpr Vec2 kBalanceSize{520, kControlHeight};
-constexpr float kSetupWidth = 720;
+constexpr float kSetupHeight = 300;
+constexpr float kModeTabWidth = 230;
+constexpr Vec2 kStartSize{560, 128};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
@@ -155,12 +157,14 @@ void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 }
 
 // A caption over a row of tabs.
-TabStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels) {
+TabStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels,
+                   float tabWidth) {
     Text& label = AddLabel(column, name + " Caption", std::move(caption), kSmallText, kMuted, TextAlign::Left);
-    label.GetRect().sizeDelta = {kSetupWidth - 2 * kMargin, 36};
-    return MakeTabStrip(column, std::move(name), labels, (kSetupWidth - 2 * kMargin) / labels.size());
+    label.GetRect().Place({0.5f, 0.5f}, {}, {tabWidth * labels.size(), 32});
+    return MakeTabStrip(column, std::move(name), labels, tabWidth);
 }
 
+// The race's place and mode along the bottom, under the car, with the start beside them.
 void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& menu = AddFill(canvas, "Race Setup");
     handler.sceneSelectionMenu = &menu;
@@ -168,18 +172,22 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
         if (handler) handler->EnableMenu(handler->carSelectionMenu.Get());
     });
+    Text& title = AddLabel(menu, "Title", "CHOOSE YOUR RACE", kBigNumber, kText, TextAlign::Center, kTitleFont);
+    title.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {900, 96});
 
-    const Vec2 size{kSetupWidth, 620};
-    SceneObject& panel = MakePanel(menu, "Race Panel", size, "RACE");
-    panel.Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, -20}, size);
+    const Vec2 size{Canvas::kReferenceWidth - 2 * kMargin, kSetupHeight};
+    SceneObject& panel = MakePanel(menu, "Race Panel", size);
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, size);
     SceneObject& column = panel.AddChild("Choices");
-    column.Add<RectTransform>().Place({0, 1}, {kMargin, -132}, {kSetupWidth - 2 * kMargin, 300});
+    column.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kModeTabWidth * 4, kSetupHeight - 2 * 24});
     LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = kGap;
+    layout.spacing = 8;
+    layout.childAlignment = TextAlign::Left;
 
     const TabStrip placeStrip =
-        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)});
-    const TabStrip modeStrip = AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)});
+        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)}, kModeTabWidth);
+    const TabStrip modeStrip =
+        AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)}, kModeTabWidth);
     for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
         placeStrip.tabs[i]->onValueChanged.AddPersistentListener(
             [handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
@@ -193,9 +201,8 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
             });
     }
 
-    Button& start =
-        MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, {size.x - 2 * kMargin, 120});
-    start.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, {size.x - 2 * kMargin, 120});
+    Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
+    start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
     start.Object().Add<KeyShortcut>().key = "return";
     start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), placeStrip, modeStrip] {
         if (!handler) return;

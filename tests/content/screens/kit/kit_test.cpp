@@ -8,6 +8,7 @@
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/switch.h"
 #include "content/screens/kit/tab_strip.h"
+#include "content/screens/kit/text_field.h"
 #include "content/screens/kit/tile.h"
 #include "engine/input/input.h"
 #include "engine/render/render_hooks.h"
@@ -70,6 +71,7 @@ struct Sampler {
     std::vector<Ref<Toggle>> tiles;
     Ref<Toggle> music;
     Ref<Slider> volume;
+    Ref<InputField> playerName;
     Ref<SceneObject> cash;
 
     Sampler() {
@@ -85,7 +87,7 @@ struct Sampler {
         barRect.pivot = {0.5f, 1};
         barRect.sizeDelta = {0, 96};
         barRect.SetAnchoredPosition({});
-        bar.Get<Image>()->cornerRadius = 0;
+        bar.Get<UiImage>()->cornerRadius = 0;
         Text& title = AddLabel(bar, "Title", "DRAVELIN", kTitleText, kText, TextAlign::Left, kTitleFont);
         title.GetRect().Stretch(kMargin, 0, 0, 0);
         SceneObject& wallet = bar.AddChild("Wallet");
@@ -117,6 +119,8 @@ struct Sampler {
         volume->SetValueWithoutNotify(0.7f);
         music = &MakeSwitch(list, "Music", "Music");
         music->SetIsOnWithoutNotify(true);
+        playerName = &MakeTextField(canvas, "Player Name", "Your name");
+        Place(playerName->Object(), {0.5f, 1}, {-280, -96 - kMargin});
 
         SceneObject& strip = canvas.AddChild("Cars");
         strip.Add<RectTransform>().Place({0, 0}, {kMargin, kMargin}, {6 * 256 + 5 * kGap, 176});
@@ -183,6 +187,10 @@ TEST(Kit, SamplerWorksThroughThePointerPathAndDraws) {
     EXPECT_TRUE(sampler.tiles[2]->IsOn());
     EXPECT_FALSE(sampler.tiles[0]->IsOn());
     Tap(sampler.CentreOf(*sampler.locked));
+    Tap(sampler.CentreOf(*sampler.playerName));
+    Input::FeedText("Driver");
+    RunFrames(1);
+    EXPECT_EQ(sampler.playerName->Value(), "Driver");
     ASSERT_TRUE(ScreenReader::Find("25,000"));
     EXPECT_TRUE(ScreenReader::Find("LOCKED")->kind == ScreenItem::Kind::Control);
     EXPECT_FALSE(ScreenReader::Find("LOCKED")->interactable);

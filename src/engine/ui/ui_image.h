@@ -9,7 +9,7 @@ namespace dravelin {
 class Texture;
 
 // A plain colour or a picture, with rounded corners or as an outline, and filled in part for bars and dials.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     enum class FillMethod {
         Whole,

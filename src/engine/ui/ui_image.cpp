@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -74,7 +74,7 @@ bool FillLargeShape(UiMesh& mesh, const SceneObject& object, const Rect& rect, c
 
 }  // namespace
 
-void Image::Fill(UiMesh& mesh, float opacity, const Rect& clip) {
+void UiImage::Fill(UiMesh& mesh, float opacity, const Rect& clip) {
     const Rect rect = GetRect().LocalRect();
     const float amount = fillMethod == FillMethod::Whole ? 1 : Clamp01(fillAmount);
     if (rect.IsEmpty() || amount <= 0) return;
