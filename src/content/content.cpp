@@ -2,6 +2,10 @@
 
 #include "content/cars/car_content.h"
 #include "content/screens/ads/house_ads.h"
+#include "content/scenes/front_scenes.h"
+#include "content/scenes/player_cars_asset.h"
+#include "content/scenes/roadwisp_properties.h"
+#include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
 
@@ -12,6 +16,10 @@ void RegisterContent() {
     screens::InstallHouseAds();
     RegisterSounds();
     screens::RegisterRaceScreenTemplates();
+    scenes::RegisterRoadwispProperties();
+    scenes::RegisterPlayerCars();
+    screens::RegisterPopupTemplates();
+    scenes::RegisterFrontScenes();
 }
 
 }  // namespace dravelin
