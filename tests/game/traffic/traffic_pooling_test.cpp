@@ -93,10 +93,10 @@ TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {
-    std::vector<std::string> spawned;
+    static std::vector<std::string> spawned;
     TrafficHooks::inRoom = [] { return true; };
     TrafficHooks::isMasterClient = [] { return false; };
-    TrafficHooks::spawnNetworked = [&spawned](std::string_view path) -> SceneObject* {
+    TrafficHooks::spawnNetworked = [](std::string_view path) -> SceneObject* {
         spawned.emplace_back(path);
         return &Resources::Load<const Template>("Car")->Instantiate();
     };
