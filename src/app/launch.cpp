@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/content.h"
+#include "content/sound/register_sounds.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -60,6 +61,8 @@ void OpenGame(const LaunchOptions& options) {
     Renderer::Initialize();
     UiRenderer::Prepare();
     RegisterContent();
+    // The music takes a while to make; it is ready long before the menu wants it.
+    PrepareMusic();
     InstallStartUpHooks();
 }
 

@@ -75,6 +75,7 @@ CarController& BuildCar(SceneObject& root, const CarSpec& spec) {
 
     CarController& car = root.Add<CarController>();
     car.centerOfMass = &root.AddChild("COM", {0, kCenterOfMassHeight, 0});
+    car.bodyBox = &box;
 
     SceneObject& colliders = root.AddChild("Wheel Colliders");
     SceneObject& models = root.AddChild("Wheels");
@@ -85,7 +86,9 @@ CarController& BuildCar(SceneObject& root, const CarSpec& spec) {
         wheel.radius = spec.wheelRadiusMetres;
         wheel.steered = seat.end > 0;
         wheel.driven = spec.drive == DriveWheels::All || (spec.drive == DriveWheels::Front) == (seat.end > 0);
-        wheel.model = &models.AddChild(seat.name, at).AddChild("Model");
+        SceneObject& holder = models.AddChild(seat.name, at);
+        wheel.modelHolder = &holder;
+        wheel.model = &holder.AddChild("Model");
         car.wheels.push_back(&wheel);
     }
     AddLamps(root, spec);

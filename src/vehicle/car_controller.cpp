@@ -4,6 +4,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -30,8 +31,15 @@ constexpr float kAssistSpeed = 2;              // m/s
 constexpr float kAssistMaxSlipDegrees = 45;
 constexpr float kAssistGripShare = 1.2f;  // Of g: the most yaw the angular assist aims for.
 
+// A car faster than this sweeps its body ahead each step, this much further than it goes, so that it meets a car
+// that comes at it instead of passing through.
+constexpr float kSweepSpeed = 20;        // m/s
+constexpr float kSweepLookAhead = 1.5f;  // m
+constexpr float kSweepShrink = 0.9f;
+
 constexpr float kNitrousTrigger = 0.8f;
 constexpr float kNitrousMinimum = 5;
+constexpr float kNitrousRestart = 20;  // A new burn waits for this much, so an empty bottle does not stutter.
 constexpr float kNitrousFull = 100;
 constexpr float kNitrousBurnPerSecond = 20;
 constexpr float kNitrousRefillPerSecond = 4;
@@ -125,6 +133,7 @@ void CarController::RefreshGearing() {
 
 void CarController::OnCreate() {
     body_ = Object().Get<Rigidbody>();
+    if (!bodyBox) bodyBox = Object().GetInChildren<BoxCollider>(Search::WithInactive);
     if (!body_) body_ = Object().Add<Rigidbody>();
     if (centerOfMass) body_->SetCenterOfMass(Object().PointToLocal(centerOfMass->Position()));
 
@@ -169,7 +178,8 @@ void CarController::ChooseDirection(float forwardSpeed) {
 
 void CarController::UpdateNitrous(float seconds) {
     const bool burn = useNOS && engineRunning_ && inputs_.boost >= kNitrousTrigger &&
-                      inputs_.throttle >= kNitrousTrigger && nos_ > kNitrousMinimum && direction_ > 0;
+                      inputs_.throttle >= kNitrousTrigger && nos_ > (burning_ ? kNitrousMinimum : kNitrousRestart) &&
+                      direction_ > 0;
     if (burn) {
         nos_ = std::max(0.0f, nos_ - kNitrousBurnPerSecond * seconds);
     } else {
@@ -203,8 +213,7 @@ float CarController::SteerLock(float forwardSpeed) const {
     return std::min(steerAngle, kSteerLockSpeed / speed * kDegreesPerRadian);
 }
 
-void CarController::Assist(float seconds) {
-    (void)seconds;
+void CarController::Assist() {
     if (GroundedWheels() < 3) return;
     Rigidbody& body = *body_;
     const Vec3 up = Object().Up();
@@ -235,6 +244,30 @@ void CarController::Assist(float seconds) {
     body.SetAngularVelocity(spin + up * ((wanted - yaw) * Clamp01(steerHelperAngularVelStrength)));
 }
 
+void CarController::MeetWhatIsAhead(float seconds) {
+    if (!bodyBox) return;
+    Rigidbody& body = *body_;
+    const Vec3 velocity = body.Velocity();
+    const float speed = velocity.Length();
+    if (speed < kSweepSpeed) return;
+    const Transform& box = bodyBox->Object();
+    const Vec3 center = box.PointToWorld(bodyBox->Center());
+    const Vec3 half = bodyBox->Size() * box.Scale() * (0.5f * kSweepShrink);
+    const Vec3 way = velocity / speed;
+    for (const RaycastHit& hit : Physics::BoxCastAll(center, half, way, box.Rotation(),
+                                                     speed * seconds + kSweepLookAhead, kAllLayers, Triggers::Ignore)) {
+        if (hit.rigidbody.Get() == &body || hit.distance <= 0) continue;
+        const Vec3 other = hit.rigidbody ? hit.rigidbody->PointVelocity(hit.point) : Vec3{};
+        const Vec3 into = -hit.normal;
+        const float closing = Dot(velocity - other, into);
+        const float gap = hit.distance * Dot(way, into);
+        if (closing <= 0 || closing * seconds <= gap) continue;
+        // Arrive at the other body by the end of the step; the contact that follows stops the car.
+        body.SetVelocity(velocity - into * (closing - std::max(gap, 0.0f) / seconds));
+        return;
+    }
+}
+
 void CarController::OnPhysicsStep() {
     if (!body_ || body_->IsKinematic()) return;
     const float seconds = Time::Delta();
@@ -248,7 +281,7 @@ void CarController::OnPhysicsStep() {
 
     const float share = body.Mass() / static_cast<float>(std::max<std::size_t>(wheels.size(), 1));
     for (const Ref<CarWheel>& wheel : wheels) {
-        if (wheel) wheel->Suspend(body, share, seconds);
+        if (wheel) wheel->Suspend(body, share);
     }
 
     const float drive = DriveForce(forwardSpeed, seconds);
@@ -272,10 +305,15 @@ void CarController::OnPhysicsStep() {
             ask.driveForce = 0;
             ask.sideGrip = Lerp(1, kHandbrakeSideGrip, inputs_.handbrake);
         }
+        if (externallyDriven_ && wheel->HasReceivedTorques()) {
+            ask.driveForce = wheel->IsGrounded() ? wheel->ReceivedMotorTorque() / wheel->radius : 0;
+            ask.brakeForce = wheel->ReceivedBrakeTorque() / wheel->radius;
+        }
         wheel->Grip(body, ask);
     }
 
-    Assist(seconds);
+    Assist();
+    MeetWhatIsAhead(seconds);
 
     const Vec3 velocity = body.Velocity();
     const float airSpeed = velocity.Length();

@@ -13,6 +13,7 @@
 
 namespace dravelin {
 
+class BoxCollider;
 class Rigidbody;
 class SceneObject;
 
@@ -51,6 +52,8 @@ public:
     // object that marks the centre of mass.
     std::vector<Ref<CarWheel>> wheels;
     Ref<SceneObject> centerOfMass;
+    // The solid box of the body, which a fast car sweeps ahead of itself.
+    Ref<BoxCollider> bodyBox;
 
     // Raised once per car as it starts, so that higher layers can install their filters.
     static inline Event<CarController&> Started;
@@ -105,7 +108,8 @@ public:
     // Takes the gearbox state of a car driven elsewhere.
     void SetGearState(int direction, bool semiAutomatic);
 
-    // Nitrous: 0..100 in the bottle; it burns while boost and throttle are both at least 0.8 and more than 5 are left.
+    // Nitrous: 0..100 in the bottle; it burns while boost and throttle are both at least 0.8 and more than 5 are left,
+    // and a new burn needs 20.
     float NoS() const { return nos_; }
     void SetNoS(float amount);
     bool NitrousBurning() const { return burning_; }
@@ -136,7 +140,8 @@ private:
     void ChooseDirection(float forwardSpeed);
     float DriveForce(float forwardSpeed, float seconds);
     void UpdateNitrous(float seconds);
-    void Assist(float seconds);
+    void Assist();
+    void MeetWhatIsAhead(float seconds);
     float SteerLock(float forwardSpeed) const;
     float DrivenRadius() const;
 

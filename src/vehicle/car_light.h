@@ -13,7 +13,7 @@ class CarLight : public Component {
 public:
     enum class Type { Headlight, Brakelight, Reverselight, IndicatorLeft, IndicatorRight };
 
-    static constexpr float kBlinksPerSecond = 1.5f;
+    static constexpr float kBlinksPerSecond = 1;
     static constexpr float kLowBeam = 0.6f;
     static constexpr float kTailLight = 0.3f;
 

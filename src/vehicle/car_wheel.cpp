@@ -30,7 +30,7 @@ std::optional<RaycastHit> GroundBelow(Vec3 origin, Vec3 down, float reach, const
 
 }  // namespace
 
-void CarWheel::Suspend(Rigidbody& body, float sprungMass, float seconds) {
+void CarWheel::Suspend(Rigidbody& body, float sprungMass) {
     const Vec3 top = Object().Position();
     const Vec3 up = Object().Up();
     const float reach = suspensionDistance + radius;
@@ -56,8 +56,13 @@ void CarWheel::Suspend(Rigidbody& body, float sprungMass, float seconds) {
     const float closing = -Dot(body.PointVelocity(top) - groundVelocity, up);
     const float most = kMostLoadShare * sprungMass * -Physics::Gravity().y;
     load_ = Clamp(stiffness * compression_ + damping * closing, 0, most);
-    (void)seconds;
     body.AddForceAtPosition(up * load_, top);
+}
+
+void CarWheel::SetReceivedTorques(float motor, float brake) {
+    receivedMotor_ = motor;
+    receivedBrake_ = std::abs(brake);
+    received_ = true;
 }
 
 void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
@@ -103,6 +108,15 @@ void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
 }
 
 void CarWheel::PlaceModel(float seconds) {
+    if ((!model || !model->IsActiveSelf()) && modelHolder) {
+        model = {};
+        for (const Ref<SceneObject>& child : modelHolder->Children()) {
+            if (child->IsActiveSelf()) {
+                model = child;
+                break;
+            }
+        }
+    }
     if (!model) return;
     spinDegrees_ = Wrap(spinDegrees_ + spinRate_ * kDegreesPerRadian * seconds, 360);
     const float camber =

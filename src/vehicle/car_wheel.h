@@ -42,8 +42,10 @@ public:
     float camberDegrees = 0;
     float grip = kDefaultGrip;
     Color smokeColor{1, 1, 1, 1};
-    // The visible wheel, moved to where the tyre touches.
+    // The visible wheel, moved to where the tyre touches, and the object that holds it (and any rims not shown).
+    // When the model is switched off or gone, the first shown child of the holder takes its place.
     Ref<SceneObject> model;
+    Ref<SceneObject> modelHolder;
 
     bool IsFront() const { return place == WheelPlace::FrontLeft || place == WheelPlace::FrontRight; }
     bool IsGrounded() const { return grounded_; }
@@ -57,11 +59,19 @@ public:
     // What the engine and the brakes gave this wheel in the last step, N m.
     float MotorTorque() const { return motorTorque_; }
     float BrakeTorque() const { return brakeTorque_; }
+    // For a copy of a car driven elsewhere: the torques that the owner's wheel had, N m, used in place of the copy's
+    // own engine and brakes until cleared.
+    void SetReceivedTorques(float motor, float brake);
+    void ClearReceivedTorques() { received_ = false; }
+    bool HasReceivedTorques() const { return received_; }
+    float ReceivedMotorTorque() const { return receivedMotor_; }
+    float ReceivedBrakeTorque() const { return receivedBrake_; }
     // m from the top of the travel down to the rim's centre.
     float Extension() const { return extension_; }
+    float SteerDegrees() const { return steerDegrees_; }
 
     // Pushes the body up from the ground below this wheel; none when it is off the ground.
-    void Suspend(Rigidbody& body, float sprungMass, float seconds);
+    void Suspend(Rigidbody& body, float sprungMass);
     // The tyre's force in the ground's plane, raised to the height of the centre of mass so that it cannot roll the
     // car over.
     void Grip(Rigidbody& body, const WheelDrive& drive);
@@ -83,6 +93,9 @@ private:
     float steerDegrees_ = 0;
     float motorTorque_ = 0;
     float brakeTorque_ = 0;
+    float receivedMotor_ = 0;
+    float receivedBrake_ = 0;
+    bool received_ = false;
 };
 
 }  // namespace dravelin

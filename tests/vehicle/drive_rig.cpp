@@ -1,9 +1,11 @@
 #include "drive_rig.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 
 #include "engine/core/maths.h"
+#include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr float kShiftEvery = 1000;  // m
 // Ray tests against boxes grow unreliable when the box is far longer than the ray, so the ground is of moderate
-// length and keeps itself under the car.
+// length and keeps itself under the car. It is wide enough for a car at full lock.
 constexpr float kGroundLength = 2400;
 constexpr float kGroundRecentre = 100;
 constexpr float kForcedDriveBelow = 35;  // km/h
@@ -24,17 +26,30 @@ constexpr float kHeadingAtFullSteer = 0.65f;
 constexpr float kMostHeading = 24;
 constexpr float kHeadingPerCommand = 25;
 
+// Read once in every physics step, so its clock counts those steps.
 class ScriptSource : public InputSource {
 public:
-    ScriptSource(Script script, const float& clock) : script_(std::move(script)), clock_(clock) {}
-    DriverInputs Read(const CarController& car) override { return script_ ? script_(car, clock_) : DriverInputs{}; }
-    Script script_;
-
-private:
-    const float& clock_;
+    DriverInputs Read(const CarController& car) override {
+        const float seconds = static_cast<float>(steps++) * Time::kPhysicsStep;
+        return script ? script(car, seconds) : DriverInputs{};
+    }
+    Script script;
+    long steps = 0;
 };
 
 }  // namespace
+
+std::vector<const CarSpec*> AllCars() {
+    std::vector<const CarSpec*> cars;
+    for (const CarSpec& spec : CarCatalogue()) cars.push_back(&spec);
+    return cars;
+}
+
+std::string TestName(std::string_view carName) {
+    std::string name;
+    for (const char c : carName) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 float HeadingDegrees(const CarController& car) {
     const Vec3 forward = car.Object().Forward();
@@ -80,7 +95,7 @@ void Apply(CarController& car, const CarPerformance& values) {
 DriveRig::DriveRig() {
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetPosition({0, -1, 0});
-    ground.Add<BoxCollider>().SetSize({40, 2, kGroundLength});
+    ground.Add<BoxCollider>().SetSize({400, 2, kGroundLength});
     ground_ = &ground;
 }
 
@@ -100,14 +115,15 @@ CarController& DriveRig::Spawn(const CarSpec& spec, const CarPerformance& values
     car.StartEngine();
     car.SetCanControl(true);
     if (raceFilter) car.SetInputFilter(&RaceInputFilter);
-    car.SetInputSource(std::make_shared<ScriptSource>(Script{}, elapsed_));
+    car.SetInputSource(std::make_shared<ScriptSource>());
     car_ = &car;
     startZ_ = root.Position().z;
     return car;
 }
 
 void DriveRig::Drive(float seconds, const Script& script, const std::function<bool()>& until) {
-    static_cast<ScriptSource&>(*car_->Source()).script_ = script;
+    if (!dynamic_cast<ScriptSource*>(car_->Source().get())) car_->SetInputSource(std::make_shared<ScriptSource>());
+    static_cast<ScriptSource&>(*car_->Source()).script = script;
     const float end = elapsed_ + seconds;
     while (elapsed_ < end) {
         if (until && until()) break;
@@ -128,6 +144,11 @@ void DriveRig::RunUpTo(float kmh, float limitSeconds) {
     Drive(
         limitSeconds, [](const CarController&, float) { return DriverInputs{.throttle = 1}; },
         [&] { return car_->Speed() >= kmh; });
+}
+
+long DriveRig::Steps() const {
+    const auto* source = dynamic_cast<const ScriptSource*>(car_->Source().get());
+    return source ? source->steps : 0;
 }
 
 float DriveRig::Travelled() const {

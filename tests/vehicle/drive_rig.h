@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +12,10 @@
 #include "vehicle/car_controller.h"
 
 namespace dravelin::test {
+
+// Every car of the catalogue, and a car's name as a test's name may have it.
+std::vector<const CarSpec*> AllCars();
+std::string TestName(std::string_view carName);
 
 // The race's rules of driving, as the race puts them on the player's car: the steer input picks a heading from the
 // road's direction, and below 35 km/h the car drives on by itself.
@@ -18,6 +25,7 @@ void RaceInputFilter(const CarController& car, DriverInputs& inputs);
 CarPerformance AtLevel(const CarSpec& spec, int level);
 void Apply(CarController& car, const CarPerformance& values);
 
+// Asked once a physics step; the seconds count those steps from the spawn.
 using Script = std::function<DriverInputs(const CarController& car, float seconds)>;
 
 // One car on a flat, endless road that runs along +z, with its centre at x = 0.
@@ -36,6 +44,8 @@ public:
     // Distance along the road since the spawn, over all shifts.
     float Travelled() const;
     float Elapsed() const { return elapsed_; }
+    // Physics steps driven so far.
+    long Steps() const;
     // Called every frame of Drive.
     std::function<void()> watch;
 

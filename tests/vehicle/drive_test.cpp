@@ -31,9 +31,7 @@ std::vector<Build> EveryCar() {
 }
 
 std::string NameOf(const testing::TestParamInfo<Build>& info) {
-    std::string name;
-    for (const char c : info.param.spec->name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + (info.param.level == 0 ? "_stock" : "_full");
+    return TestName(info.param.spec->name) + (info.param.level == 0 ? "_stock" : "_full");
 }
 
 // Keeps the speed it was given, and steers for a lateral place through the race's heading steering.
@@ -152,6 +150,21 @@ TEST_P(Drives, NoInputAtAnySpeedSpinsOrRollsIt) {
         EXPECT_LT(heading, 1) << kmh << " km/h";
         EXPECT_LT(roll, 1) << kmh << " km/h";
     }
+}
+
+TEST_P(Drives, FullSteeringOneWayThenTheOtherAtTopSpeedNeitherSpinsNorRollsIt) {
+    CarController& car = Spawn(AtLevel(*GetParam().spec, GetParam().level).topSpeed);
+    float slip = 0, roll = 0, heading = 0;
+    rig.watch = [&] {
+        slip = std::max(slip, std::abs(SlipDegrees(car)));
+        roll = std::max(roll, std::abs(RollDegrees(car)));
+        heading = std::max(heading, std::abs(HeadingDegrees(car)));
+    };
+    rig.Drive(1.5f, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = 1}; });
+    rig.Drive(1.5f, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = -1}; });
+    EXPECT_GT(heading, 10) << "it turns";
+    EXPECT_LT(slip, 5);
+    EXPECT_LT(roll, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, Drives, testing::ValuesIn(EveryCar()), NameOf);

@@ -1,11 +1,15 @@
 #include "content/scenes/roadwisp_properties.h"
 
-#include "content/sound/interface_sounds.h"
+#include "content/sound/sound_names.h"
 #include "engine/scene/resources.h"
 #include "game/common/roadwisp_properties.h"
 
 namespace dravelin::scenes {
 namespace {
+
+AudioClipPtr Clip(std::string_view name) {
+    return Resources::Load<const AudioClip>(name);
+}
 
 std::shared_ptr<const ZD_RoadwispProperties> Make() {
     auto settings = std::make_shared<ZD_RoadwispProperties>();
@@ -18,11 +22,15 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     settings->_totalOverspeedMoneyMP = 6;      // A second.
     settings->_totalOppositeDirectionMP = 10;  // A second.
     settings->_1MMoneyForTesting = false;
-    settings->buttonClickAudioClip = sounds::ButtonClick();
-    settings->nearMissAudioClip = sounds::NearMiss();
-    settings->labelSlideAudioClip = sounds::LabelSlide();
-    settings->countingPointsAudioClip = sounds::CountingPoints();
-    settings->bombTimerAudioClip = sounds::BombTimer();
+    for (const std::string_view piece : SoundNames::kMenuMusic) settings->mainMenuClips.push_back(Clip(piece));
+    for (const std::string_view piece : SoundNames::kRaceMusic) settings->gameplayClips.push_back(Clip(piece));
+    settings->buttonClickAudioClip = Clip(SoundNames::kButtonClick);
+    settings->nearMissAudioClip = Clip(SoundNames::kNearMiss);
+    settings->labelSlideAudioClip = Clip(SoundNames::kLabelSlide);
+    settings->countingPointsAudioClip = Clip(SoundNames::kCountingPoints);
+    settings->bombTimerAudioClip = Clip(SoundNames::kBombTimer);
+    settings->hornClip = Clip(SoundNames::kHorn);
+    settings->sirenAudioClip = Clip(SoundNames::kSiren);
     settings->trafficCarsLayer = MaskOf(LayerNamed("Traffic"));
     return settings;
 }

@@ -125,9 +125,17 @@ Window& Window::Open(const WindowOptions& options) {
     window->platform_ = new Platform;
     window->offscreen_ = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window->platform_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                 options.width, options.height, flags);
-    if (window->platform_->window) window->platform_->context = SDL_GL_CreateContext(window->platform_->window);
+    // Multisampled first; a driver that has no such picture gets a plain one.
+    for (const int samples : {options.samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(samples, 0));
+        window->platform_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                     SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (window->platform_->window) window->platform_->context = SDL_GL_CreateContext(window->platform_->window);
+        if (window->platform_->context || samples == 0) break;
+        if (window->platform_->window) SDL_DestroyWindow(window->platform_->window);
+        window->platform_->window = nullptr;
+    }
     if (!window->platform_->context || !HasGles3()) {
         Log::Error("Window: {}", SDL_GetError());
         const bool displayMissing = !window->platform_->window;

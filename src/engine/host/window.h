@@ -17,6 +17,8 @@ struct WindowOptions {
     int height = 720;
     // No display: the pictures are only read back. The size then stays as given.
     bool offscreen = false;
+    // Multisampling of the window's own picture, fixed while it is open; 0 is none. Where the driver cannot, none.
+    int samples = 4;
 };
 
 // The one window of the game, with its drawing context. It hands the player's keys, mouse and fingers to Input, and

@@ -5,16 +5,10 @@
 #include <cstddef>
 
 #include "engine/host/window.h"
+#include "engine/render/vertex_layout.h"
 
 namespace dravelin {
 namespace {
-
-struct Vertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    std::uint8_t color[4];
-};
 
 constexpr int kSphereRings = 16;
 constexpr int kSphereSegments = 24;
@@ -146,15 +140,7 @@ void Mesh::Upload() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
+    DescribeVertexLayout();
     glBindVertexArray(0);
     generation_ = Window::ContextGeneration();
 }

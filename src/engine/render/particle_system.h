@@ -30,10 +30,12 @@ public:
     float lifetimeVariation = 0;  // Share of the lifetime, taken at random either way.
     float speed = 5;              // Metres a second at birth.
     float speedVariation = 0;
-    float coneAngle = 25;    // Degrees from the forward axis.
-    float shapeRadius = 0;   // Metres: particles start within a sphere of this radius.
-    float gravity = 0;       // 1 falls as things do.
-    float drag = 0;          // Share of the speed lost a second.
+    float coneAngle = 25;   // Degrees from the forward axis.
+    float shapeRadius = 0;  // Metres: particles start within a sphere of this radius.
+    float gravity = 0;      // 1 falls as things do.
+    float drag = 0;         // Share of the speed lost a second.
+    // Above 0, each quad is drawn long along its motion, that many seconds of travel long: rain, sparks, spray.
+    float velocityStretch = 0;
     float startSize = 0.3f;  // Metres across.
     float endSize = 0.3f;
     Color startColor = kWhite;

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/shader_sources.h"
@@ -24,22 +25,37 @@ struct Recipe {
     bool atmosphere;
 };
 
-// In the order of ProgramId.
-const Recipe kRecipes[] = {
-    {"lit", "", src::kMeshVertex, src::kLitFragment, true},
-    {"lit cutout", "#define CUTOUT\n", src::kMeshVertex, src::kLitFragment, true},
-    {"lit shadowed", "#define SHADOWS\n", src::kMeshVertex, src::kLitFragment, true},
-    {"lit shadowed cutout", "#define SHADOWS\n#define CUTOUT\n", src::kMeshVertex, src::kLitFragment, true},
-    {"unlit", "", src::kMeshVertex, src::kUnlitFragment, true},
-    {"unlit cutout", "#define CUTOUT\n", src::kMeshVertex, src::kUnlitFragment, true},
-    {"particles", "", src::kMeshVertex, src::kParticlesFragment, true},
-    {"sky", "", src::kScreenVertex, src::kSkyFragment, true},
-    {"depth", "", src::kMeshVertex, src::kDepthFragment, false},
-    {"depth cutout", "#define CUTOUT\n", src::kMeshVertex, src::kDepthFragment, false},
-    {"copy", "", src::kScreenVertex, src::kCopyFragment, false},
-    {"grading", "", src::kScreenVertex, src::kGradingFragment, false},
-};
-static_assert(std::size(kRecipes) == static_cast<std::size_t>(ProgramId::Count));
+std::vector<Recipe> Recipes() {
+    std::vector<Recipe> recipes;
+    static std::vector<std::string> names, defines;
+    names.reserve(12);
+    defines.reserve(12);
+    for (int i = 0; i < 12; ++i) {
+        const int kind = i % 3;
+        const bool shadows = i % 6 >= 3, lights = i >= 6;
+        names.push_back(std::string("lit") +
+                        (kind == 1   ? " textured"
+                         : kind == 2 ? " cutout"
+                                     : "") +
+                        (shadows ? " shadowed" : "") + (lights ? " with lights" : ""));
+        defines.push_back(std::string(kind >= 1 ? "#define TEXTURED\n" : "") + (kind == 2 ? "#define CUTOUT\n" : "") +
+                          (shadows ? "#define SHADOWS\n" : "") + (lights ? "#define LIGHTS\n" : ""));
+        recipes.push_back({names.back().c_str(), defines.back().c_str(), src::kMeshVertex, src::kLitFragment, true});
+    }
+    const Recipe others[] = {
+        {"unlit", "", src::kMeshVertex, src::kUnlitFragment, true},
+        {"unlit textured", "#define TEXTURED\n", src::kMeshVertex, src::kUnlitFragment, true},
+        {"unlit cutout", "#define TEXTURED\n#define CUTOUT\n", src::kMeshVertex, src::kUnlitFragment, true},
+        {"particles", "", src::kMeshVertex, src::kParticlesFragment, true},
+        {"sky", "", src::kScreenVertex, src::kSkyFragment, true},
+        {"depth", "", src::kMeshVertex, src::kDepthFragment, false},
+        {"depth cutout", "#define CUTOUT\n", src::kMeshVertex, src::kDepthFragment, false},
+        {"copy", "", src::kScreenVertex, src::kCopyFragment, false},
+        {"grading", "", src::kScreenVertex, src::kGradingFragment, false},
+    };
+    recipes.insert(recipes.end(), std::begin(others), std::end(others));
+    return recipes;
+}
 
 // In the order of Uniform.
 constexpr const char* kUniformNames[] = {
@@ -60,6 +76,7 @@ constexpr const char* kUniformNames[] = {
     "uMainTexture",
     "uShadowMap",
     "uShadowTexel",
+    "uShadowBias",
     "uSkyZenith",
     "uSkyHorizon",
     "uSkyGround",
@@ -133,8 +150,9 @@ Program Link(const Recipe& recipe) {
 }  // namespace
 
 void CompilePrograms() {
+    const std::vector<Recipe> recipes = Recipes();
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        if (!programs[i].handle) programs[i] = Link(kRecipes[i]);
+        if (!programs[i].handle) programs[i] = Link(recipes.at(i));
     }
 }
 

@@ -5,12 +5,11 @@
 namespace dravelin {
 
 // The shader programs of the renderer, all compiled at start-up.
+// The lit programs come in twelve variants, from LitVariant; the others once each.
 enum class ProgramId {
     Lit,
-    LitCutout,
-    LitShadowed,
-    LitShadowedCutout,
-    Unlit,
+    Unlit = 12,
+    UnlitTextured,
     UnlitCutout,
     Particles,
     Sky,
@@ -20,6 +19,19 @@ enum class ProgramId {
     Grading,
     Count,
 };
+
+// Cutout surfaces are always textured, since the texture's alpha is what they cut.
+enum class SurfaceKind { Plain, Textured, Cutout };
+
+// Shadows of the sun, and the loop over spot and point lights, cost much on a software rasteriser: only what
+// receives them gets them.
+constexpr ProgramId LitVariant(SurfaceKind kind, bool shadows, bool lights) {
+    return static_cast<ProgramId>(static_cast<int>(kind) + (shadows ? 3 : 0) + (lights ? 6 : 0));
+}
+
+constexpr bool IsLit(ProgramId id) {
+    return id < ProgramId::Unlit;
+}
 
 // Every uniform that any program has; a program that lacks one ignores it.
 enum class Uniform {
@@ -40,6 +52,7 @@ enum class Uniform {
     MainTexture,
     ShadowMap,
     ShadowTexel,
+    ShadowBias,
     SkyZenith,
     SkyHorizon,
     SkyGround,

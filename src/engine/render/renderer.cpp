@@ -110,9 +110,11 @@ void DrawWindowCameras(const std::vector<Camera*>& cameras, RenderStats& stats) 
     for (const Camera* camera : onWindow) {
         if (camera->imageMaterial) image = camera->imageMaterial.get();
     }
+    // At full size the 3D picture goes straight into the window, multisampled as the window is. A picture of its
+    // own is multisampled only on a graphics card: a software rasteriser resolves one far slower than the window's.
     const PixelSize size = ScaledSize(window);
-    const int samples = Quality::Samples();
-    const bool direct = size == window && samples == 0 && !image;
+    const int samples = state.software ? 0 : Quality::Samples();
+    const bool direct = size == window && !image;
     if (direct) {
         state.scene.reset();
     } else if (!state.scene || state.scene->Width() != size.width || state.scene->Height() != size.height ||

@@ -15,12 +15,15 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/programs.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface.h"
 #include "engine/render/texture.h"
+#include "engine/render/vertex_layout.h"
 #include "engine/render/view_matrices.h"
 #include "engine/scene/scene_object.h"
 
@@ -29,20 +32,14 @@ namespace {
 
 constexpr int kTransparentQueueStart = 2500;
 constexpr int kParticleQueue = 3000;
-constexpr int kCloudTexturePixels = 256;
-constexpr int kSoftDotPixels = 64;
 constexpr int kWarmUpPixels = 4;
 // How far the haze may reach: complete just short of the far clip, so nothing is seen to end there.
 constexpr float kFogCompleteAtFarClip = 0.97f;
 constexpr float kShadowDepthSlope = 2.0f;
 constexpr float kShadowDepthUnits = 4.0f;
-
-struct QuadVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    std::uint8_t color[4];
-};
+constexpr float kShadowNormalOffsetTexels = 1.5f;
+constexpr float kHighlightPowerSteps = 11;
+constexpr float kHighlightPowerLeast = 2;
 
 // The renderer's shared resources.
 struct Resources {
@@ -56,7 +53,7 @@ struct Resources {
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     int shadowPixels = 0;
-    std::vector<QuadVertex> quadScratch;
+    std::vector<Vertex> quadScratch;
     std::vector<std::uint32_t> quadIndexScratch;
 };
 
@@ -116,50 +113,6 @@ WorldBox BoxOf(const Bounds& local, const glm::mat4& model) {
     return {center, extents};
 }
 
-// What a material and a renderer's block give the shader.
-struct Surface {
-    Color color = kWhite;
-    Color emission = kBlack;
-    Color spec{0.2f, 0.2f, 0.2f, 1};
-    Color fresnel{0, 0, 0, 0};
-    Color textureTransform{1, 1, 0, 0};
-    float metallic = 0;
-    float smoothness = 0.5f;
-    float occlusion = 0;
-    float reflections = 1;
-    float highlights = 1;
-    float cutoff = 0.5f;
-    Texture* texture = nullptr;
-};
-
-Surface SurfaceOf(const Material& material, const MaterialPropertyBlock& block) {
-    const auto color = [&](std::string_view name) {
-        return block.Contains(name) ? block.GetColor(name) : material.GetColor(name);
-    };
-    const auto number = [&](std::string_view name) {
-        return block.Contains(name) ? block.GetFloat(name) : material.GetFloat(name);
-    };
-    Surface s;
-    s.color = color("_Color");
-    s.emission = color("_EmissionColor");
-    s.textureTransform = color("_MainTex_ST");
-    s.cutoff = number("_Cutoff");
-    std::shared_ptr<Texture> texture = block.GetTexture("_MainTex");
-    s.texture = texture ? texture.get() : material.GetTexture("_MainTex").get();
-    if (material.Shader() == "Lit") {
-        s.spec = color("_SpecColor");
-        s.fresnel = color("_FresnelColor");
-        s.metallic = Clamp01(number("_Metallic"));
-        s.smoothness = Clamp01(number("_Smoothness"));
-        s.occlusion = Clamp01(number("_Occlusion"));
-        s.reflections =
-            material.IsKeywordEnabled("_ENVIRONMENTREFLECTIONS_OFF") ? 0 : Clamp01(number("_EnvironmentReflections"));
-        s.highlights =
-            material.IsKeywordEnabled("_SPECULARHIGHLIGHTS_OFF") ? 0 : Clamp01(number("_SpecularHighlights"));
-    }
-    return s;
-}
-
 struct DrawItem {
     MeshRenderer* renderer = nullptr;
     ParticleSystem* particles = nullptr;
@@ -182,6 +135,7 @@ struct PassState {
     int blend = -1;
     int depthWrite = -1;
     int cull = -1;
+    int mirrored = -1;
     RenderStats* stats = nullptr;
 
     // Per camera.
@@ -191,6 +145,7 @@ struct PassState {
     glm::vec3 cameraUp{0, 1, 0};
     bool shadowsOn = false;
     glm::mat4 shadowMatrix{1};
+    float shadowTexelMetres = 0;
     const Light* sun = nullptr;
     std::vector<const Light*> lights;
     float fogStart = 0;
@@ -236,9 +191,20 @@ void SetCull(bool cull) {
     }
 }
 
+// An object mirrored by a negative scale turns its triangles' winding round.
+void SetMirrored(bool mirrored) {
+    if (pass.mirrored == static_cast<int>(mirrored)) return;
+    pass.mirrored = mirrored;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+bool IsMirrored(const glm::mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
 void ResetPassState() {
     pass.program = nullptr;
-    pass.blend = pass.depthWrite = pass.cull = -1;
+    pass.blend = pass.depthWrite = pass.cull = pass.mirrored = -1;
     pass.stamp = nextStamp++;
 }
 
@@ -291,6 +257,7 @@ void UploadCameraUniforms(const Program& p) {
     glUniformMatrix4fv(p[Uniform::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     const float texel = resources.shadowPixels > 0 ? 1.0f / static_cast<float>(resources.shadowPixels) : 0.0f;
     glUniform2f(p[Uniform::ShadowTexel], texel, texel);
+    glUniform1f(p[Uniform::ShadowBias], pass.shadowTexelMetres * kShadowNormalOffsetTexels);
 }
 
 const Program& UseProgram(ProgramId id) {
@@ -322,7 +289,10 @@ void UploadSurface(const Program& p, const Surface& s, bool lit, float groundY) 
         glUniform3f(p[Uniform::Emission], s.emission.r, s.emission.g, s.emission.b);
     }
     glUniform4f(p[Uniform::Surface], s.metallic, s.smoothness, s.occlusion, s.reflections);
-    glUniform3fv(p[Uniform::SpecColor], 1, glm::value_ptr(Linear(s.spec)));
+    // The highlight's sharpness, from broad on rough surfaces to a pin-point glint on polished ones.
+    const float power = std::exp2(s.smoothness * kHighlightPowerSteps) + kHighlightPowerLeast;
+    const glm::vec3 spec = Linear(s.spec);
+    glUniform4f(p[Uniform::SpecColor], spec.r, spec.g, spec.b, power);
     const glm::vec3 fresnel = Linear(s.fresnel);
     glUniform4f(p[Uniform::FresnelColor], fresnel.r, fresnel.g, fresnel.b, Clamp01(s.fresnel.a));
     glUniform1f(p[Uniform::Cutoff], s.cutoff);
@@ -332,12 +302,26 @@ void UploadSurface(const Program& p, const Surface& s, bool lit, float groundY) 
     BindTexture(kMainTextureUnit, s.texture);
 }
 
-ProgramId ProgramFor(const Material& material, BlendMode blend, bool shadowed) {
+ProgramId ProgramFor(const Material& material, const MaterialPropertyBlock& block, BlendMode blend, bool shadowed,
+                     bool lighted) {
     const bool cutout = blend == BlendMode::Cutout;
-    if (material.Shader() == "Unlit") return cutout ? ProgramId::UnlitCutout : ProgramId::Unlit;
+    const bool textured = material.GetTexture("_MainTex") || block.GetTexture("_MainTex");
     if (material.Shader() == "Particles") return ProgramId::Particles;
-    if (shadowed) return cutout ? ProgramId::LitShadowedCutout : ProgramId::LitShadowed;
-    return cutout ? ProgramId::LitCutout : ProgramId::Lit;
+    if (material.Shader() == "Unlit") {
+        return cutout ? ProgramId::UnlitCutout : (textured ? ProgramId::UnlitTextured : ProgramId::Unlit);
+    }
+    const SurfaceKind kind = cutout ? SurfaceKind::Cutout : (textured ? SurfaceKind::Textured : SurfaceKind::Plain);
+    return LitVariant(kind, shadowed, lighted);
+}
+
+// Whether one of the frame's spot or point lights reaches into the box.
+bool IsLighted(const WorldBox& box) {
+    for (const Light* light : pass.lights) {
+        const glm::vec3 at = ToGlm(light->Object().Position());
+        const glm::vec3 outside = glm::max(glm::abs(at - box.center) - box.extents, glm::vec3(0));
+        if (glm::dot(outside, outside) < light->range * light->range) return true;
+    }
+    return false;
 }
 
 void DrawElements(const SubMesh& part) {
@@ -359,10 +343,9 @@ void DrawMeshItem(const DrawItem& item) {
     const bool transparent = item.blend == BlendMode::Transparent || item.blend == BlendMode::Additive;
     SetDepthWrite(item.material->depthWrite && !transparent);
     SetCull(!item.material->doubleSided);
+    SetMirrored(IsMirrored(item.model));
     const Surface surface = SurfaceOf(*item.material, item.renderer->PropertyBlock());
-    const bool lit = item.program != ProgramId::Unlit && item.program != ProgramId::UnlitCutout &&
-                     item.program != ProgramId::Particles;
-    UploadSurface(p, surface, lit, item.renderer->Object().Position().y);
+    UploadSurface(p, surface, IsLit(item.program), item.renderer->Object().Position().y);
     SetModel(p, item.model);
     item.mesh->Bind();
     DrawElements(item.part);
@@ -388,6 +371,7 @@ void FlushQuads(BlendMode blend, const Color& tint, const Texture* texture) {
     SetBlend(blend);
     SetDepthWrite(false);
     SetCull(false);
+    SetMirrored(false);
     glUniform4f(p[Uniform::Color], tint.r, tint.g, tint.b, tint.a);
     glUniform4f(p[Uniform::Surface], blend == BlendMode::Additive ? 1.0f : 0.0f, 0, 0, 0);
     glUniform4f(p[Uniform::TextureTransform], 1, 1, 0, 0);
@@ -395,7 +379,7 @@ void FlushQuads(BlendMode blend, const Color& tint, const Texture* texture) {
     BindTexture(kMainTextureUnit, texture);
     glBindVertexArray(resources.quadArray);
     glBindBuffer(GL_ARRAY_BUFFER, resources.quadVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(resources.quadScratch.size() * sizeof(QuadVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(resources.quadScratch.size() * sizeof(Vertex)),
                  resources.quadScratch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resources.quadIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -426,7 +410,19 @@ void DrawParticles(ParticleSystem& system) {
         const float t = Clamp01(particle.age / particle.lifetime);
         const Vec3 at = system.worldSpace ? particle.position : object.PointToWorld(particle.position);
         const float half = Lerp(system.startSize, system.endSize, t) * 0.5f;
-        AddQuad(ToGlm(at), pass.cameraRight * half, pass.cameraUp * half, Lerp(system.startColor, system.endColor, t));
+        const Color color = Lerp(system.startColor, system.endColor, t);
+        glm::vec3 right = pass.cameraRight * half, up = pass.cameraUp * half;
+        if (system.velocityStretch > 0) {
+            // Long along the motion, and as wide as the particle across it, facing the camera.
+            const Vec3 velocity = system.worldSpace ? particle.velocity : object.DirectionToWorld(particle.velocity);
+            const glm::vec3 travel = ToGlm(velocity) * (system.velocityStretch * 0.5f);
+            const glm::vec3 across = glm::cross(travel, ToGlm(at) - pass.eye);
+            if (glm::dot(across, across) > 1e-12f) {
+                right = glm::normalize(across) * half;
+                up = travel + glm::normalize(travel) * half;
+            }
+        }
+        AddQuad(ToGlm(at), right, up, color);
     }
     const Texture* texture =
         material && material->GetTexture("_MainTex") ? material->GetTexture("_MainTex").get() : resources.softDot.get();
@@ -469,7 +465,8 @@ void DrawSky() {
 const Light* FindSun() {
     const Light* sun = nullptr;
     for (const Light* light : DrawRegistry::lights.Items()) {
-        if (light->type == LightType::Directional && (!sun || light->intensity > sun->intensity)) sun = light;
+        if (light->type != LightType::Directional || light->cullingMask == 0) continue;
+        if (!sun || light->intensity > sun->intensity) sun = light;
     }
     return sun;
 }
@@ -478,7 +475,7 @@ void ChooseLights(const Frustum& frustum) {
     pass.lights.clear();
     std::vector<std::pair<float, const Light*>> near;
     for (const Light* light : DrawRegistry::lights.Items()) {
-        if (light->type == LightType::Directional || light->intensity <= 0) continue;
+        if (light->type == LightType::Directional || light->intensity <= 0 || light->cullingMask == 0) continue;
         const glm::vec3 at = ToGlm(light->Object().Position());
         if (!frustum.Touches(at, glm::vec3(light->range))) continue;
         near.emplace_back(glm::distance(at, pass.eye), light);
@@ -486,6 +483,12 @@ void ChooseLights(const Frustum& frustum) {
     std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const int allowed = std::min(Quality::Current().pixelLights, kMaxLights);
     for (int i = 0; i < static_cast<int>(near.size()) && i < allowed; ++i) pass.lights.push_back(near[i].second);
+}
+
+// The last material serves the parts beyond the list; an empty part draws nothing.
+const Material* MaterialOfPart(const MeshRenderer& renderer, const Mesh& mesh, int part) {
+    if (mesh.Part(part).indexCount <= 0) return nullptr;
+    return renderer.materials[std::min<std::size_t>(part, renderer.materials.size() - 1)].get();
 }
 
 void EnsureShadowMap(int pixels) {
@@ -523,6 +526,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 view = glm::lookAtLH(glm::vec3(0), travel, up);
     const float texel = 2 * radius / static_cast<float>(preset.shadowMapPixels);
+    pass.shadowTexelMetres = texel;
     glm::vec3 inLight = glm::vec3(view * glm::vec4(center, 1));
     inLight.x = std::floor(inLight.x / texel) * texel;
     inLight.y = std::floor(inLight.y / texel) * texel;
@@ -548,9 +552,17 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
         const glm::mat4 model = ModelOf(renderer->Object());
         const WorldBox box = BoxOf(renderer->mesh->LocalBounds(), model);
         if (!frustum.Touches(box.center, box.extents)) continue;
-        for (int i = 0; i < renderer->mesh->SubMeshCount(); ++i) {
-            const Material* material =
-                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+        // A shadow shows no detail, so the coarsest mesh casts it.
+        Mesh* mesh = renderer->mesh.get();
+        float coarsest = -1;
+        for (const MeshLod& lod : renderer->lods) {
+            if (lod.mesh && lod.fromDistanceMetres > coarsest) {
+                mesh = lod.mesh.get();
+                coarsest = lod.fromDistanceMetres;
+            }
+        }
+        for (int i = 0; i < mesh->SubMeshCount(); ++i) {
+            const Material* material = MaterialOfPart(*renderer, *mesh, i);
             if (!material) continue;
             const BlendMode blend = material->EffectiveBlend();
             if (blend == BlendMode::Transparent || blend == BlendMode::Additive) continue;
@@ -562,6 +574,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
             }
             glUniformMatrix4fv(p[Uniform::ViewProjection], 1, GL_FALSE, glm::value_ptr(lightViewProjection));
             SetCull(!material->doubleSided);
+            SetMirrored(IsMirrored(model));
             if (blend == BlendMode::Cutout) {
                 const Surface surface = SurfaceOf(*material, renderer->PropertyBlock());
                 glUniform4f(p[Uniform::Color], 1, 1, 1, surface.color.a);
@@ -571,8 +584,8 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
                 BindTexture(kMainTextureUnit, surface.texture);
             }
             SetModel(p, model);
-            renderer->mesh->Bind();
-            DrawElements(renderer->mesh->Part(i));
+            mesh->Bind();
+            DrawElements(mesh->Part(i));
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -607,9 +620,9 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             continue;
         }
         Mesh* mesh = ChooseLod(*renderer, distance);
+        const bool lighted = IsLighted(box);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
-            const Material* material =
-                renderer->materials[std::min<std::size_t>(i, renderer->materials.size() - 1)].get();
+            const Material* material = MaterialOfPart(*renderer, *mesh, i);
             if (!material) continue;
             DrawItem item;
             item.renderer = renderer;
@@ -620,7 +633,8 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             item.blend = material->EffectiveBlend();
             item.queue = material->RenderQueue();
             item.distance = distance;
-            item.program = ProgramFor(*material, item.blend, pass.shadowsOn && renderer->receiveShadows);
+            item.program = ProgramFor(*material, renderer->PropertyBlock(), item.blend,
+                                      pass.shadowsOn && renderer->receiveShadows, lighted);
             const bool blended = item.blend == BlendMode::Transparent || item.blend == BlendMode::Additive;
             (blended || item.queue >= kTransparentQueueStart ? transparent : opaque).push_back(item);
         }
@@ -651,63 +665,6 @@ void CollectEffects(const Camera& camera, const Frustum& frustum, std::vector<Dr
     }
 }
 
-std::shared_ptr<Texture> MakeCloudTexture() {
-    // Value noise in four octaves that tiles, so the sky repeats without seams.
-    constexpr int n = kCloudTexturePixels;
-    Random random(0xC10D5);
-    constexpr int kLattice = 64;
-    std::vector<float> lattice(kLattice * kLattice);
-    for (float& value : lattice) value = random.Value();
-    std::vector<float> values(n * n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float sum = 0, weight = 0, amplitude = 1;
-            for (int octave = 0; octave < 5; ++octave) {
-                const int cells = 4 << octave;
-                const float fx = static_cast<float>(x) / n * cells, fy = static_cast<float>(y) / n * cells;
-                const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-                const float tx = SmoothStep(0, 1, fx - x0), ty = SmoothStep(0, 1, fy - y0);
-                const auto at = [&](int cx, int cy) { return lattice[(cy % cells) * kLattice + (cx % cells)]; };
-                const float top = Lerp(at(x0, y0), at(x0 + 1, y0), tx);
-                const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
-                sum += Lerp(top, bottom, ty) * amplitude;
-                weight += amplitude;
-                amplitude *= 0.5f;
-            }
-            values[y * n + x] = sum / weight;
-        }
-    }
-    // Octaves average towards the middle. Stretched so that a share of the sky covered reads as the same share of
-    // the values, a cover fraction means what it says.
-    std::vector<float> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const float lowest = sorted[sorted.size() / 20], span = std::max(sorted[sorted.size() * 19 / 20] - lowest, 1e-3f);
-    std::vector<std::uint8_t> pixels(n * n);
-    for (int i = 0; i < n * n; ++i) pixels[i] = ToByte((values[i] - lowest) / span);
-    auto texture = Texture::FromPixels(n, n, pixels, Texture::Format::Alpha8, Texture::Filter::Mipmapped);
-    texture->SetRepeat(true);
-    texture->SetName("Clouds");
-    return texture;
-}
-
-std::shared_ptr<Texture> MakeSoftDot() {
-    constexpr int n = kSoftDotPixels;
-    std::vector<std::uint8_t> pixels(n * n * 4);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
-                        dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-            const float fade = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-            std::uint8_t* p = &pixels[(y * n + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = ToByte(fade * fade);
-        }
-    }
-    auto texture = Texture::FromPixels(n, n, pixels);
-    texture->SetName("Soft Dot");
-    return texture;
-}
-
 void SetUpQuadBuffers() {
     glGenVertexArrays(1, &resources.quadArray);
     glBindVertexArray(resources.quadArray);
@@ -715,15 +672,7 @@ void SetUpQuadBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, resources.quadVertices);
     glGenBuffers(1, &resources.quadIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resources.quadIndices);
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), offset(offsetof(QuadVertex, color)));
+    DescribeVertexLayout();
     glBindVertexArray(0);
 }
 
@@ -783,8 +732,9 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     switch (camera.clear) {
         case ClearMode::Sky:
         case ClearMode::Color: {
+            // A picture for a tile may keep a see-through background.
             const Color c = camera.clear == ClearMode::Sky ? RenderSettings::skyHorizon : camera.background;
-            glClearColor(c.r, c.g, c.b, 1);
+            glClearColor(c.r, c.g, c.b, camera.clear == ClearMode::Sky ? 1 : c.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -799,7 +749,10 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
         glBindTexture(GL_TEXTURE_2D, resources.shadowTexture);
     }
 
-    std::vector<DrawItem> opaque, transparent;
+    // Kept from frame to frame, so that drawing allocates nothing once the lists have grown.
+    static std::vector<DrawItem> opaque, transparent;
+    opaque.clear();
+    transparent.clear();
     CollectMeshItems(camera, frustum, opaque, transparent);
     CollectEffects(camera, frustum, transparent);
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -826,22 +779,20 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     }
     SetDepthWrite(true);
     SetBlend(BlendMode::Opaque);
+    SetMirrored(false);
     glBindVertexArray(0);
 }
 
-void WarmUpScenePass() {
-    auto target = RenderTarget::Make(kWarmUpPixels, kWarmUpPixels);
-    glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
-    glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+namespace {
+
+void WarmUpInto() {
     glEnable(GL_DEPTH_TEST);
     RenderStats ignored;
     ResetPassState();
     pass.stats = &ignored;
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
-    const ProgramId meshPrograms[] = {
-        ProgramId::Lit,   ProgramId::LitCutout,   ProgramId::LitShadowed, ProgramId::LitShadowedCutout,
-        ProgramId::Unlit, ProgramId::UnlitCutout, ProgramId::Particles};
-    for (const ProgramId id : meshPrograms) {
+    for (int i = 0; i <= static_cast<int>(ProgramId::Particles); ++i) {
+        const auto id = static_cast<ProgramId>(i);
         for (const BlendMode blend :
              {BlendMode::Opaque, BlendMode::Cutout, BlendMode::Transparent, BlendMode::Additive}) {
             const Program& p = UseProgram(id);
@@ -854,7 +805,21 @@ void WarmUpScenePass() {
         }
     }
     DrawSky();
+}
+
+}  // namespace
+
+void WarmUpScenePass() {
+    // Drivers may build code per kind of picture too: a target of the renderer's own, and the window's.
+    auto target = RenderTarget::Make(kWarmUpPixels, kWarmUpPixels);
+    for (const GLuint framebuffer : {target->DrawFramebuffer(), 0u}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+        WarmUpInto();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glFinish();
 }
 

@@ -17,6 +17,7 @@ out vec2 vUv;
 out vec4 vColor;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
 out vec4 vShadow;
 #endif
 void main() {
@@ -26,11 +27,14 @@ void main() {
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
     vColor = aColor;
 #ifdef SHADOWS
-    vShadow = uShadowMatrix * world;
+    // Looked up a little off the surface, so that it does not shadow itself in speckles.
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowBias, 1.0);
 #endif
     gl_Position = uViewProjection * world;
 }
 )";
+
+// Texture lookups are the dearest step of a software rasteriser, so programs without TEXTURED skip them.
 
 // One triangle that covers the screen, at the far plane.
 const char* const kScreenVertex = R"(
@@ -75,7 +79,8 @@ vec3 StudioLinear(vec3 d) {
 }
 
 vec3 Environment(vec3 d) {
-    return uStudio > 0.5 ? StudioLinear(d) : SkyLinear(d);
+    if (uStudio > 0.5) return StudioLinear(d);
+    return SkyLinear(d);
 }
 
 vec3 Tone(vec3 c) {
@@ -98,7 +103,7 @@ uniform sampler2D uMainTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec4 uSurface;
-uniform vec3 uSpecColor;
+uniform vec4 uSpecColor;
 uniform vec4 uFresnelColor;
 uniform float uCutoff;
 uniform vec2 uGroundY;
@@ -115,13 +120,19 @@ uniform vec2 uShadowTexel;
 #endif
 out vec4 oColor;
 
+// Close to pow(n.h, power) at a fraction of its cost, normalised so that sharp highlights are bright; the
+// brightness stops growing where a flat polished panel facing a lamp would only show a white square.
 float Highlight(vec3 n, vec3 h, float power) {
-    return pow(max(dot(n, h), 0.0), power) * (power + 8.0) * 0.0397887;
+    float t = max(dot(n, h), 0.0);
+    return t / (power - power * t + t) * (min(power, 400.0) + 8.0) * 0.0397887;
 }
 
 void main() {
+    vec4 base = uColor * vec4(vColor.rgb * vColor.rgb, vColor.a);
+#ifdef TEXTURED
     vec4 texel = texture(uMainTexture, vUv);
-    vec4 base = uColor * vec4(vColor.rgb * vColor.rgb, vColor.a) * vec4(texel.rgb * texel.rgb, texel.a);
+    base *= vec4(texel.rgb * texel.rgb, texel.a);
+#endif
 #ifdef CUTOUT
     if (base.a < uCutoff) discard;
 #endif
@@ -135,13 +146,15 @@ void main() {
     float smoothness = uSurface.y;
     float occlusion = mix(1.0, clamp(0.4 + (vWorld.y - uGroundY.x) * 1.2, 0.4, 1.0), uSurface.z);
 
-    float grazing = pow(1.0 - ndv, 5.0);
-    vec3 f0 = mix(uSpecColor, base.rgb, metallic);
+    float edge = 1.0 - ndv;
+    float grazing = edge * edge;
+    grazing *= grazing * edge;
+    vec3 f0 = mix(uSpecColor.rgb, base.rgb, metallic);
     vec3 rim = mix(vec3(1.0), uFresnelColor.rgb, uFresnelColor.a);
     vec3 reflectance = f0 + (rim * max(smoothness, f0.g) - f0) * grazing;
     vec3 diffuse = base.rgb * (1.0 - metallic);
     diffuse = mix(diffuse, uFresnelColor.rgb, uFresnelColor.a * (1.0 - ndv) * (1.0 - ndv) * 0.6);
-    float power = exp2(smoothness * 11.0) + 2.0;
+    float power = uSpecColor.w;
 
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 color = diffuse * ambient * occlusion;
@@ -161,6 +174,7 @@ void main() {
     vec3 h = normalize(uSunDirection + v);
     color += (diffuse + reflectance * Highlight(n, h, power) * uGroundY.y) * uSunColor * sunLight;
 
+#ifdef LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l = uLightPosition[i].xyz - vWorld;
         float d2 = dot(l, l);
@@ -176,6 +190,7 @@ void main() {
         color += (diffuse + reflectance * Highlight(n, hl, power) * uGroundY.y) * uLightColor[i].rgb * nl *
                  falloff * falloff * cone;
     }
+#endif
 
     vec3 environment = mix(ambient, Environment(reflect(-v, n)), smoothness * smoothness);
     color += environment * reflectance * uSurface.w * occlusion;
@@ -198,7 +213,10 @@ uniform vec3 uEmission;
 uniform float uCutoff;
 out vec4 oColor;
 void main() {
-    vec4 c = uColor * vColor * texture(uMainTexture, vUv);
+    vec4 c = uColor * vColor;
+#ifdef TEXTURED
+    c *= texture(uMainTexture, vUv);
+#endif
 #ifdef CUTOUT
     if (c.a < uCutoff) discard;
 #endif

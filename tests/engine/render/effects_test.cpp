@@ -54,6 +54,34 @@ TEST_F(RenderTest, ParticlesInWorldSpaceStayBehindAMovingSource) {
     EXPECT_EQ(carried.PointToWorld(local.Particles().front().position), (Vec3{0, 0, 50}));
 }
 
+TEST_F(RenderTest, StretchedParticlesStreakAlongTheirMotion) {
+    SceneObject& cloud = SceneObject::Create("Rain");
+    cloud.SetPosition({0, 0, 6});
+    ParticleSystem& rain = cloud.Add<ParticleSystem>();
+    rain.playOnStart = false;
+    rain.speed = 0;
+    rain.startSize = rain.endSize = 0.2f;
+    rain.startColor = rain.endColor = kWhite;
+    rain.lifetimeSeconds = 10;
+    RunFrames(1);
+    rain.Emit(1);
+    const auto litRows = [this] {
+        const Image image = Draw();
+        int rows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            float brightest = 0;
+            for (int x = kWidth / 2 - 4; x <= kWidth / 2 + 4; ++x) brightest = std::max(brightest, image.At(x, y).r);
+            rows += brightest > 0.05f;
+        }
+        return rows;
+    };
+    const int still = litRows();
+    rain.velocityStretch = 1;
+    rain.gravity = 1;
+    RunFrames(6);
+    EXPECT_GT(litRows(), still * 3) << "a falling drop is drawn as a streak";
+}
+
 TEST_F(RenderTest, SpritesFaceTheCamera) {
     SceneObject& sign = SceneObject::Create("Sign");
     sign.SetPosition({0, 0, 5});

@@ -19,6 +19,12 @@ TEST_F(RenderTest, LitCubeIsBrighterOnTheSunsSide) {
     const Color left = At(image, 0.45f, 0.5f), right = At(image, 0.55f, 0.5f);
     EXPECT_GT(Brightness(right), Brightness(left) + 0.3f);
     EXPECT_GT(Brightness(left), 0.05f) << "ambient light reaches the shaded side";
+
+    // Mirrored by a negative scale, as one side of a car made from the other, a cube looks the same.
+    cube.SetLocalScale({-1, 1, 1});
+    const Image mirrored = Draw();
+    EXPECT_NEAR(Brightness(At(mirrored, 0.45f, 0.5f)), Brightness(left), 0.03f);
+    EXPECT_NEAR(Brightness(At(mirrored, 0.55f, 0.5f)), Brightness(right), 0.03f);
 }
 
 TEST_F(RenderTest, EmissionShowsInTheDark) {

@@ -76,7 +76,12 @@ TEST_F(RenderTest, PaintFinishesLookDifferent) {
         Color fresnel;
     };
     const Finish finishes[] = {{0.1f, 0.97f, {}}, {0.01f, 0.24f, {}}, {0.02f, 0.34f, {0.1f, 0.9f, 0.3f, 1}}};
-    std::vector<Color> looks;
+    // Over the ball: its brightest pixel (the glint) and its mean colour.
+    struct Look {
+        float glint = 0;
+        Color mean{0, 0, 0, 0};
+    };
+    std::vector<Look> looks;
     for (const Finish& finish : finishes) {
         auto paint = Material::Make("Lit");
         paint->SetMainColor({0.6f, 0.05f, 0.05f, 1});
@@ -84,15 +89,24 @@ TEST_F(RenderTest, PaintFinishesLookDifferent) {
         paint->SetFloat("_Smoothness", finish.smoothness);
         paint->SetColor("_FresnelColor", finish.fresnel);
         SceneObject& ball = AddMesh("Ball", Mesh::Sphere(), paint, {0, 0, 3}, {2, 2, 2});
-        looks.push_back(At(Draw(), 0.5f, 0.72f));
+        const Image image = Draw();
+        Look look;
+        int count = 0;
+        for (int y = kHeight / 4; y < kHeight * 3 / 4; ++y) {
+            for (int x = kWidth * 2 / 5; x < kWidth * 3 / 5; ++x) {
+                const Color c = image.At(x, y);
+                look.glint = std::max(look.glint, c.r + c.g + c.b);
+                look.mean = look.mean + c;
+                ++count;
+            }
+        }
+        look.mean = look.mean * (1.0f / static_cast<float>(count));
+        looks.push_back(look);
         ball.Destroy();
         RunFrames(1);
     }
-    const auto differ = [](Color a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    };
-    EXPECT_GT(differ(looks[0], looks[1]), 0.08f) << "gloss against matte";
-    EXPECT_GT(differ(looks[1], looks[2]), 0.08f) << "a tinted rim";
+    EXPECT_GT(looks[0].glint, looks[1].glint + 0.3f) << "gloss has a sharp glint that matte lacks";
+    EXPECT_GT(looks[2].mean.g, looks[1].mean.g + 0.02f) << "a tinted rim";
 }
 
 }  // namespace

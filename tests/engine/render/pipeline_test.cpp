@@ -85,6 +85,12 @@ TEST_F(RenderTest, ACameraWithATargetDrawsIntoItsTexture) {
     EXPECT_EQ(image.At(32, 24), (Color{1, 0, 1, 1}));
     EXPECT_EQ(image.At(1, 1), (Color{0, 0, 1, 1}));
     EXPECT_EQ(picture.target->ColorTexture()->Width(), 64);
+
+    picture.background = kTransparent;  // A tile's picture over the widget behind it.
+    picture.Render();
+    const Image cutOut = picture.target->ReadPixels();
+    EXPECT_EQ(cutOut.At(1, 1).a, 0);
+    EXPECT_EQ(cutOut.At(32, 24), (Color{1, 0, 1, 1}));
     EXPECT_EQ(Camera::Main(), camera) << "a camera with a target never becomes the main one";
 }
 

@@ -48,12 +48,31 @@ std::shared_ptr<Texture> RoadTexture() {
     return texture;
 }
 
-// A sunny road with painted shapes standing in for cars, to look at: the picture goes to the build folder.
-TEST(RenderShowcase, SunnyRoad) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Window::Open({"showcase", kShowWidth, kShowHeight, true});
-    Renderer::Initialize();
-    Renderer::SetDrawingEnabled(false);
+// Scenes to look at, larger than the other tests draw; each writes its picture to the build folder.
+class Showcase : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Window::Open({"showcase", kShowWidth, kShowHeight, true});
+        Renderer::Initialize();
+        Renderer::SetDrawingEnabled(false);
+    }
+
+    void TearDown() override {
+        Renderer::Shutdown();
+        Window::Close();
+    }
+
+    static Image Shoot(const char* file) {
+        Renderer::RenderFrame();
+        Image image = Renderer::ReadPixels();
+        EXPECT_TRUE(WritePng(BuildPath(file), image));
+        return image;
+    }
+};
+
+// Painted shapes stand in for cars.
+TEST_F(Showcase, SunnyRoad) {
     Quality::SetLevel(Quality::kLevelCount - 1);
 
     SceneObject& eye = SceneObject::Create("Camera");
@@ -113,17 +132,110 @@ TEST(RenderShowcase, SunnyRoad) {
     puffs.material->SetBlend(BlendMode::Transparent);
     RunFrames(40);
 
-    Renderer::RenderFrame();
-    const Image image = Renderer::ReadPixels();
-    const std::string path = BuildPath("render_showcase.png");
-    ASSERT_TRUE(WritePng(path, image));
-    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    const Image image = Shoot("render_showcase.png");
+    EXPECT_GT(std::filesystem::file_size(BuildPath("render_showcase.png")), 10000u);
     EXPECT_GT(Renderer::Stats().drawCalls, 60);
 
     const Color sky = image.At(kShowWidth / 2, kShowHeight - 4);
     EXPECT_GT(sky.b, sky.r) << "the sky is blue overhead";
-    Renderer::Shutdown();
-    Window::Close();
+}
+
+// A dark studio: strip lights overhead in the reflections and a glossy floor.
+TEST_F(Showcase, Showroom) {
+    RenderSettings::reflections = Reflections::Studio;
+    RenderSettings::fog = false;
+    RenderSettings::ambientSky = Color::Hex(0x30343C);
+    RenderSettings::ambientGround = Color::Hex(0x101114);
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPose({5.2f, 1.6f, -5.4f}, Quat::LookRotation(Vec3{-5.2f, -1.0f, 5.4f}.Normalized()));
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 35;
+    camera.clear = ClearMode::Color;
+    camera.background = Color::Hex(0x0B0C0F);
+
+    auto floor = Material::Make("Lit", "Floor");
+    floor->SetMainColor(Color::Hex(0x15171B));
+    floor->SetFloat("_Smoothness", 0.9f);
+    SceneObject& ground = SceneObject::Create("Floor");
+    ground.SetRotation(Quat::Euler(90, 0, 0));
+    ground.SetLocalScale({40, 40, 1});
+    ground.Add<MeshRenderer>(Mesh::Quad(), floor);
+
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetPosition({0, 0.65f, 0});
+    car.SetLocalScale({1.9f, 1.2f, 4.5f});
+    car.Add<MeshRenderer>(Mesh::Sphere(), Paint(Color::Hex(0xC8102E), 0.1f, 0.97f));
+    for (const float x : {-3.0f, 3.0f}) {
+        SceneObject& lamp = SceneObject::Create("Strip");
+        lamp.SetPosition({x, 3.5f, 0});
+        Light& light = lamp.Add<Light>();
+        light.range = 9;
+        light.intensity = 2.5f;
+        light.color = Color::Hex(0xDDE6FF);
+    }
+    const Image image = Shoot("render_showroom.png");
+    const Color corner = image.At(4, kShowHeight - 4);
+    EXPECT_LT(corner.r + corner.g + corner.b, 0.3f) << "a dark room";
+}
+
+// Night: lamps over the road, head lights ahead and glowing tail lights.
+TEST_F(Showcase, NightRoad) {
+    RenderSettings::skyZenith = Color::Hex(0x05070D);
+    RenderSettings::skyHorizon = Color::Hex(0x1A2233);
+    RenderSettings::skyGround = Color::Hex(0x07080A);
+    RenderSettings::cloudCover = 0;
+    RenderSettings::fogColor = Color::Hex(0x1A2233);
+    RenderSettings::ambientSky = Color::Hex(0x1E2636);
+    RenderSettings::ambientGround = Color::Hex(0x0B0B0D);
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPose({1.75f, 2.1f, -6.2f}, Quat::Euler(8, 0, 0));
+    eye.Add<Camera>().fieldOfView = 50;
+
+    auto road = Material::Make("Lit", "Road");
+    road->SetTexture("_MainTex", RoadTexture());
+    road->SetTextureScale({1, 40});
+    road->SetFloat("_Smoothness", 0.75f);
+    SceneObject& ground = SceneObject::Create("Road");
+    ground.SetPose({0, 0, 180}, Quat::Euler(90, 0, 0));
+    ground.SetLocalScale({16, 400, 1});
+    ground.Add<MeshRenderer>(Mesh::Quad(), road);
+
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& lamp = SceneObject::Create("Lamp");
+        lamp.SetPosition({(i % 2 ? 1.0f : -1.0f) * 8, 8, static_cast<float>(i) * 20 + 5});
+        Light& light = lamp.Add<Light>();
+        light.range = 16;
+        light.intensity = 2;
+        light.color = Color::Hex(0xFFC880);
+    }
+    SceneObject& head = SceneObject::Create("Head Lights");
+    head.SetPose({1.75f, 0.8f, 0}, Quat::Euler(6, 0, 0));
+    Light& beam = head.Add<Light>();
+    beam.type = LightType::Spot;
+    beam.range = 40;
+    beam.spotAngle = 50;
+    beam.intensity = 1.6f;
+
+    auto tail = Material::Make("Lit", "Tail");
+    tail->SetMainColor({0.3f, 0, 0, 1});
+    tail->SetColor("_EmissionColor", {2.2f, 0.05f, 0.02f, 1});
+    auto body = Paint(Color::Hex(0x1C3D7A), 0.3f, 0.92f);
+    for (int i = 0; i < 4; ++i) {
+        const float z = 14 + static_cast<float>(i) * 12, x = i % 2 ? -1.75f : 1.75f;
+        SceneObject& car = SceneObject::Create("Car");
+        car.SetPosition({x, 0.7f, z});
+        car.SetLocalScale({1.8f, 1.1f, 4.4f});
+        car.Add<MeshRenderer>(Mesh::Cube(), body);
+        for (const float side : {-0.6f, 0.6f}) {
+            SceneObject& lamp = SceneObject::Create("Tail");
+            lamp.SetPosition({x + side, 0.9f, z - 2.21f});
+            lamp.SetLocalScale({0.35f, 0.12f, 0.02f});
+            lamp.Add<MeshRenderer>(Mesh::Cube(), tail);
+        }
+    }
+    Shoot("render_night.png");
 }
 
 }  // namespace

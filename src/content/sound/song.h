@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace dravelin::synth {
+
+enum class Drum { Kick, Snare, Clap, ClosedHat, OpenHat, Tom };
+enum class Voice { Bass, Lead, Pad, Pluck, Bell };
+
+// A piece of music written on a grid of sixteenth notes and rendered as one seamless stereo loop: whatever rings past
+// the end of the last bar sounds again over the start of the first, as it would when the loop comes round.
+class Song {
+public:
+    static constexpr int kStepsPerBar = 16;
+
+    Song(double beatsPerMinute, int bars, std::uint64_t seed);
+
+    int Steps() const { return steps_; }
+    int Bars() const { return steps_ / kStepsPerBar; }
+
+    // Swing delays every second sixteenth by that share of a sixteenth.
+    void SetSwing(float share) { swing_ = share; }
+
+    void Hit(Drum drum, int step, float gain = 1);
+    // A note of a MIDI key (69 is the A of 440 Hz), `length` sixteenths long, panned -1 (left) to 1 (right).
+    void Play(Voice voice, int step, double length, int key, float gain = 1, float pan = 0);
+
+    // Left and right interleaved, levelled below full scale; a whole number of frames that loops without a seam.
+    std::vector<float> Render() const;
+
+private:
+    struct Bus {
+        std::vector<float> left, right;
+    };
+
+    long StartFrame(int step) const;
+    void Add(Bus& bus, long start, const std::vector<float>& sound, float gain, float pan);
+
+    double framesPerStep_;
+    int steps_;
+    long frames_;
+    float swing_ = 0;
+    std::uint64_t seed_;
+    std::uint64_t notes_ = 0;
+    Bus drums_, bass_, lead_, pad_, pluck_;
+};
+
+}  // namespace dravelin::synth

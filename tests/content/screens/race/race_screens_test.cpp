@@ -1,0 +1,113 @@
+#include "content/screens/race/race_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "../../../game/race/race_fixture.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/lookup.h"
+#include "engine/ui/screen_reader.h"
+#include "engine/ui/ui_screen.h"
+
+namespace dravelin::test {
+namespace {
+
+std::optional<ScreenItem> Shown(std::string_view labelOrName) {
+    std::optional<ScreenItem> item = ScreenReader::Find(labelOrName);
+    return item && item->onScreen && !item->covered ? item : std::nullopt;
+}
+
+void Press(std::string_view labelOrName) {
+    const std::optional<ScreenItem> item = Shown(labelOrName);
+    ASSERT_TRUE(item && item->kind == ScreenItem::Kind::Control && item->interactable) << labelOrName;
+    Input::FeedPointer(Pointer::kMouseId, item->Center(), true);
+    RunFrames(1);
+    Input::FeedPointer(Pointer::kMouseId, item->Center(), false);
+    // Long enough for a panel to grow in.
+    RunFrames(20);
+}
+
+// Every text and control that is shown lies wholly inside the window, but for badges slid all the way out.
+void ExpectAllOnScreen(const char* when) {
+    const Vec2 window = UiScreen::Size();
+    for (const ScreenItem& item : ScreenReader::Items()) {
+        const Vec2 low = item.rect.Min(), high = item.rect.Max();
+        const bool wayOut = high.x <= 0 || low.x >= window.x || high.y <= 0 || low.y >= window.y;
+        if (wayOut) continue;
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= window.x && high.y <= window.y)
+            << item.label << " " << when << " at " << low.x << ", " << low.y << " to " << high.x << ", " << high.y;
+    }
+}
+
+// A race scene with its screens, as a scene recipe puts them in.
+void RaceWithScreens(Vec2 window) {
+    UiScreen::SetSize(window);
+    SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
+    screens::RegisterRaceScreenTemplates();
+    Scenes::Register({"Screen Highway", 2, [] {
+                          Resources::Load<const Template>(screens::kRaceScreensTemplate)->Instantiate();
+                          ZD_GamePlayHandler& race = SceneObject::Create("Race").Add<ZD_GamePlayHandler>();
+                          race.spawnLocation = SceneObject::Create("Spawn");
+                      }});
+    Scenes::Load("Screen Highway");
+    RunFrames(3);
+}
+
+TEST(RaceScreens, CountDownPanelPauseAndResults) {
+    RaceWithScreens({1280, 720});
+    EXPECT_TRUE(Shown("SCORE"));
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("3"));
+    RunCountdown();
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("KM/H"));
+    EXPECT_FALSE(Shown("PAUSED"));
+    ExpectAllOnScreen("driving");
+
+    Press("Pause");
+    EXPECT_TRUE(Shown("PAUSED"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Shown("Pause"));  // the menu covers the panel
+    Press("RESUME");
+    EXPECT_FALSE(Shown("PAUSED"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+    Player().GameOver();
+    RunSeconds(1.2);
+    EXPECT_TRUE(Shown("RESULTS"));
+    RunSeconds(4);  // the lines slide in and count up
+    const ZD_UIGameOverPanel& results = *FindFirst<ZD_UIGameOverPanel>();
+    const RaceEarnings& paid = results.playerScores;
+    EXPECT_EQ(results.totalMoney->text, std::to_string(paid[0] + paid[1] + paid[2] + paid[3]));
+    EXPECT_EQ(results.totalDistanceMoney->text, std::to_string(paid[0]));
+    EXPECT_FALSE(Shown("PAUSED"));
+    EXPECT_FALSE(Shown("KM/H"));
+    EXPECT_TRUE(Shown("MAIN MENU"));
+    // No video can be shown here, so no button offers one.
+    EXPECT_FALSE(ScreenReader::Find("EARN x2"));
+    ExpectAllOnScreen("results");
+
+    Press("RESTART");
+    RunFrames(2);
+    EXPECT_FALSE(Race().gameStarted);
+    EXPECT_FALSE(Shown("RESULTS"));
+    EXPECT_TRUE(Shown("SCORE"));
+}
+
+TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {
+    for (const Vec2 window : {Vec2{1024, 768}, Vec2{2560, 1080}}) {
+        RaceWithScreens(window);
+        RunCountdown();
+        ExpectAllOnScreen("driving");
+        Press("Pause");
+        ExpectAllOnScreen("paused");
+        Press("RESUME");
+        Player().GameOver();
+        RunSeconds(5);
+        EXPECT_TRUE(Shown("RESULTS")) << window.x;
+        ExpectAllOnScreen("results");
+    }
+}
+
+}  // namespace
+}  // namespace dravelin::test

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "drive_rig.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/maths.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "support/harness.h"
+#include "vehicle/caliper_follower.h"
+#include "vehicle/car_light.h"
+#include "vehicle/one_shot_sound.h"
+#include "vehicle/vehicle_tuning.h"
+
+namespace dravelin::test {
+namespace {
+
+TEST(Tuning, SuspensionDistancesNeverGoBelowTheSafeMinimumOfTheirAxle) {
+    struct Case {
+        const char* car;
+        bool rear;
+        float asked, applied;
+    };
+    const Case cases[] = {
+        {"Skala", false, 0.1f, 0.14f},  {"Skala", false, 0.25f, 0.25f},  {"Skala", true, 0.15f, 0.15f},
+        {"M3_E36", true, 0.15f, 0.17f}, {"M3_E36", false, 0.15f, 0.15f}, {"M3_E36", true, 0.2f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        DriveRig rig;
+        CarController& car = rig.Spawn(*FindCarSpec(c.car), FindCarSpec(c.car)->stock, 0, false);
+        if (c.rear) {
+            VehicleTuning::SetRearSuspensionsDistances(car, c.asked);
+        } else {
+            VehicleTuning::SetFrontSuspensionsDistances(car, c.asked);
+        }
+        for (const Ref<CarWheel>& wheel : car.wheels) {
+            const float expected = wheel->IsFront() == !c.rear ? c.applied : CarWheel::kDefaultSuspensionDistance;
+            EXPECT_FLOAT_EQ(wheel->suspensionDistance, expected) << c.car << (c.rear ? " rear " : " front ") << c.asked;
+        }
+    }
+}
+
+TEST(Tuning, ALongerTravelRaisesTheCarAndCamberTipsOnlyItsAxle) {
+    DriveRig rig;
+    const CarSpec& spec = *FindCarSpec("Skala");
+    CarController& car = rig.Spawn(spec, spec.stock, 0, false);
+    rig.Drive(2, [](const CarController&, float) { return DriverInputs{}; });
+    const float low = car.Object().Position().y;
+    VehicleTuning::SetFrontSuspensionsDistances(car, 0.3f);
+    VehicleTuning::SetRearSuspensionsDistances(car, 0.3f);
+    VehicleTuning::SetFrontCambers(car, -3);
+    VehicleTuning::SetRearCambers(car, 5);
+    rig.Drive(2, [](const CarController&, float) { return DriverInputs{}; });
+    EXPECT_GT(car.Object().Position().y, low + 0.03f);
+    EXPECT_EQ(car.Wheel(WheelPlace::FrontRight)->camberDegrees, -3);
+    EXPECT_EQ(car.Wheel(WheelPlace::RearLeft)->camberDegrees, 5);
+    // The visible wheels lean by it, each to its own side.
+    const float tilt = car.FrontLeftWheelTransform()->LocalRotation().z;
+    EXPECT_LT(tilt * car.FrontRightWheelTransform()->LocalRotation().z, 0);
+}
+
+TEST(Tuning, ARimReplacesTheShownWheelsAndBringsItsSize) {
+    DriveRig rig;
+    const CarSpec& spec = *FindCarSpec("Skala");
+    CarController& car = rig.Spawn(spec, spec.stock, 0, false);
+    const TemplatePtr rim = Template::Make("Rim 7", [](SceneObject& root) { root.Add<WheelModel>().radius = 0.36f; });
+    const Ref<SceneObject> stock = car.FrontLeftWheelTransform();
+
+    VehicleTuning::ChangeWheels(car, *rim, true);
+    for (const Ref<CarWheel>& wheel : car.wheels) {
+        EXPECT_EQ(wheel->model->Name(), "Rim 7(Clone)");
+        EXPECT_FLOAT_EQ(wheel->radius, 0.36f);
+    }
+    EXPECT_FALSE(stock->IsActiveSelf());
+    // Refitting keeps the radius when asked to.
+    VehicleTuning::ChangeWheels(car, *rim, false);
+    EXPECT_EQ(car.FrontLeftWheelTransform()->Parent()->ChildCount(), 3);
+
+    // The stock wheel, shown again by whoever takes the rims off, is the one that moves.
+    for (const Ref<SceneObject>& child : stock->Parent()->Children()) child->SetActive(child == stock);
+    RunFrames(1);
+    EXPECT_EQ(car.FrontLeftWheelTransform(), stock);
+}
+
+TEST(Tuning, ColoursGoToTheLampsAndTheSmokeAndRoundTripThroughThePreferences) {
+    DriveRig rig;
+    const CarSpec& spec = *FindCarSpec("Skala");
+    CarController& car = rig.Spawn(spec, spec.stock, 0, false);
+    const Color blue{0.1f, 0.2f, 0.9f, 1};
+    VehicleTuning::SetHeadlightsColor(car, blue);
+    VehicleTuning::SetSmokeColor(car, blue);
+    EXPECT_EQ(VehicleTuning::HeadlightsColor(car), blue);
+    EXPECT_EQ(car.Wheel(WheelPlace::RearLeft)->smokeColor, blue);
+    for (const Ref<CarLight>& lamp : car.Object().GetAllInChildren<CarLight>()) {
+        if (lamp->type == CarLight::Type::Brakelight) {
+            EXPECT_NE(lamp->color, blue);
+        }
+    }
+
+    VehicleTuning::SaveColor("Skala(Clone)_HeadlightsColor", {0.3f, 0.1f, 1, 0.5f});
+    EXPECT_EQ(VehicleTuning::LoadColor("Skala(Clone)_HeadlightsColor"), (Color{0.3f, 0.1f, 1, 0.5f}));
+    EXPECT_EQ(VehicleTuning::LoadColor("Skala(Clone)_WheelsSmokeColor"), std::nullopt);
+    for (const char* damaged : {"", "1;2;3", "1;2;3;4;5", "a;b;c;d", "1;2;3;4x"}) {
+        PlainPrefs().SetString("Broken", damaged);
+        EXPECT_EQ(VehicleTuning::LoadColor("Broken"), std::nullopt) << damaged;
+    }
+}
+
+TEST(Calipers, RideAndSteerWithTheirWheelButDoNotSpin) {
+    DriveRig rig;
+    const CarSpec& spec = *FindCarSpec("Skala");
+    CarController& car = rig.Spawn(spec, spec.stock, 40);
+    const Ref<CarWheel> wheel = car.Wheel(WheelPlace::FrontLeft);
+    SceneObject& caliper = wheel->modelHolder->AddChild("Caliper", {0.1f, 0, 0});
+    caliper.Add<CaliperFollower>().wheel = wheel;
+    rig.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = 1}; });
+    EXPECT_NEAR(caliper.LocalPosition().y, -wheel->Extension(), 1e-5f);
+    EXPECT_NEAR(caliper.LocalPosition().x, 0.1f, 1e-5f);
+    EXPECT_NE(wheel->SteerDegrees(), 0);
+    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().y), wheel->SteerDegrees(), 1e-3f);
+    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().x), 0, 1e-3f);
+}
+
+TEST(OneShotSound, PlaysOnceWhereTheObjectIsAndGoesWhenTheClipEnds) {
+    SceneObject& garage = SceneObject::Create("Garage");
+    garage.SetPosition({3, 0, 4});
+    const auto clip = AudioClip::FromWave("Click", 0.5, [](double) { return 0.0f; });
+    AudioSource* source = PlayOneShotSound(garage, clip, 0.8f);
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Object().Position(), (Vec3{3, 0, 4}));
+    const Ref<SceneObject> holder = &source->Object();
+    RunSeconds(0.6);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(PlayOneShotSound(garage, nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace dravelin::test
