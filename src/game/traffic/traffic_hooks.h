@@ -7,18 +7,18 @@ namespace dravelin {
 
 class SceneObject;
 
-// What the traffic needs of the race and of the online room. The race and the online side fill these in; an empty
-// one means the feature is absent: no race controller, or a race played alone.
+// What the traffic needs of the race and of the online room. The race's state is read from the race controller
+// unless something stands in for it; the online side fills in the rest, and an empty one means a race played alone.
 struct TrafficHooks {
-    // A race controller stands in this scene; it has handed over control; it runs the two-way mode.
-    static inline std::function<bool()> raceExists;
-    static inline std::function<bool()> raceStarted;
-    static inline std::function<bool()> twoWay;
-    // The race is set at night, when traffic drives with its head lamps on.
-    static inline std::function<bool()> night;
+    // A race controller stands in this scene; it has handed over control; it runs the two-way mode; it is set at
+    // night, when traffic drives with its head lamps on.
+    static std::function<bool()> raceExists;
+    static std::function<bool()> raceStarted;
+    static std::function<bool()> twoWay;
+    static std::function<bool()> night;
 
-    // Inside a realtime room, and this client is its master.
-    static inline std::function<bool()> inRoom;
+    // Inside a realtime room (as the race knows it), and this client is its master.
+    static std::function<bool()> inRoom;
     static inline std::function<bool()> isMasterClient;
     // A networked copy of the resource at that path, at the origin; its root, or none.
     static inline std::function<SceneObject*(std::string_view resourcePath)> spawnNetworked;

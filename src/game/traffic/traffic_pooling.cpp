@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/lookup.h"
 #include "game/traffic/bounds_extension.h"
+#include "game/traffic/race_link.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_hooks.h"
 
@@ -16,6 +17,10 @@ Ref<ZD_TrafficPooling> ZD_TrafficPooling::Instance() {
 
 bool ZD_TrafficPooling::MovesTraffic() const {
     return !TrafficHooks::InRoom() || TrafficHooks::IsMasterClient();
+}
+
+void ZD_TrafficPooling::OnCreate() {
+    LinkTrafficToRace();
 }
 
 void ZD_TrafficPooling::OnStart() {

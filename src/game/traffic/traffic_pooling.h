@@ -45,6 +45,7 @@ public:
     bool CheckIfClipping(const BoxCollider& box) const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

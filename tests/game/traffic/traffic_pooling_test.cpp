@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/render_settings.h"
+#include "game/race/race_hooks.h"
 #include "traffic_fixture.h"
 
 namespace dravelin::test {
@@ -177,6 +178,25 @@ TEST(TrafficPooling, AWorldShiftMovesTrafficWithoutAJump) {
         EXPECT_NEAR((seen.car->rigid->Velocity() - seen.velocity).Length(), 0, 0.5f);
         EXPECT_EQ(seen.car->currentLine, seen.line);
     }
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(TrafficPooling, TheRaceFindsTheTrafficItFlashes) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(2, 30, 10);
+    ASSERT_TRUE(RaceHooks::trafficCarOf && RaceHooks::trafficCars && RaceHooks::trafficLanes);
+    EXPECT_EQ(RaceHooks::trafficCarOf(*car.bodyCollider), &car.Object());
+    EXPECT_EQ(RaceHooks::trafficCarOf(SceneObject::Create("Rail").Add<BoxCollider>()), nullptr);
+    EXPECT_EQ(RaceHooks::trafficCars(), std::vector<Ref<SceneObject>>{&car.Object()});
+    EXPECT_EQ(RaceHooks::trafficLanes(), std::vector<float>(std::begin(kLaneX), std::end(kLaneX)));
+    EXPECT_EQ(RaceHooks::trafficLaneOf(car.Object()), 2);
+    car.Object().SendMessage("ChangeLinesBySelector");
+    EXPECT_NE(car.changingLines, ZD_TrafficCar::ChangingLines::Straight);
 }
 
 }  // namespace
