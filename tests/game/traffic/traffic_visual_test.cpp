@@ -1,3 +1,5 @@
+#include "content/cars/car_content.h"
+#include "content/scenes/traffic.h"
 #include "traffic_fixture.h"
 
 namespace dravelin::test {
@@ -124,6 +126,66 @@ TEST(TrafficVisual, LampsFollowTheCarAndTheScene) {
         EXPECT_EQ(light->intensity, 0);
     }
     EXPECT_FALSE(car.headLights.empty());
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+constexpr float kFitMetres = 0.3f;
+
+// Every renderer of the model but its shadow on the ground, in the world.
+Bounds Outline(SceneObject& model) {
+    Bounds outline;
+    bool first = true;
+    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || renderer->Object().Name() == "Shadow") continue;
+        const Bounds b = renderer->Object().BoundsToWorld(renderer->mesh->LocalBounds());
+        if (first) outline = b;
+        outline.Include(b);
+        first = false;
+    }
+    return outline;
+}
+
+TEST(TrafficVisual, TheGamesTrafficShowsTheLibrarysModelsWithTheirLamps) {
+    LoadRoad([] {
+        RegisterCars();
+        scenes::RegisterTraffic();
+        AddPool();
+    });
+    for (const char* name : {"Traffic Vehicle Car", "Traffic Vehicle Compact", "Traffic Vehicle Truck"}) {
+        SCOPED_TRACE(name);
+        for (int trip = 0; trip < 4; ++trip) {
+            SceneObject& object = Resources::Load<const Template>(name)->Instantiate({kLaneX[1], 0, 50}, Quat{});
+            ZD_TrafficCar& car = *object.Get<ZD_TrafficCar>();
+            const ZD_GridlockTrafficVisualAdapter& look = *car.gridlockVisualAdapter;
+            ASSERT_TRUE(look.applied);
+            const float scale = look.visualInstance->LocalScale().x;
+            EXPECT_GE(scale, 0.75f * 1.28f);
+            EXPECT_LE(scale, 1.45f * 1.28f);
+            EXPECT_EQ(look.wheelSpinTargets.size(), 4u);
+            EXPECT_FALSE(look.frontRenderers.empty());
+            EXPECT_GE(look.brakeRenderers.size(), 2u);  // tail and stop lamps
+            EXPECT_FALSE(look.leftSignalRenderers.empty());
+            EXPECT_FALSE(look.rightSignalRenderers.empty());
+            EXPECT_FALSE(car.headLights.empty());
+            EXPECT_EQ(car.signalLights.size(), 2u);
+            // What the player sees stays on what he can hit.
+            const Bounds box = car.bodyCollider->WorldBounds();
+            const Bounds seen = Outline(*look.visualInstance);
+            EXPECT_GE(seen.min.x, box.min.x - kFitMetres);
+            EXPECT_LE(seen.max.x, box.max.x + kFitMetres);
+            EXPECT_GE(seen.min.z, box.min.z - kFitMetres);
+            EXPECT_LE(seen.max.z, box.max.z + kFitMetres);
+            RunFrames(1);
+            for (const Ref<Light>& light : object.GetAllInChildren<Light>(Search::WithInactive))
+                EXPECT_FALSE(light->Enabled());
+            object.Destroy();
+        }
+    }
 }
 
 }  // namespace
