@@ -1,5 +1,7 @@
 #include "content/scenes/traffic.h"
 
+#include "content/sound/sound_names.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_settings.h"
@@ -51,6 +53,7 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     ZD_TrafficCar& car = root.Add<ZD_TrafficCar>();
     car.bodyCollider = body;
     car.maximumSpeed = kind.baseSpeed;
+    car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
 }
 
 std::shared_ptr<const ZD_GridlockTrafficLibrary> MakeLibrary() {
