@@ -6,6 +6,7 @@
 #include "content/scenes/player_cars_asset.h"
 #include "content/scenes/roadwisp_properties.h"
 #include "content/screens/popups/popups.h"
+#include "content/scenes/traffic.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
 
@@ -20,6 +21,7 @@ void RegisterContent() {
     scenes::RegisterPlayerCars();
     screens::RegisterPopupTemplates();
     scenes::RegisterFrontScenes();
+    scenes::RegisterTraffic();
 }
 
 }  // namespace dravelin
