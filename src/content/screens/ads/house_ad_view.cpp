@@ -19,8 +19,9 @@ namespace {
 constexpr Vec2 kPanelSize{1100, 660};
 constexpr Vec2 kPictureSize{1004, 300};
 constexpr float kPictureLift = 92;
-constexpr Vec2 kBannerSize{760, 72};
-constexpr float kBannerLift = 12;
+// Slim enough to sit in the bottom margin of the screens, below every control.
+constexpr Vec2 kBannerSize{900, 40};
+constexpr float kBannerLift = 4;
 constexpr Color kCover = Color::Hex(0x05070A, 0.86f);
 
 // Keeps the rewarded video's countdown and button true to the time left.
