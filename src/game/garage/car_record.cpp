@@ -3,12 +3,18 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/record/database.h"
 
 namespace dravelin::car_record {
 
 bool InShowroom() {
-    return ShowroomHooks::present && ShowroomHooks::present();
+    return static_cast<bool>(ZD_MainMenuHandler::Instance());
+}
+
+bool ShowsAnotherCar() {
+    const Ref<ZD_MainMenuHandler> showroom = ZD_MainMenuHandler::Instance();
+    return showroom && showroom->ShownCarName() != Database::Instance().CurrentCar();
 }
 
 bool InMainMenuScene() {

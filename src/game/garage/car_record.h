@@ -11,19 +11,14 @@ namespace dravelin {
 
 class Component;
 
-// What the per-car managers need to know about where they run and whose record they show.
-struct ShowroomHooks {
-    // True while the showroom of the main menu is loaded; the showroom installs it.
-    static inline std::function<bool()> present;
-    // The catalogue name of the car on display.
-    static inline std::function<std::string()> shownCarName;
-};
-
 namespace car_record {
 
 inline constexpr std::string_view kMainMenuScene = "DaduvazIdezOvov";
 
+// The showroom of the main menu is loaded.
 bool InShowroom();
+// In the showroom, the car on display is not the current car.
+bool ShowsAnotherCar();
 // The active scene is the main menu's, whether or not its showroom handler has started yet.
 bool InMainMenuScene();
 // The record of that car in a fresh copy of the car map; none when it has no entry.

@@ -17,10 +17,8 @@ void ZD_VehicleUpgrade_WheelManager::Initialize() {
 
 Routine ZD_VehicleUpgrade_WheelManager::CheckWheel() {
     co_await PhysicsStep();
-    const bool showsCurrentCar = !car_record::InShowroom() || !ShowroomHooks::shownCarName ||
-                                 ShowroomHooks::shownCarName() == Database::Instance().CurrentCar();
     int rim = CarProperty::kNone;
-    if (showsCurrentCar) {
+    if (!car_record::ShowsAnotherCar()) {
         if (const std::optional<CarProperty> car = car_record::OfCurrentCar()) rim = car->currentCarJant;
     } else {
         rim = PlainPrefs().GetInt(car_record::RootName(*this) + std::string(kSelectedWheelKey), CarProperty::kNone);
