@@ -164,3 +164,45 @@ TEST(CarDressing, BadStoredValuesLeaveTheStockParts) {
 
 }  // namespace
 }  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(CarDressing, EachPaintFinishSetsItsSurfaceAndAnUnknownOneOnlyTheColour) {
+    RegisterCarTemplates();
+    SceneObject& stock = ShowCar();
+    const Material& own = MaterialNamed(Part(stock, "Exterior/Body Paint"), "Body Paint");
+    const struct {
+        int finish;
+        float metallic, smoothness;
+    } cases[] = {
+        {0, 0.1f, 0.97f},
+        {1, 0.01f, 0.24f},
+        {2, 0.08f, 0.46f},
+        {3, 0.02f, 0.34f},
+        {4, own.GetFloat("_Metallic"), own.GetFloat("_Smoothness")},
+        {-1, own.GetFloat("_Metallic"), own.GetFloat("_Smoothness")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finish);
+        CarProperty painted;
+        painted.carBodyColor = std::vector<float>{0.5f, 0.5f, 0.1f, 1, static_cast<float>(c.finish)};
+        StoreRecord(painted);
+        SceneObject& car = ShowCar();
+        const Material& paint = MaterialNamed(Part(car, "Exterior/Body Paint"), "Body Paint");
+        EXPECT_EQ(paint.MainColor(), (Color{0.5f, 0.5f, 0.1f, 1}));
+        EXPECT_NEAR(paint.GetFloat("_Metallic"), c.metallic, kTolerance);
+        EXPECT_NEAR(paint.GetFloat("_Smoothness"), c.smoothness, kTolerance);
+        car.Destroy();
+    }
+    // Without a fifth element the record's finish index serves.
+    CarProperty fourElements;
+    fourElements.carBodyColor = std::vector<float>{0.5f, 0.5f, 0.1f, 1};
+    fourElements.matIndex = 2;
+    StoreRecord(fourElements);
+    EXPECT_NEAR(MaterialNamed(Part(ShowCar(), "Exterior/Body Paint"), "Body Paint").GetFloat("_Metallic"), 0.08f,
+                kTolerance);
+}
+
+}  // namespace
+}  // namespace dravelin::test
