@@ -21,6 +21,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
+#include "game/fuel/fuel_hooks.h"
 
 namespace dravelin {
 namespace {
@@ -64,6 +65,7 @@ void OpenGame(const LaunchOptions& options) {
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();
     InstallStartUpHooks();
+    FuelHooks::Install();
 }
 
 void StartGame() {

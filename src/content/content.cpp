@@ -4,6 +4,8 @@
 #include "content/scenes/front_scenes.h"
 #include "content/scenes/player_cars_asset.h"
 #include "content/scenes/roadwisp_properties.h"
+#include "content/scenes/traffic.h"
+#include "content/screens/ads/house_ads.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
@@ -12,12 +14,14 @@ namespace dravelin {
 
 void RegisterContent() {
     RegisterCars();
+    screens::InstallHouseAds();
     RegisterSounds();
     screens::RegisterRaceScreenTemplates();
     scenes::RegisterRoadwispProperties();
     scenes::RegisterPlayerCars();
     screens::RegisterPopupTemplates();
     scenes::RegisterFrontScenes();
+    scenes::RegisterTraffic();
 }
 
 }  // namespace dravelin
