@@ -1,5 +1,6 @@
 #include "content/scenes/intro_scene.h"
 
+#include "content/scenes/ad_manager_object.h"
 #include "content/screens/intro/intro_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,7 @@ void BuildIntroScene() {
     manager.Add<GameManager>();
     manager.Add<AppStartCrashDetection>();
     manager.Add<SetActiveScene>();
+    MakeAdManager();
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();

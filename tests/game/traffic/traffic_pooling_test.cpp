@@ -75,7 +75,10 @@ TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
         pool.placeNearest = pool.placeFarthest = 120;
         pool.trafficCars = {{Resources::Load<const Template>("Car"), 2}};
     });
-    Race().started = false;  // The test places the cars itself.
+    Race().started = false;                // The test places the cars itself.
+    static std::vector<std::string> told;  // What the other client of a room hears.
+    TrafficHooks::enableTrafficVehicle = [](SceneObject&) { told.emplace_back("on"); };
+    TrafficHooks::disableTrafficVehicle = [](SceneObject&) { told.emplace_back("off"); };
     ZD_TrafficPooling& pool = Pool();
     ASSERT_EQ(pool._trafficCars.size(), 2u);
     pool.mainCameraTransform = CameraObject();
@@ -91,6 +94,7 @@ TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
     pool.ReAlignTraffic(second);
     EXPECT_TRUE(second.Object().IsActive());
     EXPECT_FALSE(pool.CheckIfClipping(*first.triggerCollider));
+    EXPECT_EQ(told, (std::vector<std::string>{"on", "on", "off", "on"}));
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {
