@@ -1,6 +1,8 @@
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/scenes.h"
 #include "game/car/mod_applier.h"
 #include "game/garage/car_fixture.h"
+#include "game/garage/car_record.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
@@ -202,6 +204,43 @@ TEST(CarDressing, EachPaintFinishSetsItsSurfaceAndAnUnknownOneOnlyTheColour) {
     StoreRecord(fourElements);
     EXPECT_NEAR(MaterialNamed(Part(ShowCar(), "Exterior/Body Paint"), "Body Paint").GetFloat("_Metallic"), 0.08f,
                 kTolerance);
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(CarDressing, TheShowroomShowsEachCarInItsOwnPaintAndAddOnsOnlyOnTheCurrentCar) {
+    Scenes::Register({std::string(car_record::kMainMenuScene), 1, [] {}});
+    Scenes::Load(car_record::kMainMenuScene);
+    RunFrames(1);
+    CarProperty other;
+    other.currentCarSpoiler = 3;
+    other.carBodyColor = std::vector<float>{0.7f, 0.1f, 0.1f, 0.4f};
+    other.carGlassColor = std::vector<float>{0, 0.3f, 0, 0.6f};
+    StoreRecord(other, "PlayerCar1");
+    CarProperty current;
+    current.currentCarSpoiler = 2;
+    current.carPoliceLight = 1;
+    current.carBodyColor = std::vector<float>{0.1f, 0.1f, 0.7f, 0.4f};
+    StoreRecord(current);
+
+    SceneObject& shown = ShowCar();
+    EXPECT_EQ(ActiveChildren(Part(shown, "Exterior/Spoilers")), std::vector<int>{2});
+    EXPECT_EQ(ActiveChildren(Part(shown, "Exterior/Sirens")), std::vector<int>{0});
+    // Always opaque in the showroom.
+    EXPECT_EQ(MaterialNamed(Part(shown, "Exterior/Body Paint"), "Body Paint").MainColor(),
+              (Color{0.1f, 0.1f, 0.7f, 1}));
+
+    SceneObject& another = ShowCar("PlayerCar1");
+    EXPECT_TRUE(ActiveChildren(Part(another, "Exterior/Spoilers")).empty());
+    EXPECT_TRUE(ActiveChildren(Part(another, "Exterior/Sirens")).empty());
+    EXPECT_EQ(MaterialNamed(Part(another, "Exterior/Body Paint"), "Body Paint").MainColor(),
+              (Color{0.7f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(MaterialNamed(Part(another, "Exterior/Windows"), "Glass").MainColor(),
+              (Color{0.012f, 0.3f, 0.012f, 0.6f}));
 }
 
 }  // namespace
