@@ -22,6 +22,7 @@
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
 #include "game/fuel/fuel_hooks.h"
+#include "game/garage/customisation_hooks.h"
 
 namespace dravelin {
 namespace {
@@ -66,6 +67,7 @@ void OpenGame(const LaunchOptions& options) {
     PrepareMusic();
     InstallStartUpHooks();
     FuelHooks::Install();
+    CustomisationHooks::Install();
 }
 
 void StartGame() {
