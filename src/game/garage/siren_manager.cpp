@@ -1,0 +1,33 @@
+#include "game/garage/siren_manager.h"
+
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/scene_object.h"
+#include "game/car/car_body_controller.h"
+#include "game/garage/car_record.h"
+#include "game/record/database.h"
+
+namespace dravelin {
+
+void ZD_VehicleUpgrade_SirenManager::DisableAll() {
+    sirens_.Gather(Object());
+    sirens_.AllOff();
+}
+
+void ZD_VehicleUpgrade_SirenManager::Initialize() {
+    DisableAll();
+    const std::optional<CarProperty> car = car_record::OfCurrentCar();
+    selectedIndex = car ? car->carPoliceLight : kNeverBought;
+    if (selectedIndex == kOn) sirens_.SwitchOn(0);
+    // As with the spoilers, the name is that of the previous dressing.
+    if (car_record::InMainMenuScene() && cName != Database::Instance().CurrentCar()) sirens_.AllOff();
+    if (const Ref<CarBodyController> body = Object().GetInParent<CarBodyController>()) cName = body->cName;
+}
+
+void ZD_VehicleUpgrade_SirenManager::Upgrade(int state) {
+    selectedIndex = state;
+    sirens_.AllOff();
+    if (state == kOn) sirens_.SwitchOn(0);
+    PlainPrefs().SetInt(car_record::RootName(*this) + std::string(kSelectedSirenKey), state);
+}
+
+}  // namespace dravelin
