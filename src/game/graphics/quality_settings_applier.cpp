@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/lookup.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "game/front/ui_options_manager.h"
 #include "game/record/database.h"
@@ -170,10 +171,17 @@ void ZD_QualitySettingsApplier::InstallHooks() {
     installed = true;
     RecordHooks::defaultQualityLevel = &GetDefaultQualityLevel;
     RecordHooks::defaultResolutionScale = &GetDefaultResolutionScale;
-    // Each new scene's road textures get the level's filtering once.
+    // Each new scene's road textures get the level's filtering once, and its camera the draw distance. One applier
+    // lives from the first scene on, so every option change takes effect wherever the panel was opened.
     Scenes::Loaded.Subscribe([](Scene&, LoadMode) {
         lastAppliedRoadAniso = -1;
-        ApplySavedAnisotropicFiltering();
+        Ref<ZD_QualitySettingsApplier> applier = Instance();
+        if (!applier) {
+            SceneObject& object = SceneObject::Create("Quality Settings");
+            object.SurviveSceneLoads();
+            applier = &object.Add<ZD_QualitySettingsApplier>();
+        }
+        applier->Check();
     });
 }
 

@@ -47,7 +47,7 @@ public:
     // Saved graphics, far clip, listener volume and menu music volume.
     void Check();
 
-    // Gives the record its device defaults and re-filters the road of each new scene.
+    // Gives the record its device defaults and puts the saved settings onto each new scene.
     static void InstallHooks();
 
 protected:

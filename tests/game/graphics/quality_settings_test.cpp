@@ -141,5 +141,18 @@ TEST(QualitySettings, CheckPutsBackTheDrawDistanceAndVolumesOnEachOptionsChange)
     EXPECT_FLOAT_EQ(menuMusic, 0.1f);
 }
 
+TEST(QualitySettings, EveryNewSceneGetsTheSavedSettings) {
+    Applier::InstallHooks();
+    PlainPrefs().SetInt(ZD_UIOptionsManager::kDrawDistanceKey, 500);
+    Database::Instance().SetQualityLevel(0);
+    Database::Instance().SetResollutionLevel(0.5f);
+    Scenes::Register({"Settings Test", -1, [] { SceneObject::Create("Camera").Add<Camera>(); }});
+    Scenes::Load("Settings Test");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera::Main()->farClip, 500);
+    EXPECT_EQ(Quality::Level(), Applier::GetEngineQualityLevel(0));
+    EXPECT_FLOAT_EQ(Renderer::RenderScale(), 0.5f);
+}
+
 }  // namespace
 }  // namespace dravelin::test
