@@ -7,9 +7,9 @@
 #include "content/scenes/roadwisp_properties.h"
 #include "content/scenes/traffic.h"
 #include "content/screens/ads/house_ads.h"
-#include "content/screens/popups/popups.h"
 #include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/options/options_menu.h"
+#include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
 
