@@ -23,6 +23,9 @@ namespace {
 
 constexpr Vec2 kCardSize{420, 560};
 constexpr float kCardGap = 32;
+// Between the page and the buy buttons, so that both stand out.
+constexpr Color kCardFill = Color::Hex(0x12161D, 0.96f);
+constexpr Color kBuyFill = Color::Hex(0x272E3B);
 constexpr float kSectionGap = 96;
 constexpr float kPageTop = kMargin + 96 + kGap + kControlHeight + kGap;  // Under the title and the tabs.
 constexpr Vec2 kTabSize{320, kControlHeight};
@@ -52,6 +55,8 @@ SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSlide
 
 SceneObject& MakeCard(SceneObject& page, std::string name) {
     SceneObject& card = MakePanel(page, std::move(name), kCardSize);
+    // Raised, so that the cards stand off the dark page.
+    if (const Ref<UiImage> background = card.Get<UiImage>()) background->color = kCardFill;
     return card;
 }
 
@@ -76,6 +81,8 @@ void MakePack(SceneObject& page, IAPCashProcess& store, const std::string& id) {
     if (const Ref<StateLook> look = buy.Object().Get<StateLook>(); look && !look->labels.empty()) {
         look->labels.front()->color = kGold;
         look->labels.erase(look->labels.begin());
+        look->fill.normal = kBuyFill;
+        if (look->background) look->background->color = kBuyFill;
     }
     buy.onClick.AddPersistentListener([store = Ref<IAPCashProcess>(&store), id] {
         if (store) store->CashProcess(id);
@@ -168,15 +175,9 @@ void MakeResult(SceneObject& canvas) {
     Button& ok = MakeButton(panel, "Result OK", "OK", ButtonStyle::Main, nullptr, {300, kControlHeight});
     ok.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, {300, kControlHeight});
     ok.Object().Add<KeyShortcut>().key = "return";
+    // Esc closes it too; the store's way back lies covered under it.
+    ok.Object().Add<KeyShortcut>().key = "escape";
     ok.onClick.AddPersistentListener([cover = Ref<SceneObject>(&cover)] {
-        if (cover) cover->SetActive(false);
-    });
-    // Esc closes it too, before it reaches the store's way back.
-    SceneObject& escape = cover.AddChild("Escape");
-    escape.Add<RectTransform>();
-    Button& close = escape.Add<Button>();
-    escape.Add<KeyShortcut>().key = "escape";
-    close.onClick.AddPersistentListener([cover = Ref<SceneObject>(&cover)] {
         if (cover) cover->SetActive(false);
     });
 }
