@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/record/database.h"
 
@@ -21,7 +21,7 @@ public:
 
     Ref<ZD_ModApplier> currentApplier;
     Ref<SceneObject> wheelClass, upgradesClass;
-    Ref<Button> rimButton, upgradeButton;
+    Ref<Selectable> rimButton, upgradeButton;
     Ref<Text> engineUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel, nosUpgradeLevel, speedUpgradeLevel;
     CarMap prop;
     std::string ccn;
