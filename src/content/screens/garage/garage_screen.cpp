@@ -37,17 +37,17 @@ struct View {
 constexpr View kUpgradesView{180, 14};
 constexpr View kRimsView{96, 6};
 
-struct UpgradeTileSpec {
+struct UpgradeTileEntry {
     UpgradeClass upgrade;
     const char* name;
     const char* caption;
 };
 constexpr std::array kUpgrades{
-    UpgradeTileSpec{UpgradeClass::Engine, "Upgrade Engine", "ENGINE"},
-    UpgradeTileSpec{UpgradeClass::Handling, "Upgrade Handling", "HANDLING"},
-    UpgradeTileSpec{UpgradeClass::Brake, "Upgrade Brake", "BRAKE"},
-    UpgradeTileSpec{UpgradeClass::Speed, "Upgrade Speed", "SPEED"},
-    UpgradeTileSpec{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
+    UpgradeTileEntry{UpgradeClass::Engine, "Upgrade Engine", "ENGINE"},
+    UpgradeTileEntry{UpgradeClass::Handling, "Upgrade Handling", "HANDLING"},
+    UpgradeTileEntry{UpgradeClass::Brake, "Upgrade Brake", "BRAKE"},
+    UpgradeTileEntry{UpgradeClass::Speed, "Upgrade Speed", "SPEED"},
+    UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
 };
 constexpr int kCatalogueRims = 7;
 
@@ -108,15 +108,15 @@ Button& AddTileButton(SceneObject& row, const char* name, const char* caption, V
     return button;
 }
 
-void MakeUpgradeTile(SceneObject& row, const UpgradeTileSpec& spec, ZD_ModHandler& menu) {
-    Button& button = AddTileButton(row, spec.name, spec.caption, kTileSize);
+void MakeUpgradeTile(SceneObject& row, const UpgradeTileEntry& entry, ZD_ModHandler& menu) {
+    Button& button = AddTileButton(row, entry.name, entry.caption, kTileSize);
     SceneObject& tile = button.Object();
     AddSelectionFrame(tile).SetSiblingIndex(0);
 
     Text& level = AddLabel(tile, "Level", "0", kSmallText, kMuted, TextAlign::Center);
     level.GetRect().Place({0.5f, 1}, {0, -20}, {kTileSize.x, 32});
     level.raycastTarget = false;
-    switch (spec.upgrade) {
+    switch (entry.upgrade) {
         case UpgradeClass::Engine:
             menu.engineUpgradeLevel = &level;
             break;
@@ -136,7 +136,7 @@ void MakeUpgradeTile(SceneObject& row, const UpgradeTileSpec& spec, ZD_ModHandle
 
     const PriceRow price = AddPriceRow(tile, kTileSize.x - 60);
     ZD_UIModificationUpgrade& shop = tile.Add<ZD_UIModificationUpgrade>();
-    shop.upgradeClass = spec.upgrade;
+    shop.upgradeClass = entry.upgrade;
     shop.priceLabel = price.label;
     shop.priceImage = price.icons;
     shop.gold = price.gold;
@@ -192,7 +192,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom}, size);
 
     SceneObject& upgrades = AddRow(panel, "Upgrades", {size.x - 2 * 24, kTileSize.y}, kGap);
-    for (const UpgradeTileSpec& spec : kUpgrades) MakeUpgradeTile(upgrades, spec, mods);
+    for (const UpgradeTileEntry& entry : kUpgrades) MakeUpgradeTile(upgrades, entry, mods);
     SceneObject& rims = AddRow(panel, "Rims", {size.x - 2 * 24, kRimTileSize.y}, kGap);
     for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, panel, rim);
     mods.upgradesClass = &upgrades;
