@@ -1,10 +1,13 @@
 #include "content/screens/garage/garage_screen.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
+#include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
@@ -34,7 +37,9 @@ struct View {
     float yaw;
     float elevation;
 };
-constexpr View kUpgradesView{180, 14};
+constexpr View kUpgradesView{215, 14};
+// The camera aims this far below its showroom point, so that the car stands above the garage's panels. Metres.
+constexpr float kAimDrop = 0.45f;
 constexpr View kRimsView{96, 6};
 
 struct UpgradeTileEntry {
@@ -50,6 +55,8 @@ constexpr std::array kUpgrades{
     UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
 };
 constexpr int kCatalogueRims = 7;
+constexpr Vec2 kMeasuresSize{420, 390};
+constexpr Vec2 kMeasureSize{360, 72};
 
 void TurnCamera(View view) {
     const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
@@ -59,6 +66,26 @@ void TurnCamera(View view) {
     camera->orbitX = view.yaw;
     camera->orbitY = view.elevation;
 }
+
+// Lowers the camera's aim on the way in and puts it back on the way out.
+class GarageAim {
+public:
+    void Enter() {
+        const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
+        if (!camera || !camera->target || showroomAim_) return;
+        showroomAim_ = camera->target->LocalPosition();
+        camera->target->SetLocalPosition(*showroomAim_ - Vec3{0, kAimDrop, 0});
+    }
+    void Leave() {
+        const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
+        if (camera && camera->target && showroomAim_) camera->target->SetLocalPosition(*showroomAim_);
+        showroomAim_.reset();
+        if (camera) camera->orbitingNow = true;
+    }
+
+private:
+    std::optional<Vec3> showroomAim_;
+};
 
 SceneObject& AddRow(SceneObject& parent, std::string name, Vec2 size, float spacing) {
     SceneObject& row = AddBox(parent, std::move(name), size);
@@ -113,9 +140,13 @@ void MakeUpgradeTile(SceneObject& row, const UpgradeTileEntry& entry, ZD_ModHand
     SceneObject& tile = button.Object();
     AddSelectionFrame(tile).SetSiblingIndex(0);
 
-    Text& level = AddLabel(tile, "Level", "0", kSmallText, kMuted, TextAlign::Center);
-    level.GetRect().Place({0.5f, 1}, {0, -20}, {kTileSize.x, 32});
-    level.raycastTarget = false;
+    const char* levelCaption = entry.upgrade == UpgradeClass::NOS ? "" : "LEVEL";
+    Text& caption = AddLabel(tile, "Level Caption", levelCaption, kSmallText, kMuted, TextAlign::Right);
+    caption.GetRect().Place({0.5f, 1}, {-kTileSize.x / 4 - 4, -20}, {kTileSize.x / 2, 32});
+    Text& level = AddLabel(tile, "Level", "0", kSmallText, kAccent, TextAlign::Left, kTitleFont);
+    level.GetRect().Place({0.5f, 1}, {entry.upgrade == UpgradeClass::NOS ? 0.0f : kTileSize.x / 4 + 4, -20},
+                          {kTileSize.x / 2, 32});
+    if (entry.upgrade == UpgradeClass::NOS) level.alignment = TextAlign::Center;
     switch (entry.upgrade) {
         case UpgradeClass::Engine:
             menu.engineUpgradeLevel = &level;
@@ -177,6 +208,32 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     shop.buyButton = &buy.Object();
 }
 
+// A bar that only shows a measure, with the number at its right.
+void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<Text>& number) {
+    Slider& slider = MakeSlider(column, caption, caption, kMeasureSize);
+    slider.interactable = false;
+    if (slider.handleRect) slider.handleRect->Object().SetActive(false);
+    Text& value = AddLabel(slider.Object(), "Value", "0", kSmallText, kText, TextAlign::Right);
+    value.GetRect().Place({1, 1}, {}, {kMeasureSize.x / 2, 34});
+    bar = &slider;
+    number = &value;
+}
+
+// The shown car's four measures, beside it while the upgrades are on screen.
+SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
+    SceneObject& panel = MakePanel(menu, "Performance", kMeasuresSize, "PERFORMANCE");
+    panel.Get<RectTransform>()->Place({0, 0.5f}, {kMargin + kMeasuresSize.x / 2, 160}, kMeasuresSize);
+    SceneObject& column = panel.AddChild("Measures");
+    column.Add<RectTransform>().Stretch(30, 16, 30, 84);
+    LayoutGroup& layout = column.Add<LayoutGroup>();
+    layout.spacing = 4;
+    AddMeasure(column, "ENGINE", mods.engine, mods.engineText);
+    AddMeasure(column, "HANDLING", mods.handling, mods.handlingText);
+    AddMeasure(column, "BRAKE", mods.brake, mods.brakeText);
+    AddMeasure(column, "TOP SPEED", mods.speed, mods.speedText);
+    return panel;
+}
+
 }  // namespace
 
 void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
@@ -198,17 +255,21 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     mods.upgradesClass = &upgrades;
     mods.wheelClass = &rims;
 
+    const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
+
     const TabStrip tabs = MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS"}, kTabWidth);
     tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
                                            {2 * kTabWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
-    tabs.tabs[0]->onValueChanged.AddPersistentListener([modsRef, upgrades = Ref<SceneObject>(&upgrades)](bool on) {
-        if (!on || !modsRef) return;
-        modsRef->ChooseClass(upgrades.Get());
-        TurnCamera(kUpgradesView);
-    });
+    tabs.tabs[0]->onValueChanged.AddPersistentListener(
+        [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {
+            if (measures) measures->SetActive(on);
+            if (!on || !modsRef) return;
+            modsRef->ChooseClass(upgrades.Get());
+            TurnCamera(kUpgradesView);
+        });
     tabs.tabs[1]->onValueChanged.AddPersistentListener([modsRef, rims = Ref<SceneObject>(&rims)](bool on) {
         if (!on || !modsRef) return;
         modsRef->ChooseClass(rims.Get());
@@ -218,12 +279,13 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 
     Button& back = MakeBackButton(menu);
     back.Object().SetName("Garage Back");
-    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+    const auto aim = std::make_shared<GarageAim>();
+    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), aim] {
         if (!handler) return;
         // Showing the car again puts back what its record holds: a rim only tried on goes.
         handler->SpawnCar(false);
         handler->EnableMenu(handler->carSelectionMenu.Get());
-        if (const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>()) camera->orbitingNow = true;
+        aim->Leave();
     });
     menu.SetActive(false);
 
@@ -234,10 +296,11 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Button& open =
         MakeButton(ownedActions, "Open Garage", "GARAGE", ButtonStyle::Secondary, icon::kGarage, kGarageButtonSize);
     open.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin + 160 + 24}, kGarageButtonSize);
-    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0]] {
+    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
         if (!handler) return;
         handler->EnableMenu(handler->modsSelectionMenu.Get());
         if (upgrades) upgrades->SetIsOn(true);
+        aim->Enter();
         TurnCamera(kUpgradesView);
     });
     handler.modCarPanel = &ownedActions;
