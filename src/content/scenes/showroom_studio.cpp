@@ -17,7 +17,9 @@ constexpr float kStripHeight = 4.2f;
 constexpr float kStripLength = 7;
 constexpr float kStripSpacing = 2.6f;
 constexpr Color kFloor = Color::Hex(0x0C0D10);
-constexpr Color kWall = Color::Hex(0x0B0C0F);
+constexpr Color kWall = Color::Hex(0x101216);
+constexpr Color kWallBand = Color::Hex(0x1C2029);
+constexpr float kBandHeight = 2.2f;  // Metres.
 constexpr Color kCoveGlow = Color::Hex(0x4A5468);
 constexpr Color kStripGlow = Color::Hex(0xE6EEFF);
 
@@ -41,7 +43,7 @@ void BuildShowroomStudio(SceneObject& root) {
     SceneObject& floor = root.AddChild("Floor");
     floor.SetLocalRotation(Quat::Euler(90, 0, 0));
     floor.SetLocalScale({kFloorSize, kFloorSize, 1});
-    floor.Add<MeshRenderer>(Mesh::Quad(), Surface("Studio Floor", kFloor, 0.86f));
+    floor.Add<MeshRenderer>(Mesh::Quad(), Surface("Studio Floor", kFloor, 0.7f));
     // The cars stand on their wheels.
     SceneObject& ground = root.AddChild("Ground", {0, -0.5f, 0});
     ground.Add<BoxCollider>().SetSize({kFloorSize, 1, kFloorSize});
@@ -49,7 +51,11 @@ void BuildShowroomStudio(SceneObject& root) {
     auto coveGlow = Material::Make("Unlit", "Cove Light");
     coveGlow->SetMainColor(kCoveGlow);
     // A curved backdrop would be lost in the dark; a wall well behind the car holds the strip lights' glow.
-    auto wall = Surface("Studio Wall", kWall, 0.2f);
+    // The walls stand beyond the lamps' reach; they are shaded by hand, dark, with a band of light along them.
+    auto wall = Material::Make("Unlit", "Studio Wall");
+    wall->SetMainColor(kWall);
+    auto band = Material::Make("Unlit", "Wall Band");
+    band->SetMainColor(kWallBand);
     for (const auto& [name, position, yaw] :
          {std::tuple{"Back Wall", Vec3{0, 6, 14}, 0.0f}, std::tuple{"Side Wall", Vec3{-14, 6, 0}, -90.0f},
           std::tuple{"Other Side Wall", Vec3{14, 6, 0}, 90.0f}, std::tuple{"Front Wall", Vec3{0, 6, -14}, 180.0f}}) {
@@ -64,6 +70,11 @@ void BuildShowroomStudio(SceneObject& root) {
         cove.SetLocalRotation(Quat::Euler(0, yaw, 0));
         cove.SetLocalScale({28, 0.08f, 0.02f});
         cove.Add<MeshRenderer>(Mesh::Cube(), coveGlow);
+        SceneObject& stripe = root.AddChild("Wall Band");
+        stripe.SetLocalPosition(position + Vec3{0, kBandHeight - 6, 0} - Quat::Euler(0, yaw, 0) * Vec3{0, 0, 0.05f});
+        stripe.SetLocalRotation(Quat::Euler(0, yaw, 0));
+        stripe.SetLocalScale({28, 0.5f, 0.02f});
+        stripe.Add<MeshRenderer>(Mesh::Cube(), band);
     }
 
     auto glow = Material::Make("Unlit", "Strip Light");

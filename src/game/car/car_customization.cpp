@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/common/info_displayer.h"
 #include "game/garage/car_record.h"
+#include "game/race/gameplay_handler.h"
+#include "game/race/player_handler.h"
 #include "game/record/database.h"
 #include "game/record/game_config.h"
 #include "vehicle/car_controller.h"
@@ -36,6 +38,10 @@ void CarCustomization::CarSpawned() {
         Log::Warning("Database'da Araç Yok");
     }
     isLoad = true;
+    // The race's own car takes its stored chassis tuning as it starts.
+    const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();
+    const Ref<CarController> controller = Object().Get<CarController>();
+    if (race && race->player && &race->player->Object() == &Object() && controller) LoadStats(*controller);
 }
 
 void CarCustomization::StoreTuning(const CarController& vehicle) {

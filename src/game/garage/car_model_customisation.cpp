@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/car/car_body_controller.h"
 #include "game/car/car_customization.h"
+#include "game/car/car_customization_performance.h"
 #include "game/car/mod_applier.h"
 #include "game/garage/car_record.h"
 #include "game/garage/decal_manager.h"
@@ -95,6 +96,7 @@ void AddCarCustomisation(SceneObject& root, std::vector<std::shared_ptr<Material
     custom.carBodyColor = root.FindChild(kShell);
     custom.carWindow = root.FindChild(kWindows);
     custom.neon = root.FindChild(kNeons);
+    root.Add<CarCustomizationPerformance>();
 
     if (const Ref<SceneObject> upgrades = root.FindChild(kUpgrades)) AddUpgrades(*upgrades, FindCarSpec(name));
 

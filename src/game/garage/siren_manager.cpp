@@ -15,12 +15,13 @@ void ZD_VehicleUpgrade_SirenManager::DisableAll() {
 
 void ZD_VehicleUpgrade_SirenManager::Initialize() {
     DisableAll();
+    // Known before the check, so that a showroom car shows its siren the first time too.
+    if (const Ref<CarBodyController> body = Object().GetInParent<CarBodyController>()) cName = body->cName;
     const std::optional<CarProperty> car = car_record::OfCurrentCar();
     selectedIndex = car ? car->carPoliceLight : kNeverBought;
     if (selectedIndex == kOn) sirens_.SwitchOn(0);
-    // As with the spoilers, the name is that of the previous dressing.
+    // The record read is the current car's: another car in the showroom shows none.
     if (car_record::InMainMenuScene() && cName != Database::Instance().CurrentCar()) sirens_.AllOff();
-    if (const Ref<CarBodyController> body = Object().GetInParent<CarBodyController>()) cName = body->cName;
 }
 
 void ZD_VehicleUpgrade_SirenManager::Upgrade(int state) {

@@ -40,8 +40,9 @@ void ZD_VehicleUpgrade_SpoilerManager::DisableAll() {
 
 void ZD_VehicleUpgrade_SpoilerManager::Initialize() {
     spoiler_.Gather(Object());
-    Check();
+    // Known before the check, so that a showroom car shows its spoiler the first time too.
     if (const Ref<CarBodyController> body = Object().GetInParent<CarBodyController>()) cName = body->cName;
+    Check();
 }
 
 void ZD_VehicleUpgrade_SpoilerManager::Check() {
@@ -54,7 +55,7 @@ void ZD_VehicleUpgrade_SpoilerManager::Check() {
         spoiler_.SwitchOn(selectedIndex);
         if (paint) Paint(paint->RColor);
     }
-    // The name is still that of the previous dressing here, so a showroom car's first one shows no spoiler.
+    // The record read is the current car's: another car in the showroom shows none.
     if (car_record::InMainMenuScene() && cName != Database::Instance().CurrentCar()) spoiler_.AllOff();
 }
 

@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view kSelectedSpoilerKey = "SelectedSpoiler";
 
     int selectedIndex = -1;
-    // The car's catalogue name, learnt from its body at the end of the first Initialize.
+    // The car's catalogue name, learnt from its body at each Initialize.
     std::string cName;
 
     // Puts the stored customisation on the model; the car's applier calls it each time the car is enabled.

@@ -105,6 +105,8 @@ TEST(CarTuning, TheRaceCarIsDressedFromTheRecord) {
     stored.currentCarJant = 0;
     stored.carCurrentSpeedLvl = 5;
     stored.carBodyColor = std::vector<float>{0.1f, 0.8f, 0.3f, 0.5f};
+    stored.carFrontCamber = 2;
+    stored.carRearSuspension = 0.3f;
     StoreRecord(stored);
     LoadRace();
     RunFrames(3);
@@ -116,7 +118,10 @@ TEST(CarTuning, TheRaceCarIsDressedFromTheRecord) {
     // A race takes the stored alpha too.
     EXPECT_EQ(MaterialNamed(Part(car, "Exterior/Body Paint"), "Body Paint").MainColor(),
               (Color{0.1f, 0.8f, 0.3f, 0.5f}));
-    EXPECT_FLOAT_EQ(car.Get<CarController>()->maxSpeed, FindCarSpec(kTestCar)->limits.topSpeed);
+    const CarController& controller = *car.Get<CarController>();
+    EXPECT_FLOAT_EQ(controller.maxSpeed, FindCarSpec(kTestCar)->limits.topSpeed);
+    EXPECT_FLOAT_EQ(Camber(controller, WheelPlace::FrontRight), 2);
+    EXPECT_FLOAT_EQ(Distance(controller, WheelPlace::RearRight), 0.3f);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/scenes.h"
 #include "game/car/mod_applier.h"
 #include "game/garage/car_fixture.h"
+#include "game/garage/car_record.h"
+#include "game/garage/customisation_hooks.h"
 #include "game/garage/decal_manager.h"
+#include "game/garage/garage_hooks.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
 #include "vehicle/car_catalogue.h"
@@ -105,6 +109,14 @@ TEST(CarDressing, ShowingTheCarAgainFollowsTheRecordAndDropsWhatWasOnlyTriedOn) 
     // The rim tried on is gone from the wheel holder, not only hidden.
     EXPECT_EQ(Part(car, "Wheels/FL").ChildCount(), 1);
 
+    // The showroom's hook dresses the shown car again, as the record now stands.
+    CustomisationHooks::Install();
+    CarProperty changed = Database::Instance().CarCustomizationInfos().at(kTestCar);
+    changed.currentCarSpoiler = 0;
+    StoreRecord(changed);
+    GarageHooks::applyCustomization(car.Get<CarController>()->Object(), kTestCar);
+    EXPECT_EQ(ActiveChildren(Part(car, "Exterior/Spoilers")), std::vector<int>{0});
+
     // A rim bought and fitted stays.
     Part(car, "Customisation/Rims").Get<ZD_VehicleUpgrade_WheelManager>()->UpdateWheel(3, true);
     ShowAgain(car);
@@ -160,6 +172,85 @@ TEST(CarDressing, BadStoredValuesLeaveTheStockParts) {
         car.Destroy();
         RunFrames(1);
     }
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(CarDressing, EachPaintFinishSetsItsSurfaceAndAnUnknownOneOnlyTheColour) {
+    RegisterCarTemplates();
+    SceneObject& stock = ShowCar();
+    const Material& own = MaterialNamed(Part(stock, "Exterior/Body Paint"), "Body Paint");
+    const struct {
+        int finish;
+        float metallic, smoothness;
+    } cases[] = {
+        {0, 0.1f, 0.97f},
+        {1, 0.01f, 0.24f},
+        {2, 0.08f, 0.46f},
+        {3, 0.02f, 0.34f},
+        {4, own.GetFloat("_Metallic"), own.GetFloat("_Smoothness")},
+        {-1, own.GetFloat("_Metallic"), own.GetFloat("_Smoothness")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finish);
+        CarProperty painted;
+        painted.carBodyColor = std::vector<float>{0.5f, 0.5f, 0.1f, 1, static_cast<float>(c.finish)};
+        StoreRecord(painted);
+        SceneObject& car = ShowCar();
+        const Material& paint = MaterialNamed(Part(car, "Exterior/Body Paint"), "Body Paint");
+        EXPECT_EQ(paint.MainColor(), (Color{0.5f, 0.5f, 0.1f, 1}));
+        EXPECT_NEAR(paint.GetFloat("_Metallic"), c.metallic, kTolerance);
+        EXPECT_NEAR(paint.GetFloat("_Smoothness"), c.smoothness, kTolerance);
+        car.Destroy();
+    }
+    // Without a fifth element the record's finish index serves.
+    CarProperty fourElements;
+    fourElements.carBodyColor = std::vector<float>{0.5f, 0.5f, 0.1f, 1};
+    fourElements.matIndex = 2;
+    StoreRecord(fourElements);
+    EXPECT_NEAR(MaterialNamed(Part(ShowCar(), "Exterior/Body Paint"), "Body Paint").GetFloat("_Metallic"), 0.08f,
+                kTolerance);
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(CarDressing, TheShowroomShowsEachCarInItsOwnPaintAndAddOnsOnlyOnTheCurrentCar) {
+    Scenes::Register({std::string(car_record::kMainMenuScene), 1, [] {}});
+    Scenes::Load(car_record::kMainMenuScene);
+    RunFrames(1);
+    CarProperty other;
+    other.currentCarSpoiler = 3;
+    other.carBodyColor = std::vector<float>{0.7f, 0.1f, 0.1f, 0.4f};
+    other.carGlassColor = std::vector<float>{0, 0.3f, 0, 0.6f};
+    StoreRecord(other, "PlayerCar1");
+    CarProperty current;
+    current.currentCarSpoiler = 2;
+    current.carPoliceLight = 1;
+    current.carBodyColor = std::vector<float>{0.1f, 0.1f, 0.7f, 0.4f};
+    StoreRecord(current);
+
+    SceneObject& shown = ShowCar();
+    EXPECT_EQ(ActiveChildren(Part(shown, "Exterior/Spoilers")), std::vector<int>{2});
+    EXPECT_EQ(ActiveChildren(Part(shown, "Exterior/Sirens")), std::vector<int>{0});
+    // Always opaque in the showroom.
+    EXPECT_EQ(MaterialNamed(Part(shown, "Exterior/Body Paint"), "Body Paint").MainColor(),
+              (Color{0.1f, 0.1f, 0.7f, 1}));
+
+    SceneObject& another = ShowCar("PlayerCar1");
+    EXPECT_TRUE(ActiveChildren(Part(another, "Exterior/Spoilers")).empty());
+    EXPECT_TRUE(ActiveChildren(Part(another, "Exterior/Sirens")).empty());
+    EXPECT_EQ(MaterialNamed(Part(another, "Exterior/Body Paint"), "Body Paint").MainColor(),
+              (Color{0.7f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(MaterialNamed(Part(another, "Exterior/Windows"), "Glass").MainColor(),
+              (Color{0.012f, 0.3f, 0.012f, 0.6f}));
 }
 
 }  // namespace
