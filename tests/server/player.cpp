@@ -100,9 +100,8 @@ Json Player::WithIdentity(Json fields) const {
 std::optional<Json> Player::Ask(std::string_view event, Json fields) {
     auto reply = std::make_shared<std::optional<Json>>();
     const Json argument = fields.IsNull() ? Json() : WithIdentity(std::move(fields));
-    if (!client.Emit(event, argument, [reply](const Json::Array& arguments) {
-            *reply = arguments.empty() ? Json() : arguments[0];
-        })) {
+    if (!client.Emit(event, argument,
+                     [reply](const Json::Array& arguments) { *reply = arguments.empty() ? Json() : arguments[0]; })) {
         return std::nullopt;
     }
     Await([&] { return reply->has_value(); });

@@ -2,10 +2,18 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/json.h"
 #include "net/socket_io/client.h"
+
+namespace dravelin {
+// Failures show JSON as its text.
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.Dump();
+}
+}  // namespace dravelin
 
 namespace dravelin::test {
 

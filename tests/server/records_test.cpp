@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <toml++/toml.h>
+#include <filesystem>
 
 #include "engine/core/files.h"
 #include "engine/host/data_folder.h"
