@@ -16,6 +16,15 @@ constexpr std::size_t kShortestKey = 16;
 
 }  // namespace
 
+GameServerOptions BuiltInServerOptions(const std::string& folder) {
+    GameServerOptions options;
+    options.address = "127.0.0.1";
+    options.port = 0;
+    options.tokenKey = LoadOrMakeTokenKey(folder + "/server_key");
+    options.databasePath = folder + "/server.db";
+    return options;
+}
+
 std::string LoadOrMakeTokenKey(const std::string& path) {
     if (const std::optional<std::string> stored = ReadFile(path)) {
         const std::string key(Trim(*stored));

@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "server/game_server.h"
+
 namespace dravelin {
+
+// The server that the game runs for itself: on loopback, on a port that the system picks, with its data and a key
+// made at first launch in that folder.
+GameServerOptions BuiltInServerOptions(const std::string& folder);
 
 // The key in that file, or a new one written there first (mode 0600). Throws std::runtime_error when neither works.
 std::string LoadOrMakeTokenKey(const std::string& path);

@@ -87,6 +87,23 @@ TEST(Client, EmitsAndHearsTheServer) {
     EXPECT_EQ(echo.unacknowledged[0], "NOTE");
 }
 
+TEST(Client, WhatIsEmittedAtQuitIsSentBeforeTheClientGoes) {
+    EchoServer echo;
+    {
+        Client client(To(echo.server->Port()));
+        client.Connect();
+        ASSERT_TRUE(Await(
+            [&] {
+                echo.server->Poll();
+                client.Poll();
+            },
+            [&] { return client.IsOpen(); }));
+        for (int i = 0; i < 50; ++i) client.Emit("NOTE", Json(std::string(4096, 'q')));
+        EXPECT_TRUE(client.Flush(1.0));
+    }
+    EXPECT_TRUE(Await([&] { echo.server->Poll(); }, [&] { return echo.unacknowledged.size() == 50; }));
+}
+
 TEST(Client, ReconnectsWhenTheServerComesBack) {
     auto echo = std::make_unique<EchoServer>();
     const int port = echo->server->Port();
