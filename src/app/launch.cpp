@@ -21,6 +21,9 @@
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
+#include "game/front/menu_muzik.h"
+#include "game/fuel/fuel_hooks.h"
+#include "game/graphics/quality_settings_applier.h"
 
 namespace dravelin {
 namespace {
@@ -64,6 +67,9 @@ void OpenGame(const LaunchOptions& options) {
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();
     InstallStartUpHooks();
+    FuelHooks::Install();
+    ZD_QualitySettingsApplier::InstallHooks();
+    MenuMuzik::Install();
 }
 
 void StartGame() {
