@@ -19,7 +19,7 @@ constexpr int kTokenExpired = 3;
 // A client that asks for tokens faster than this is given no more of them.
 constexpr double kTokenAskSeconds = 1;
 
-struct Session {
+struct Peer {
     std::string nonce;  // Of the token offered last; empty once it was used.
     double offeredAt = -1e18;
     bool verified = false;
@@ -40,7 +40,7 @@ struct GameServer::Impl {
     GameServerOptions options;
     ServerStore store;
     Presence presence;
-    std::map<socket_io::ConnectionId, Session> sessions;
+    std::map<socket_io::ConnectionId, Peer> peers;
     std::optional<socket_io::Server> transport;
 
     explicit Impl(GameServerOptions chosen) : options(std::move(chosen)), store(options.databasePath) {
@@ -51,29 +51,29 @@ struct GameServer::Impl {
         wire.maxMessageBytes = options.maxMessageBytes;
         socket_io::ServerHandlers handlers;
         handlers.opened = [this](socket_io::ConnectionId id) { Opened(id); };
-        handlers.closed = [this](socket_io::ConnectionId id) { sessions.erase(id); };
+        handlers.closed = [this](socket_io::ConnectionId id) { peers.erase(id); };
         handlers.event = [this](socket_io::ConnectionId id, const std::string& event, const Json::Array& arguments,
                                 std::optional<std::int64_t> ackId) {
-            const auto found = sessions.find(id);
-            if (found == sessions.end()) return;
+            const auto found = peers.find(id);
+            if (found == peers.end()) return;
             Received(id, found->second, event, arguments.empty() ? Json() : arguments.front(), ackId);
         };
         transport.emplace(wire, std::move(handlers));
     }
 
     void Opened(socket_io::ConnectionId id) {
-        Session& session = sessions[id];
-        session.unverifiedSince = Now();
-        session.lastHealthPing = Now();
-        OfferToken(id, session, "TEST");
+        Peer& peer = peers[id];
+        peer.unverifiedSince = Now();
+        peer.lastHealthPing = Now();
+        OfferToken(id, peer, "TEST");
     }
 
-    void OfferToken(socket_io::ConnectionId id, Session& session, std::string_view event) {
+    void OfferToken(socket_io::ConnectionId id, Peer& peer, std::string_view event) {
         const double now = Now();
-        session.nonce = RandomHex(kNonceBytes);
-        session.offeredAt = now;
+        peer.nonce = RandomHex(kNonceBytes);
+        peer.offeredAt = now;
         Json payload(Json::Object{});
-        payload.Set("sid", session.nonce);
+        payload.Set("sid", peer.nonce);
         payload.Set("iat", static_cast<std::int64_t>(now));
         payload.Set("exp", static_cast<std::int64_t>(now + options.tokenLifetimeSeconds));
         Json greeting(Json::Object{});
@@ -81,44 +81,44 @@ struct GameServer::Impl {
         transport->Emit(id, event, std::move(greeting));
     }
 
-    Json Verify(socket_io::ConnectionId id, Session& session, const Json& argument) {
+    Json Verify(socket_io::ConnectionId id, Peer& peer, const Json& argument) {
         const Json& encrypted = argument["encrypted"];
         const std::optional<Json> payload =
             encrypted.IsText() ? VerifyToken(encrypted.AsText(), options.tokenKey) : std::nullopt;
         // A token is good once, on the connection that it was offered to, and only while it lasts.
-        const bool fits = payload && !session.nonce.empty() && (*payload)["sid"] == Json(session.nonce) &&
+        const bool fits = payload && !peer.nonce.empty() && (*payload)["sid"] == Json(peer.nonce) &&
                           (*payload)["success"] == Json(1) && (*payload)["exp"].IsNumber() &&
                           (*payload)["exp"].AsNumber() > Now();
         if (!fits) {
             Log::Warning("Game server: connection {} failed its verification", id);
             return StatusReply(0, "verification failed");
         }
-        session.nonce.clear();
-        session.verified = true;
-        session.renewalOffered = false;
-        session.expires = (*payload)["exp"].AsNumber();
+        peer.nonce.clear();
+        peer.verified = true;
+        peer.renewalOffered = false;
+        peer.expires = (*payload)["exp"].AsNumber();
         return StatusReply(1);
     }
 
-    void Received(socket_io::ConnectionId id, Session& session, const std::string& event, const Json& argument,
+    void Received(socket_io::ConnectionId id, Peer& peer, const std::string& event, const Json& argument,
                   std::optional<std::int64_t> ackId) {
         if (event == "VERIFICATION") {
-            if (ackId) transport->Ack(id, *ackId, Verify(id, session, argument));
+            if (ackId) transport->Ack(id, *ackId, Verify(id, peer, argument));
             return;
         }
         if (event == "NEW_TOKEN") {
-            if (Now() - session.offeredAt >= kTokenAskSeconds) OfferToken(id, session, "VERIFYNEWTOKEN");
+            if (Now() - peer.offeredAt >= kTokenAskSeconds) OfferToken(id, peer, "VERIFYNEWTOKEN");
             return;
         }
-        if (!session.verified) {
+        if (!peer.verified) {
             if (ackId) transport->Ack(id, *ackId, StatusReply(kTokenExpired, "token expired"));
             return;
         }
         if (!ackId) {
-            if (event == "DELETE_SESSION") ForgetPresence(session);
+            if (event == "DELETE_SESSION") ForgetPresence(peer);
             return;
         }
-        RequestContext context{store, presence, Clock::UtcNow(), session.account};
+        RequestContext context{store, presence, Clock::UtcNow(), peer.account};
         Json reply;
         try {
             reply = AnswerRequest(context, event, argument.IsObject() ? argument : Json(Json::Object{}));
@@ -129,28 +129,28 @@ struct GameServer::Impl {
         transport->Ack(id, *ackId, std::move(reply));
     }
 
-    void ForgetPresence(const Session& session) {
-        if (!session.account) return;
-        if (const auto account = store.Find(*session.account)) presence.erase(account->idNumber);
+    void ForgetPresence(const Peer& peer) {
+        if (!peer.account) return;
+        if (const auto account = store.Find(*peer.account)) presence.erase(account->idNumber);
     }
 
-    void CheckSessions() {
+    void CheckPeers() {
         const double now = Now();
         std::vector<socket_io::ConnectionId> late;
-        for (auto& [id, session] : sessions) {
-            if (session.verified && now >= session.expires) {
-                session.verified = false;
-                session.unverifiedSince = now;
+        for (auto& [id, peer] : peers) {
+            if (peer.verified && now >= peer.expires) {
+                peer.verified = false;
+                peer.unverifiedSince = now;
             }
-            if (session.verified && !session.renewalOffered && session.expires - now <= options.renewBeforeSeconds) {
-                session.renewalOffered = true;
-                OfferToken(id, session, "VERIFYNEWTOKEN");
+            if (peer.verified && !peer.renewalOffered && peer.expires - now <= options.renewBeforeSeconds) {
+                peer.renewalOffered = true;
+                OfferToken(id, peer, "VERIFYNEWTOKEN");
             }
-            if (session.verified && now - session.lastHealthPing >= options.healthPingSeconds) {
-                session.lastHealthPing = now;
+            if (peer.verified && now - peer.lastHealthPing >= options.healthPingSeconds) {
+                peer.lastHealthPing = now;
                 transport->Emit(id, "HEALTH_PING", Json());
             }
-            if (!session.verified && now - session.unverifiedSince > options.verifyTimeoutSeconds) late.push_back(id);
+            if (!peer.verified && now - peer.unverifiedSince > options.verifyTimeoutSeconds) late.push_back(id);
         }
         for (const socket_io::ConnectionId id : late) {
             Log::Info("Game server: connection {} was not verified in time", id);
@@ -171,7 +171,7 @@ int GameServer::Port() const {
 
 void GameServer::Poll() {
     impl_->transport->Poll();
-    impl_->CheckSessions();
+    impl_->CheckPeers();
 }
 
 bool GameServer::Flush(double seconds) {

@@ -158,7 +158,7 @@ struct Client::Impl {
                 owner.Connected.Raise();
                 return;
             case PacketType::Disconnect:
-                return Fail("the server ended the session");
+                return Fail("the server ended the connection");
             case PacketType::Error:
                 return Fail("the server reported an error");
             case PacketType::Event: {
