@@ -56,6 +56,7 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
         renderer.mesh = ChunkMesh(look, slot, false);
         renderer.lods = {{ChunkMesh(look, slot, true), kCoarseFromMetres}};
         renderer.materials = materials;
+        renderer.castShadows = false;
         road.chunks.push_back(chunk);
     }
 
