@@ -88,7 +88,7 @@ void Segment(SceneryBuilder& b, const HighwayLook& look, float z0, bool coarse) 
         if (look.lampPool.r + look.lampPool.g + look.lampPool.b <= 0) continue;
         if (look.wetStreaks) {
             // A wet road shows each lamp as a long streak reaching towards the viewer.
-            b.Pool(kLightPool, {armEnd, 0.02f, z - 6}, 0.7f, 14, look.lampPool, 8);
+            b.Pool(kLightPool, {armEnd, 0.02f, z - 5}, 0.8f, 9, look.lampPool, 8);
         } else {
             b.Pool(kLightPool, {armEnd + side * 1.5f, 0.02f, z}, 9, 11, look.lampPool, 14);
         }
