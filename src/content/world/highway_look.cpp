@@ -34,7 +34,7 @@ constexpr std::array<HighwayLook, 3> kLooks{{
      .treesPerChunkSide = 4,
      .lampHead = Color::Hex(0xFFD9A0),
      .lampsLit = true,
-     .lampPool = Color::Hex(0x6A4A22),
+     .lampPool = Color::Hex(0x9A6A2E),
      .facade = Color::Hex(0x1C2028),
      .window = Color::Hex(0xFFD58A)},
     {.templateName = "HighwayRainy Road",
