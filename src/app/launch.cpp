@@ -21,7 +21,10 @@
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
+#include "game/front/menu_muzik.h"
 #include "game/fuel/fuel_hooks.h"
+#include "game/garage/customisation_hooks.h"
+#include "game/graphics/quality_settings_applier.h"
 
 namespace dravelin {
 namespace {
@@ -66,6 +69,9 @@ void OpenGame(const LaunchOptions& options) {
     PrepareMusic();
     InstallStartUpHooks();
     FuelHooks::Install();
+    ZD_QualitySettingsApplier::InstallHooks();
+    MenuMuzik::Install();
+    CustomisationHooks::Install();
 }
 
 void StartGame() {

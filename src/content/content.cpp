@@ -7,6 +7,8 @@
 #include "content/scenes/roadwisp_properties.h"
 #include "content/scenes/traffic.h"
 #include "content/screens/ads/house_ads.h"
+#include "content/screens/fuel/fuel_screens.h"
+#include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
@@ -24,6 +26,8 @@ void RegisterContent() {
     scenes::RegisterFrontScenes();
     scenes::RegisterTraffic();
     scenes::RegisterRaceScenes();
+    screens::RegisterOptionsMenuTemplate();
+    screens::RegisterFuelTemplates();
 }
 
 }  // namespace dravelin

@@ -1,19 +1,41 @@
 #include "engine/render/quality.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/texture.h"
 
 namespace dravelin {
 namespace {
 
+// What the switches give a level that has none of its own.
+constexpr int kSwitchedOnSamples = 2;
+constexpr int kSwitchedOnShadowMapPixels = 1024;
+constexpr float kSwitchedOnShadowMetres = 45;
+
 struct State {
     int level = Quality::kLevelCount - 1;
+    std::optional<bool> antiAliasing;
+    std::optional<bool> shadows;
+    QualityPreset current = Quality::Presets().back();
     int samples = -1;  // -1 follows the level.
     Quality::Anisotropic anisotropic = Quality::Anisotropic::PerTexture;
 };
 
 State state;
+
+void Refresh() {
+    QualityPreset preset = Quality::Presets()[state.level];
+    if (state.antiAliasing) preset.samples = *state.antiAliasing ? std::max(preset.samples, kSwitchedOnSamples) : 0;
+    if (state.shadows && !*state.shadows) {
+        preset.shadowMapPixels = 0;
+        preset.shadowDistanceMetres = 0;
+    } else if (state.shadows && preset.shadowMapPixels == 0) {
+        preset.shadowMapPixels = kSwitchedOnShadowMapPixels;
+        preset.shadowDistanceMetres = kSwitchedOnShadowMetres;
+    }
+    state.current = std::move(preset);
+}
 
 }  // namespace
 
@@ -40,10 +62,23 @@ void Quality::SetLevel(int level, bool applyExpensiveChanges) {
     const int previousSamples = Samples();
     state.level = std::clamp(level, 0, kLevelCount - 1);
     state.samples = applyExpensiveChanges ? -1 : previousSamples;
+    Refresh();
+}
+
+// A change of the multisampling is expensive, but the player asked for it.
+void Quality::SetAntiAliasing(bool on) {
+    state.antiAliasing = on;
+    state.samples = -1;
+    Refresh();
+}
+
+void Quality::SetShadows(bool on) {
+    state.shadows = on;
+    Refresh();
 }
 
 const QualityPreset& Quality::Current() {
-    return Presets()[state.level];
+    return state.current;
 }
 
 int Quality::Samples() {

@@ -34,6 +34,11 @@ public:
     // The multisampling that draws, which only an expensive change moves.
     static int Samples();
 
+    // The player's own switches over the level: off takes the feature away at every level, on gives it even to the
+    // levels that lack it. Unset, the level decides.
+    static void SetAntiAliasing(bool on);
+    static void SetShadows(bool on);
+
     static Anisotropic AnisotropicFiltering();
     static void SetAnisotropicFiltering(Anisotropic mode);
 };

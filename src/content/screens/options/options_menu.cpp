@@ -1,0 +1,144 @@
+#include "content/screens/options/options_menu.h"
+
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/parts.h"
+#include "content/screens/kit/slider.h"
+#include "content/screens/kit/switch.h"
+#include "content/screens/kit/tab_strip.h"
+#include "content/screens/popups/popup_parts.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kPanelSize{1500, 820};
+constexpr float kColumnWidth = 640;
+constexpr float kTitleHeight = 64;
+constexpr float kCaptionHeight = 36;
+constexpr float kTabWidth = kColumnWidth / 3;
+constexpr Vec2 kButtonSize{300, kControlHeight};
+constexpr float kMinDrawDistance = 150;
+constexpr float kMaxDrawDistance = 1000;
+
+namespace glyph {
+constexpr const char* kExit = "\xEE\xA1\xB9";  // U+E879
+}  // namespace glyph
+
+struct Column {
+    SceneObject* panel;
+    float x;
+    float top;  // Next free height, from the panel's top.
+
+    void Take(SceneObject& object, float height) {
+        object.Get<RectTransform>()->Place({0, 1}, {x, top}, {kColumnWidth, height});
+        top -= height + kGap;
+    }
+    void Caption(const char* text) {
+        Text& caption = AddLabel(*panel, std::string(text) + " Caption", text, kSmallText, kMuted, TextAlign::Left);
+        caption.GetRect().Place({0, 1}, {x, top}, {kColumnWidth, kCaptionHeight});
+        top -= kCaptionHeight;
+    }
+};
+
+// Three tabs of which the one turned on applies its choice; the others' turning off applies nothing.
+TabStrip AddChoice(Column& column, const char* caption, const std::vector<std::string>& labels,
+                   const std::array<const char*, 3>& names, ZD_UIOptionsManager& options,
+                   void (ZD_UIOptionsManager::*handler)(Toggle&)) {
+    column.Caption(caption);
+    TabStrip strip = MakeTabStrip(*column.panel, caption, labels, kTabWidth);
+    column.Take(*strip.root, kControlHeight);
+    for (std::size_t i = 0; i < strip.tabs.size(); ++i) {
+        Toggle& tab = *strip.tabs[i];
+        tab.Object().SetName(names[i]);
+        tab.onValueChanged.AddPersistentListener(
+            [manager = Ref<ZD_UIOptionsManager>(&options), handler, &tab](bool on) {
+                if (on && manager) (manager.Get()->*handler)(tab);
+            });
+    }
+    return strip;
+}
+
+Toggle& AddSwitch(Column& column, const char* name, const char* label, ZD_UIOptionsManager& options,
+                  void (ZD_UIOptionsManager::*handler)(Toggle&)) {
+    Toggle& toggle = MakeSwitch(*column.panel, name, label, {kColumnWidth, kControlHeight});
+    column.Take(toggle.Object(), kControlHeight);
+    toggle.onValueChanged.AddPersistentListener([manager = Ref<ZD_UIOptionsManager>(&options), handler, &toggle](bool) {
+        if (manager) (manager.Get()->*handler)(toggle);
+    });
+    return toggle;
+}
+
+Slider& AddSlider(Column& column, const char* name, const char* label, float min, float max,
+                  ZD_UIOptionsManager& options, void (ZD_UIOptionsManager::*handler)(Slider&)) {
+    Slider& slider = MakeSlider(*column.panel, name, label, {kColumnWidth, kControlHeight});
+    column.Take(slider.Object(), kControlHeight);
+    slider.minValue = min;
+    slider.maxValue = max;
+    slider.onValueChanged.AddPersistentListener(
+        [manager = Ref<ZD_UIOptionsManager>(&options), handler, &slider](float) {
+            if (manager) (manager.Get()->*handler)(slider);
+        });
+    return slider;
+}
+
+}  // namespace
+
+ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
+    SceneObject& root = AddFill(canvas, "Options Menu");
+    SceneObject& panel = AddPopupPanel(root, "Options", kPanelSize);
+    // The cover under the panel is what opens and closes; the manager reads the settings each time it opens.
+    SceneObject& cover = *panel.Parent();
+    ZD_UIOptionsManager& options = cover.Add<ZD_UIOptionsManager>();
+    using M = ZD_UIOptionsManager;
+
+    Text& title = AddLabel(panel, "Title", "OPTIONS", kTitleText, kText, TextAlign::Left, kTitleFont);
+    title.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, kTitleHeight});
+
+    const float top = -kMargin - kTitleHeight - kGap;
+    Column left{&panel, kMargin, top};
+    const TabStrip steering = AddChoice(left, "STEERING", {"TOUCH", "TILT", "JOYSTICK"},
+                                        {"Touchscreen", "Accelerometer", "Joystick"}, options, &M::SetControllerType);
+    options.touch = steering.tabs[0];
+    options.tilt = steering.tabs[1];
+    options.joystick = steering.tabs[2];
+    const TabStrip graphics =
+        AddChoice(left, "GRAPHICS", {"LOW", "MEDIUM", "HIGH"}, {"Low", "Medium", "High"}, options, &M::SetQuality);
+    options.low = graphics.tabs[0];
+    options.med = graphics.tabs[1];
+    options.high = graphics.tabs[2];
+    left.top -= kGap;
+    options.antiAliasing = AddSwitch(left, "Anti-aliasing", "ANTI-ALIASING", options, &M::SetAntiAliasing);
+    options.shadows = AddSwitch(left, "Shadows", "SHADOWS", options, &M::SetShadows);
+
+    Column right{&panel, kPanelSize.x - kMargin - kColumnWidth, top - kCaptionHeight};
+    options.drawDistance = AddSlider(right, "Draw Distance", "DRAW DISTANCE", kMinDrawDistance, kMaxDrawDistance,
+                                     options, &M::SetDrawDistance);
+    options.drawDistance->wholeNumbers = true;
+    options.masterVolume = AddSlider(right, "Master Volume", "MASTER VOLUME", 0, 1, options, &M::SetMasterVolume);
+    options.musicVolume = AddSlider(right, "Music Volume", "MUSIC VOLUME", 0, 1, options, &M::SetMusicVolume);
+
+    Button& back = AddPopupButton(panel, "Back", "BACK", ButtonStyle::Main, icon::kBack, kButtonSize, "Cancel");
+    back.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, kButtonSize);
+    back.onClick.AddPersistentListener([cover = Ref<SceneObject>(&cover)] {
+        if (cover) cover->SetActive(false);
+    });
+    Button& quit = AddPopupButton(panel, "Quit", "QUIT GAME", ButtonStyle::Secondary, glyph::kExit, kButtonSize);
+    quit.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin - kButtonSize.x - kGap, kMargin}, kButtonSize);
+    quit.onClick.AddPersistentListener(Bind(&options, &ZD_UIOptionsManager::QuitGame));
+
+    cover.SetActive(false);
+    return options;
+}
+
+void RegisterOptionsMenuTemplate() {
+    Template::Register(std::string(kOptionsMenuTemplate), [](SceneObject& root) {
+        root.Add<Canvas>().sortingOrder = kOptionsSortingOrder;
+        MakeOptionsMenu(root);
+    });
+}
+
+}  // namespace dravelin::screens

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "content/screens/options/options_menu.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/render_hooks.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/ui/screen_reader.h"
+#include "engine/ui/ui_screen.h"
+#include "game/record/database.h"
+#include "support/harness.h"
+#include "support/offscreen_context.h"
+
+namespace dravelin::test {
+namespace {
+
+void Shoot(OffscreenContext& gl, const std::string& name) {
+    RunFrames(30);  // Past the panel's opening.
+    gl.Clear(Color::Hex(0x5E86B5));
+    RenderHooks::DrawOverlay.Raise();
+    if (const char* folder = std::getenv("DRAVELIN_TEST_SHOTS")) gl.WritePng(std::string(folder) + "/" + name);
+}
+
+std::vector<ScreenItem> Visible() {
+    std::vector<ScreenItem> items;
+    for (const ScreenItem& item : ScreenReader::Items()) {
+        if (!item.covered && !item.label.empty() && item.onScreen) items.push_back(item);
+    }
+    return items;
+}
+
+// At 4:3 and at 21:9 every label and control is on screen and none lies over another of its kind.
+TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
+    screens::RegisterOptionsMenuTemplate();
+    for (const auto& [width, height, shot] :
+         {std::tuple{1024, 768, "options_4x3.png"}, {1680, 720, "options_21x9.png"}}) {
+        OffscreenContext gl(width, height);
+        UiScreen::SetSize({static_cast<float>(width), static_cast<float>(height)});
+        SceneObject& screen = Resources::Load<const Template>(screens::kOptionsMenuTemplate)->Instantiate();
+        ZD_UIOptionsManager& options = *screen.GetInChildren<ZD_UIOptionsManager>(Search::WithInactive);
+        options.Object().SetActive(true);
+        Shoot(gl, shot);
+        const std::vector<ScreenItem> items = Visible();
+        for (const char* label :
+             {"TOUCH", "HIGH", "ANTI-ALIASING", "SHADOWS", "DRAW DISTANCE", "MUSIC VOLUME", "BACK"}) {
+            EXPECT_TRUE(std::ranges::any_of(items, [&](const ScreenItem& item) { return item.label == label; }))
+                << label << " at " << width << "x" << height;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                if (items[i].kind != items[j].kind) continue;
+                EXPECT_TRUE(items[i].rect.Intersect(items[j].rect).IsEmpty())
+                    << items[i].label << " over " << items[j].label << " at " << width << "x" << height;
+            }
+        }
+        screen.Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST(OptionsMenuScreen, ItsTabsAndSlidersReachTheRules) {
+    screens::RegisterOptionsMenuTemplate();
+    SceneObject& screen = Resources::Load<const Template>(screens::kOptionsMenuTemplate)->Instantiate();
+    ZD_UIOptionsManager& options = *screen.GetInChildren<ZD_UIOptionsManager>(Search::WithInactive);
+    options.Object().SetActive(true);
+    RunFrames(1);
+    int changes = 0;
+    ZD_UIOptionsManager::OnOptionsChanged.Subscribe(&screen, [&] { ++changes; });
+
+    options.med->SetIsOn(true);
+    EXPECT_EQ(Database::Instance().QualityLevel(), 1);
+    EXPECT_FALSE(options.high->IsOn());
+    options.tilt->SetIsOn(true);
+    EXPECT_EQ(PlainPrefs().GetInt("ControllerType"), 1);
+    EXPECT_FALSE(options.touch->IsOn());
+    options.drawDistance->SetValue(620.4f);
+    EXPECT_EQ(PlainPrefs().GetInt("DrawDistance"), 620);
+    // A choice is applied once, not again for the tab that its group turns off.
+    EXPECT_EQ(changes, 3);
+}
+
+}  // namespace
+}  // namespace dravelin::test
