@@ -1,6 +1,7 @@
 #include "game/account/servis_kontrol.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "game/account/network_connection_status.h"
 #include "game/account/online_requests.h"
@@ -26,11 +27,23 @@ bool ServisKontrol::IsAuthenticated() {
     return GamesPlatform::Instance().IsAuthenticated();
 }
 
+Ref<ServisKontrol> ServisKontrol::Instance() {
+    if (!registered_) registered_ = FindFirst<ServisKontrol>();
+    return registered_;
+}
+
 void ServisKontrol::OnCreate() {
-    SingletonBehaviour::OnCreate();
-    if (Instance() != this) return;
+    if (registered_ && registered_ != this) {
+        Object().Destroy();
+        return;
+    }
+    registered_ = Ref<ServisKontrol>(this);
     Object().SurviveSceneLoads();
     SignInFailed.Subscribe(this, [] {});
+}
+
+void ServisKontrol::OnDestroy() {
+    if (registered_ == this) registered_ = nullptr;
 }
 
 void ServisKontrol::Login() {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "game/common/singleton_behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
 
 namespace dravelin {
 
 // The sign-in with the games platform. The first successful sign-in gives the record its games-platform id; a sign-in
 // with another account starts a fresh record, which the server copy of that account then replaces.
-class ServisKontrol : public SingletonBehaviour<ServisKontrol> {
+// The first one made stays for the rest of the run; one that a later scene brings removes itself.
+class ServisKontrol : public Component {
 public:
     static constexpr const char* kDefaultUsername = "Driver";
     static constexpr const char* kDefaultPlatformId = "google_play_id";
@@ -24,6 +26,9 @@ public:
     static inline bool newAccountLogin = false;
 
     // Once signed in, always: the stored ids are never cleared.
+    // The one that stays, else the first in the loaded scenes.
+    static Ref<ServisKontrol> Instance();
+
     static bool SignedInGooglePlay();
     static bool SignedInGameCenter();
     static bool SignedInAnyNetwork();
@@ -35,9 +40,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void OnAuthenticated(bool success);
+
+    static inline Ref<ServisKontrol> registered_;
 };
 
 }  // namespace dravelin
