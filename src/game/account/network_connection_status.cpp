@@ -32,6 +32,23 @@ void NetworkConnectionStatus::CheckConnectionByButton(Button& button) {
     OpenClose(true);
 }
 
+Promise<NetworkStat> NetworkConnectionStatus::CheckIsNetworkAvailable() {
+    const Ref<NetworkConnectionStatus> gate = Instance();
+    const auto waiting = [gate](bool shown) {
+        if (gate && gate->waitingPanel) gate->waitingPanel->SetActive(shown);
+    };
+    waiting(true);
+    Promise<NetworkStat> stat;
+    const bool sent =
+        OnlineRequests::checkConnectivity && OnlineRequests::checkConnectivity([stat, waiting](const Json& reply) {
+            wwwAvailable = OnlineRequests::Status(reply) == OnlineRequests::kSuccess;
+            waiting(false);
+            stat.Resolve(NetworkStat(IsAuthencticated, wwwAvailable));
+        });
+    if (!sent) waiting(false);
+    return stat;
+}
+
 void NetworkConnectionStatus::OpenClose(bool open) {
     if (noInternetConPanel) noInternetConPanel->SetActive(open);
 }

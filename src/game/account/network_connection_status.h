@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/promise.h"
 #include "engine/core/ref.h"
 #include "game/common/singleton_behaviour.h"
 
@@ -9,6 +10,13 @@ namespace dravelin {
 
 class Button;
 class SceneObject;
+
+struct NetworkStat {
+    NetworkStat(bool loginned, bool networked) : isLoginned(loginned), isNetworked(networked) {}
+
+    bool isLoginned = false;
+    bool isNetworked = false;
+};
 
 // The gates in front of the online buttons: the application must be recent enough and the network on.
 class NetworkConnectionStatus : public SingletonBehaviour<NetworkConnectionStatus> {
@@ -31,6 +39,8 @@ public:
     // The control that calls it must not be that button's listener, or the gate would call itself again.
     void CheckConnectionByButton(Button& button);
     void OpenClose(bool open);
+    // Asks the game server whether it can be reached. Without a connection the promise never settles.
+    static Promise<NetworkStat> CheckIsNetworkAvailable();
 };
 
 }  // namespace dravelin
