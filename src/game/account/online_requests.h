@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/json.h"
 
 namespace dravelin {
@@ -20,6 +21,15 @@ struct OnlineRequests {
     static inline std::function<bool(const std::string& newUsername, Reply)> changeUsername;  // "CHANGE_USERNAME"
     // Uploads the record.
     static inline std::function<void()> saveUserData;
+    // "NEW_TOKEN", without payload.
+    static inline std::function<void()> newToken;
+    // The connection has had a successful load reply.
+    static inline std::function<bool()> alreadyConnected;
+    // The realtime-multiplayer service's name for the local player.
+    static inline std::function<void(const std::string& nickname)> setRealtimeNickname;
+    // Raised by the synchronisation when the server copy of the record has arrived, or could not be had.
+    static inline Event<> userDataReceived;
+    static inline Event<> userDataReceiveFailed;
     // Whether the device can reach the network; unset, it can.
     static inline std::function<bool()> networkOn;
 

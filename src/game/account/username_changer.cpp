@@ -54,6 +54,7 @@ void UsernameChanger::OnReply(const std::string& name, const Json& reply) {
         if (code == kNameTaken) {
             Show("The name you specified is already being used.", true);
         } else if (code == kNameAccepted) {
+            if (OnlineRequests::setRealtimeNickname) OnlineRequests::setRealtimeNickname(name);
             Database& record = Database::Instance();
             record.SetUsername(name);
             // The balance may have been spent while the server was answering; it never goes below nothing.
