@@ -46,6 +46,11 @@ void SafeDateTime::SetServerTime(DateTime time) {
     values.success = true;
 }
 
+void SafeDateTime::KeepAliveTime(DateTime time) {
+    SetServerTime(time);
+    State().lastUpdate = Clock::UtcNow();
+}
+
 DateTime SafeDateTime::UtcNow() {
     Values& values = State();
     if (std::abs(Clock::UtcNow().SecondsSince(values.lastUpdate)) > kRefreshSeconds || !values.success) UpdateTime();

@@ -32,8 +32,10 @@ public:
     static bool Success() { return State().success; }
     static void SetSuccess(bool success) { State().success = success; }
     static DateTime ServerTime() { return State().serverTime; }
-    // Written by the presence keep-alive from each reply that carries the server time.
+    // Trusts the time given.
     static void SetServerTime(DateTime time);
+    // The presence keep-alive's reply that carries the server time counts as a refresh just done.
+    static void KeepAliveTime(DateTime time);
 
 private:
     struct Values {

@@ -127,27 +127,41 @@ TEST(SafeDateTime, TrustsOnlyAnsweredTimesAndAsksAgainAfterThreeSeconds) {
     EXPECT_EQ(SafeDateTime::UtcNow(), served);
     EXPECT_EQ(server.pending.size(), 1u);
 
+    // A keep-alive reply with the time counts as a refresh.
+    server.pending.clear();
+    const DateTime kept = served.AddHours(1);
+    SafeDateTime::KeepAliveTime(kept);
+    test::RunSeconds(2);
+    EXPECT_EQ(SafeDateTime::UtcNow(), kept);
+    EXPECT_TRUE(server.pending.empty());
+
     // Without a connection the request is rejected: the time and its trust stay.
     server.pending.clear();
     server.connected = false;
     test::RunSeconds(4);
-    EXPECT_EQ(SafeDateTime::UtcNow(), served);
+    EXPECT_EQ(SafeDateTime::UtcNow(), kept);
     EXPECT_TRUE(SafeDateTime::Success());
 }
 
 TEST(SafeDateTime, FallsBackToTheTimeServer) {
     const DateTime newYear = DateTime::FromFields({.year = 2024});
-    for (const auto& [fraction, expected] :
-         std::vector<std::pair<std::uint32_t, DateTime>>{{0, newYear}, {1u << 31, newYear.AddSeconds(0.5)}}) {
-        Responder responder(Bytes(Answer(kSecondsTo2024, fraction)));
+    struct Case {
+        Json serverReply;
+        std::uint32_t fraction;
+        DateTime expected;
+    };
+    for (const Case& fallback :
+         {Case{FakeServer::Reply(0), 0, newYear}, Case{FakeServer::Reply(0), 1u << 31, newYear.AddSeconds(0.5)},
+          Case{FakeServer::Reply(OnlineRequests::kSuccess, "not a time"), 0, newYear}}) {
+        Responder responder(Bytes(Answer(kSecondsTo2024, fallback.fraction)));
         SafeDateTime::timeServer = "127.0.0.1";
         SafeDateTime::timeServerPort = responder.Port();
         FakeServer server;
         SafeDateTime::SetSuccess(false);
         SafeDateTime::UtcNow();
-        server.Answer(FakeServer::Reply(0));
-        EXPECT_TRUE(SafeDateTime::Success()) << fraction;
-        EXPECT_EQ(SafeDateTime::ServerTime(), expected) << fraction;
+        server.Answer(fallback.serverReply);
+        EXPECT_TRUE(SafeDateTime::Success()) << fallback.serverReply.Dump();
+        EXPECT_EQ(SafeDateTime::ServerTime(), fallback.expected) << fallback.serverReply.Dump();
         EXPECT_EQ(responder.requests, 1);
     }
 }
