@@ -127,6 +127,10 @@ void ZD_ModApplier::OnCreate() {
 }
 
 void ZD_ModApplier::OnEnable() {
+    Dress();
+}
+
+void ZD_ModApplier::Dress() {
     // The opponent's copy keeps its blank look until its values arrive.
     if (IsRemoteCopy()) return;
     InitializeManagers();

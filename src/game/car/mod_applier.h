@@ -66,6 +66,8 @@ public:
     Ref<ZD_VehicleUpgrade_SirenManager> SirenManager();
     Ref<CarController> Controller();
 
+    // Dresses the car from the record again, as when it is enabled.
+    void Dress();
     // Writes the look of this car, or reads the other player's.
     void OnSerializeView(ModStream& stream);
 

@@ -3,7 +3,9 @@
 #include "game/car/mod_applier.h"
 #include "game/garage/car_fixture.h"
 #include "game/garage/car_record.h"
+#include "game/garage/customisation_hooks.h"
 #include "game/garage/decal_manager.h"
+#include "game/garage/garage_hooks.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
 #include "vehicle/car_catalogue.h"
@@ -106,6 +108,14 @@ TEST(CarDressing, ShowingTheCarAgainFollowsTheRecordAndDropsWhatWasOnlyTriedOn) 
               decals.nullMaterial);
     // The rim tried on is gone from the wheel holder, not only hidden.
     EXPECT_EQ(Part(car, "Wheels/FL").ChildCount(), 1);
+
+    // The showroom's hook dresses the shown car again, as the record now stands.
+    CustomisationHooks::Install();
+    CarProperty changed = Database::Instance().CarCustomizationInfos().at(kTestCar);
+    changed.currentCarSpoiler = 0;
+    StoreRecord(changed);
+    GarageHooks::applyCustomization(car.Get<CarController>()->Object(), kTestCar);
+    EXPECT_EQ(ActiveChildren(Part(car, "Exterior/Spoilers")), std::vector<int>{0});
 
     // A rim bought and fitted stays.
     Part(car, "Customisation/Rims").Get<ZD_VehicleUpgrade_WheelManager>()->UpdateWheel(3, true);
