@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/text.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "game/garage/glass_panel.h"
 
@@ -14,6 +15,16 @@ namespace {
 constexpr double kFullCircle = 360;
 constexpr double kSector = 60;
 constexpr double kSteps = 255;
+
+constexpr int kHueStrip = 360;
+constexpr int kChannelStrip = 100;
+// The tint strips run from nearly black to a smoky blue-grey.
+constexpr Color kDarkestTint{0.012f, 0.014f, 0.018f, 1};
+constexpr Color kLightestTint{0.16f, 0.18f, 0.22f, 1};
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * kSteps));
+}
 
 bool IsHsvChannel(ColorTypes type) {
     return type == ColorTypes::Hue || type == ColorTypes::Saturation || type == ColorTypes::Value;
@@ -257,6 +268,71 @@ void CarColorPickMain::OnDisable() {
 void CarColorPickMain::Show(Color color) {
     tempColor = color.WithAlpha(1);
     if (image) image->color = tempColor;
+}
+
+std::vector<std::uint8_t> CarColorPickUIImage::Pixels(ColorTypes type, float hue, float saturation, float value) {
+    const bool hueStrip = type == ColorTypes::Hue || type == ColorTypes::CHue;
+    const bool tintStrip = type == ColorTypes::Window || type == ColorTypes::Transparent;
+    const bool saturationStrip = type == ColorTypes::Saturation || type == ColorTypes::CSaturation;
+    const bool valueStrip = type == ColorTypes::Value || type == ColorTypes::CValue;
+    if (!hueStrip && !tintStrip && !saturationStrip && !valueStrip) return {};
+    const int length = hueStrip ? kHueStrip : kChannelStrip;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(length) * 4);
+    for (int i = 0; i < length; ++i) {
+        const double along = static_cast<double>(i) / length;
+        Color c;
+        if (hueStrip) {
+            c = ColorPickUtil::ConvertHsvToRgb(i, 1, 1, 1);
+        } else if (saturationStrip) {
+            c = ColorPickUtil::ConvertHsvToRgb(hue * kFullCircle, along, value, 1);
+        } else if (valueStrip) {
+            c = ColorPickUtil::ConvertHsvToRgb(hue * kFullCircle, saturation, along, 1);
+        } else {
+            c = Lerp(kDarkestTint, kLightestTint, static_cast<float>(i) / (length - 1));
+        }
+        for (const float channel : {c.r, c.g, c.b, c.a}) pixels.push_back(Byte(channel));
+    }
+    return pixels;
+}
+
+void CarColorPickUIImage::OnEnable() {
+    if (!sliderImage) sliderImage = Object().Get<RawImage>();
+    if (!picker) picker = Object().GetInParent<CarColorPickController>();
+    if (picker) {
+        currentH = std::max(picker->H(), 0.0f);
+        currentS = picker->S() < 0 ? 1 : picker->S();
+        currentV = picker->V() <= 0 ? 1 : picker->V();
+        picker->onHSVChanged.Subscribe(this, &CarColorPickUIImage::FollowPicker);
+    }
+    Draw();
+}
+
+void CarColorPickUIImage::OnDisable() {
+    if (picker) picker->onHSVChanged.Unsubscribe(this);
+}
+
+void CarColorPickUIImage::FollowPicker(float hue, float saturation, float value, float) {
+    if (hue != -1) currentH = std::clamp(hue, 0.0f, 1.0f);
+    if (saturation != -1) currentS = std::clamp(saturation, 0.0f, 1.0f);
+    if (value != -1) currentV = std::clamp(value, 0.0f, 1.0f);
+    if (type == ColorTypes::Saturation || type == ColorTypes::Value) Draw();
+}
+
+void CarColorPickUIImage::Draw() {
+    if (!sliderImage) return;
+    std::vector<std::uint8_t> pixels = Pixels(type, currentH, currentS, currentV);
+    if (pixels.empty()) return;
+    const bool reversed =
+        sliderDirection == Slider::Direction::RightToLeft || sliderDirection == Slider::Direction::TopToBottom;
+    if (reversed) {
+        for (size_t a = 0, b = pixels.size() / 4 - 1; a < b; ++a, --b)
+            std::swap_ranges(pixels.begin() + 4 * a, pixels.begin() + 4 * a + 4, pixels.begin() + 4 * b);
+    }
+    const int length = static_cast<int>(pixels.size() / 4);
+    const bool horizontal =
+        sliderDirection == Slider::Direction::LeftToRight || sliderDirection == Slider::Direction::RightToLeft;
+    sliderImage->texture = Texture::FromPixels(horizontal ? length : 1, horizontal ? 1 : length, pixels);
 }
 
 }  // namespace dravelin

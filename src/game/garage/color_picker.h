@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
@@ -135,6 +137,27 @@ protected:
 
 private:
     void Show(Color color);
+};
+
+// A gradient strip behind a slider: the colours that its channel runs through at the picker's other channels.
+class CarColorPickUIImage : public Component {
+public:
+    ColorTypes type = ColorTypes::Hue;
+    Slider::Direction sliderDirection = Slider::Direction::LeftToRight;
+    Ref<CarColorPickController> picker;
+    Ref<RawImage> sliderImage;
+    float currentH = 0, currentS = 1, currentV = 1;
+
+    // 8-bit RGBA from the start of the strip; empty for a kind that has no strip.
+    static std::vector<std::uint8_t> Pixels(ColorTypes type, float hue, float saturation, float value);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FollowPicker(float hue, float saturation, float value, float candy);
+    void Draw();
 };
 
 }  // namespace dravelin

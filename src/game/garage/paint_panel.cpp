@@ -18,6 +18,9 @@ void ZD_UI_Color::OnEnable() {
     // A colour tried on in an earlier showing is no longer on the car.
     previewed_ = false;
     if (buyButton) buyButton->SetActive(false);
+    // Until a pick, the swatch shows the paint that the car wears.
+    if (const Ref<ZD_VehicleUpgrade_PaintManager> manager = GetCurrentPaintManager(); manager && ccColor)
+        ccColor->color = manager->RColor.WithAlpha(1);
 }
 
 Ref<ZD_VehicleUpgrade_PaintManager> ZD_UI_Color::GetCurrentPaintManager() {

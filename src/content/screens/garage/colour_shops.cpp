@@ -7,6 +7,7 @@
 #include "content/screens/kit/price_tag.h"
 #include "content/screens/kit/slider.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
 #include "game/garage/color_picker.h"
 #include "game/garage/glass_panel.h"
 #include "game/garage/paint_panel.h"
@@ -23,8 +24,10 @@ constexpr Vec2 kChannelSize{620, 72};
 constexpr Vec2 kChipSize{62, 52};
 constexpr Vec2 kSwatchSize{180, 120};
 constexpr Vec2 kBuySize{360, 96};
-constexpr Vec2 kOpacitySize{480, 72};
+constexpr Vec2 kOpacitySize{400, 72};
+constexpr float kPriceHeight = 48;
 constexpr float kPadding = 24;
+constexpr float kStripSpread = 6;  // The strip stands out of the thin track, to show its colours.
 
 struct Chip {
     const char* name;
@@ -59,9 +62,25 @@ SceneObject& AddColumn(SceneObject& parent, std::string name, float spacing) {
     return column;
 }
 
+// The channel's colours along the slider's track, in place of the accent fill.
+void AddStrip(Slider& slider, ColorTypes type) {
+    const Ref<SceneObject> track = slider.Object().FindChild("Track");
+    if (!track) return;
+    if (slider.fillRect) slider.fillRect->Object().SetActive(false);
+    SceneObject& strip = AddFill(*track, "Strip", -kStripSpread);
+    strip.SetSiblingIndex(0);
+    RawImage& image = strip.Add<RawImage>();
+    image.cornerRadius = kStripSpread;
+    image.raycastTarget = false;
+    CarColorPickUIImage& colours = strip.Add<CarColorPickUIImage>();
+    colours.type = type;
+    colours.sliderImage = &image;
+}
+
 SceneObject& MakePicker(SceneObject& panel, Vec2 size) {
     SceneObject& picker = AddColumn(panel, "Colour Picker", 4);
-    picker.Get<RectTransform>()->Place({0, 0.5f}, {kPadding + kPickerWidth / 2, 0}, {kPickerWidth, size.y - 32});
+    picker.Get<RectTransform>()->Place({0, 0.5f}, {kPadding, 0}, {kPickerWidth, size.y - 32});
+    picker.Add<LayoutElement>().ignoreLayout = true;  // The panel lays out only the other categories' rows.
     CarColorPickController& control = picker.Add<CarColorPickController>();
     for (const Channel& channel : kChannels) {
         Slider& slider = MakeSlider(picker, channel.name, channel.caption, kChannelSize);
@@ -69,6 +88,7 @@ SceneObject& MakePicker(SceneObject& panel, Vec2 size) {
         follower.type = channel.type;
         follower.slider = &slider;
         follower.hsvpicker = &control;
+        AddStrip(slider, channel.type);
     }
     SceneObject& chips = AddBox(picker, "Palette", {kChannelSize.x, kChipSize.y});
     LayoutGroup& row = chips.Add<LayoutGroup>();
@@ -96,14 +116,12 @@ struct Offer {
 Offer MakeOffer(SceneObject& shop, const char* buyName, const char* buyCaption) {
     Offer offer;
     SceneObject& swatch = AddBox(shop, "Picked Colour", kSwatchSize);
-    swatch.Get<RectTransform>()->Place({1, 1}, {-kPadding - kBuySize.x / 2, -kPadding - kSwatchSize.y / 2},
-                                       kSwatchSize);
+    swatch.Get<RectTransform>()->Place({0, 1}, {kPadding, -kPadding}, kSwatchSize);
     offer.swatch = &AddImage(swatch, kWhite, kRadius);
     Button& buy = MakeButton(shop, buyName, buyCaption, ButtonStyle::Main, nullptr, kBuySize);
-    buy.Object().Get<RectTransform>()->Place({1, 0}, {-kPadding - kBuySize.x / 2, kPadding + kBuySize.y / 2}, kBuySize);
+    buy.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, 0}, kBuySize);
     SceneObject& price = MakePriceTag(shop, "Price", Currency::Cash, GameConfig::ColorChangePrice().Value());
-    price.Get<RectTransform>()->Place({1, 0}, {-kPadding - kBuySize.x / 2, kPadding + kBuySize.y + 36},
-                                      {kBuySize.x, 48});
+    price.Get<RectTransform>()->Place({0, 0}, {kPadding, kPadding}, {kSwatchSize.x, kPriceHeight});
     buy.Object().SetActive(false);
     offer.buy = &buy.Object();
     return offer;
@@ -111,6 +129,7 @@ Offer MakeOffer(SceneObject& shop, const char* buyName, const char* buyCaption) 
 
 SceneObject& MakeShop(SceneObject& panel, const char* name) {
     SceneObject& shop = AddFill(panel, name);
+    shop.Add<LayoutElement>().ignoreLayout = true;
     shop.Get<RectTransform>()->Stretch(kPadding + kPickerWidth, 0, 0, 0);
     shop.SetActive(false);
     return shop;
@@ -141,7 +160,7 @@ ColourShops MakeColourShops(SceneObject& panel, Vec2 size) {
     SceneObject& tint = MakeShop(panel, "Tint");
     const Offer tintOffer = MakeOffer(tint, "Buy Tint", "BUY TINT");
     Slider& opacity = MakeSlider(tint, "Opacity", "OPACITY", kOpacitySize);
-    opacity.Object().Get<RectTransform>()->Place({0, 1}, {kPadding + kOpacitySize.x / 2, -kPadding - 40}, kOpacitySize);
+    opacity.Object().Get<RectTransform>()->Place({0, 0.5f}, {2 * kPadding + kSwatchSize.x, 0}, kOpacitySize);
     ZD_UI_Glass& tintShop = tint.Add<ZD_UI_Glass>();
     tintShop.ccColor = tintOffer.swatch;
     tintShop.buyButton = tintOffer.buy;
