@@ -116,7 +116,8 @@ void AudioMix::Present() {
         const Vec3 relative = toListener * (position - ears.position);
         const float fade = Attenuation(relative.Length(), source.minDistance, source.maxDistance);
         const float listenerGain = source.ignoreListenerVolume ? 1 : globalVolume;
-        const float gain = std::clamp(source.volume, 0.0f, 1.0f) * listenerGain * applicationGain * Lerp(1.0f, fade, blend);
+        const float gain =
+            std::clamp(source.volume, 0.0f, 1.0f) * listenerGain * applicationGain * Lerp(1.0f, fade, blend);
         // Game time that stands still holds the sound too; a running clock at another speed plays it at that speed.
         const float clockRate = source.ignoreListenerPause ? 1 : Time::Scale();
         const float rate = std::max(source.pitch, 0.0f) * doppler * clockRate;
