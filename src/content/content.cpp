@@ -12,6 +12,7 @@
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
+#include "content/world/highway_road.h"
 
 namespace dravelin {
 
@@ -25,6 +26,7 @@ void RegisterContent() {
     screens::RegisterPopupTemplates();
     scenes::RegisterFrontScenes();
     scenes::RegisterTraffic();
+    world::RegisterHighwayRoads();
     scenes::RegisterRaceScenes();
     screens::RegisterOptionsMenuTemplate();
     screens::RegisterFuelTemplates();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "content/scenes/plain_road.h"
+
+namespace dravelin {
+class Mesh;
+}
+
+namespace dravelin::world {
+
+struct HighwayLook;
+
+// A segment is one stretch of the road's repeating pattern: asphalt, markings, rails and a pair of lamps. A chunk of
+// segments with its scenery is the unit that is recycled from behind the camera to the far end.
+inline constexpr float kSegmentLength = scenes::PlainRoad::kPatternLength;  // m
+inline constexpr int kSegmentsPerChunk = 4;
+inline constexpr float kChunkLength = kSegmentLength * kSegmentsPerChunk;  // m
+inline constexpr int kChunkCount = 6;
+// The scenery repeats after all the chunks; every chunk keeps its own stretch of it.
+inline constexpr float kSceneryPeriod = kChunkLength * kChunkCount;                                     // m
+inline constexpr float kHalfRoadWidth = scenes::PlainRoad::kLaneWidth * scenes::PlainRoad::kLanes / 2;  // m
+inline constexpr float kShoulder = 2.5f;                                 // m beyond the outer lines
+inline constexpr float kRailOffset = kHalfRoadWidth + kShoulder + 0.3f;  // m from the centre
+inline constexpr float kRailHeight = 0.75f;                              // m
+inline constexpr float kCoarseFromMetres = 320;                          // Beyond it a chunk drops its small details.
+
+// The chunk that slot `slot` shows, `0 <= slot < kChunkCount`, laid along z from 0 to kChunkLength. Coarse chunks
+// leave out what is too small to see from afar.
+std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse);
+
+// Where the chunk of that slot starts when the camera is at `cameraZ`: the chunks lie end to end from one chunk
+// behind the camera's own.
+float ChunkStart(int slot, float cameraZ);
+
+}  // namespace dravelin::world

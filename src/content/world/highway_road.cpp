@@ -1,0 +1,108 @@
+#include "content/world/highway_road.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/world/highway_chunk.h"
+#include "content/world/highway_look.h"
+#include "content/world/rain.h"
+#include "content/world/scenery_builder.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
+
+namespace dravelin::world {
+
+namespace {
+
+using scenes::PlainRoad;
+
+constexpr float kRoadThickness = 1;         // m of the solid box under the surface
+constexpr float kRailColliderDepth = 0.3f;  // m
+constexpr float kLampLightRange = 24;       // m
+constexpr int kLitLampsEachSide = 3;        // The nearest few carry a real light; the pools on the road do the rest.
+
+std::vector<std::shared_ptr<Material>> Materials(const HighwayLook& look) {
+    const auto lit = [](float smoothness) {
+        auto material = Material::Make("Lit");
+        material->SetFloat("_Smoothness", smoothness);
+        return material;
+    };
+    std::vector<std::shared_ptr<Material>> materials(kRoadPartCount);
+    materials[kAsphalt] = lit(look.asphaltSmoothness);
+    materials[kMatte] = lit(0.08f);
+    materials[kMetal] = lit(0.55f);
+    materials[kMetal]->SetMainColor(Color::Hex(0xA8AEB5));
+    materials[kMetal]->SetFloat("_Metallic", 0.8f);
+    materials[kGlow] = Material::Make("Unlit");
+    if (look.lampsLit) materials[kGlow]->SetMainColor(Color{1.6f, 1.5f, 1.3f, 1});
+    materials[kLightPool] = Material::Make("Unlit");
+    materials[kLightPool]->SetBlend(BlendMode::Additive);
+    return materials;
+}
+
+}  // namespace
+
+void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
+    HighwayRoad& road = root.Add<HighwayRoad>();
+    const std::vector<std::shared_ptr<Material>> materials = Materials(look);
+    for (int slot = 0; slot < kChunkCount; ++slot) {
+        SceneObject& chunk = root.AddChild("Chunk " + std::to_string(slot + 1), {0, 0, ChunkStart(slot, 0)});
+        MeshRenderer& renderer = chunk.Add<MeshRenderer>();
+        renderer.mesh = ChunkMesh(look, slot, false);
+        renderer.lods = {{ChunkMesh(look, slot, true), kCoarseFromMetres}};
+        renderer.materials = materials;
+        renderer.castShadows = false;
+        road.chunks.push_back(chunk);
+    }
+
+    const float length = PlainRoad::kAhead + PlainRoad::kBehind;
+    const float middle = (PlainRoad::kAhead - PlainRoad::kBehind) / 2;
+    SceneObject& ground = root.AddChild("Ground", {0, -kRoadThickness / 2, middle});
+    ground.Add<BoxCollider>().SetSize({2 * (kHalfRoadWidth + kShoulder), kRoadThickness, length});
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& rail = root.AddChild("Rail", {side * kRailOffset, kRailHeight / 2, middle});
+        rail.Add<BoxCollider>().SetSize({kRailColliderDepth, kRailHeight, length});
+    }
+    if (!look.lampsLit) return;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kHalfRoadWidth + kShoulder + 1.2f - 2.2f);
+        const float stagger = side < 0 ? 0 : kSegmentLength / 2;
+        for (int i = 0; i < kLitLampsEachSide; ++i) {
+            SceneObject& lamp =
+                root.AddChild("Lamp Light", {x, 8.4f, stagger + kSegmentLength * static_cast<float>(i)});
+            Light& light = lamp.Add<Light>();
+            light.type = LightType::Point;
+            light.color = Color::Hex(0xFFC98A);
+            light.intensity = 2.4f;
+            light.range = kLampLightRange;
+        }
+    }
+}
+
+void HighwayRoad::OnUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float cameraZ = camera->Object().Position().z;
+    const float z = std::floor(cameraZ / kSegmentLength) * kSegmentLength;
+    if (Object().Position().z != z) Object().SetPosition({0, 0, z});
+    for (std::size_t slot = 0; slot < chunks.size(); ++slot) {
+        if (!chunks[slot]) continue;
+        const float start = ChunkStart(static_cast<int>(slot), cameraZ) - z;
+        if (chunks[slot]->LocalPosition().z != start) chunks[slot]->SetLocalPosition({0, 0, start});
+    }
+}
+
+void RegisterHighwayRoads() {
+    for (const HighwayLook& look : HighwayLooks()) {
+        Template::Register(std::string(look.templateName),
+                           [&look](SceneObject& root) { HighwayRoad::Build(root, look); });
+    }
+    RegisterRain();
+}
+
+}  // namespace dravelin::world

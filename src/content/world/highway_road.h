@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+
+namespace dravelin::world {
+
+struct HighwayLook;
+
+// A highway's road: chunks of road and scenery recycled from behind the camera to the far end, and under them the
+// ground and the rails, which keep under the camera in steps of one segment so that nothing is seen to jump.
+class HighwayRoad : public Component {
+public:
+    std::vector<Ref<SceneObject>> chunks;  // One a slot.
+
+    // Builds the road of that look under `root`.
+    static void Build(SceneObject& root, const HighwayLook& look);
+
+private:
+    void OnUpdate() override;
+};
+
+// The road templates of the three highways, by the names that their race scenes ask for, and their weather.
+void RegisterHighwayRoads();
+
+}  // namespace dravelin::world

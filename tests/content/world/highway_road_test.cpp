@@ -1,0 +1,185 @@
+#include "content/world/highway_road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "content/scenes/plain_road.h"
+#include "content/world/highway_chunk.h"
+#include "content/world/highway_look.h"
+#include "content/world/scenery_builder.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "support/harness.h"
+
+namespace dravelin::test {
+namespace {
+
+using namespace world;
+
+// The few chunks nearest the camera are drawn in full, the rest coarse; what the renderer gets on any frame.
+constexpr int kFullChunks = 3;
+constexpr int kTriangleBudget = 45000;
+
+SceneObject& BuildRoad(std::string_view name) {
+    static const bool registered = (RegisterHighwayRoads(), true);
+    (void)registered;
+    const auto recipe = Resources::Load<const Template>(name);
+    if (!recipe) throw std::runtime_error("no road template " + std::string(name));
+    return recipe->Build();
+}
+
+struct Box {
+    Vec3 centre, size;
+    int layer = 0;
+};
+
+std::vector<Box> Colliders(SceneObject& root) {
+    std::vector<Box> boxes;
+    for (const Ref<SceneObject>& object : root.Tree(Search::WithInactive)) {
+        if (const Ref<BoxCollider> box = object->Get<BoxCollider>()) {
+            boxes.push_back({object->Position() - root.Position(), box->Size(), object->Layer()});
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.centre.x < b.centre.x; });
+    return boxes;
+}
+
+// The z ranges that the asphalt part of a mesh covers across the lanes, merged.
+std::vector<std::pair<float, float>> AsphaltSpans(const Mesh& mesh) {
+    std::vector<std::pair<float, float>> spans;
+    const SubMesh part = mesh.Part(kAsphalt);
+    for (int t = part.firstIndex; t < part.firstIndex + part.indexCount; t += 3) {
+        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 p = mesh.positions[mesh.indices[static_cast<std::size_t>(t + k)]];
+            low = std::min(low, p.z), high = std::max(high, p.z);
+            left = std::min(left, p.x), right = std::max(right, p.x);
+        }
+        if (left <= -kHalfRoadWidth + 0.01f && right >= kHalfRoadWidth - 0.01f) spans.emplace_back(low, high);
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1e-3f) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    return merged;
+}
+
+// Heights of the far scenery along one end of a chunk, by x.
+std::map<int, float> EdgeHeights(const Mesh& mesh, float z) {
+    std::map<int, float> heights;
+    for (const Vec3& p : mesh.positions) {
+        if (std::abs(p.z - z) < 1e-3f && std::abs(p.x) > 60) heights[static_cast<int>(std::lround(p.x))] = p.y;
+    }
+    return heights;
+}
+
+TEST(HighwayRoad, EveryChunkIsAsphaltEndToEnd) {
+    for (const HighwayLook& look : HighwayLooks()) {
+        for (int slot = 0; slot < kChunkCount; ++slot) {
+            for (const bool coarse : {false, true}) {
+                SCOPED_TRACE(std::string(look.templateName) + " slot " + std::to_string(slot) +
+                             (coarse ? " coarse" : ""));
+                const auto spans = AsphaltSpans(*ChunkMesh(look, slot, coarse));
+                ASSERT_EQ(spans.size(), 1u);
+                EXPECT_NEAR(spans[0].first, 0, 1e-3f);
+                EXPECT_NEAR(spans[0].second, kChunkLength, 1e-3f);
+            }
+        }
+    }
+}
+
+TEST(HighwayRoad, TheHillsMeetAcrossEveryJoin) {
+    const HighwayLook& sunny = HighwayLooks()[0];
+    for (int slot = 0; slot < kChunkCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto end = EdgeHeights(*ChunkMesh(sunny, slot, false), kChunkLength);
+        const auto next = EdgeHeights(*ChunkMesh(sunny, (slot + 1) % kChunkCount, false), 0);
+        ASSERT_FALSE(end.empty());
+        ASSERT_EQ(end.size(), next.size());
+        for (const auto& [x, y] : end) EXPECT_NEAR(next.at(x), y, 0.01f) << "x " << x;
+    }
+}
+
+TEST(HighwayRoad, ChunksLieEndToEndAndOnlyTheOnesBehindMove) {
+    std::vector<float> before;
+    for (float camera = -3000; camera < 6000; camera += 7.3f) {
+        std::vector<float> starts;
+        for (int slot = 0; slot < kChunkCount; ++slot) starts.push_back(ChunkStart(slot, camera));
+        if (!before.empty()) {
+            for (int slot = 0; slot < kChunkCount; ++slot) {
+                if (starts[slot] == before[slot]) continue;
+                // Recycled: it was wholly behind the camera, and comes in at the far end.
+                EXPECT_LE(before[slot] + kChunkLength, camera) << "camera " << camera;
+                EXPECT_GE(starts[slot], camera + (kChunkCount - 3) * kChunkLength) << "camera " << camera;
+            }
+        }
+        before = starts;
+        std::sort(starts.begin(), starts.end());
+        for (int i = 1; i < kChunkCount; ++i) ASSERT_FLOAT_EQ(starts[i] - starts[i - 1], kChunkLength);
+        EXPECT_LE(starts.front(), camera - scenes::PlainRoad::kBehind + 48);
+        EXPECT_GE(starts.back() + kChunkLength, camera + scenes::PlainRoad::kAhead - kChunkLength);
+    }
+    // A slot shows the same stretch of scenery wherever it lies.
+    for (int slot = 0; slot < kChunkCount; ++slot) {
+        EXPECT_FLOAT_EQ(std::fmod(ChunkStart(slot, 12345) + 100 * kSceneryPeriod, kSceneryPeriod),
+                        kChunkLength * static_cast<float>(slot));
+    }
+}
+
+TEST(HighwayRoad, GroundAndRailsAreSolidWhereThePlainRoadWas) {
+    const std::vector<Box> plain = Colliders(scenes::PlainRoad::Make(false, false));
+    ASSERT_EQ(plain.size(), 1u);
+    for (const HighwayLook& look : HighwayLooks()) {
+        SCOPED_TRACE(look.templateName);
+        const std::vector<Box> boxes = Colliders(BuildRoad(look.templateName));
+        ASSERT_EQ(boxes.size(), 3u);
+        const Box &left = boxes[0], &ground = boxes[1], &right = boxes[2];
+        EXPECT_EQ(ground.centre, plain[0].centre);
+        EXPECT_EQ(ground.size, plain[0].size);
+        for (const Box& box : boxes) EXPECT_EQ(box.layer, plain[0].layer);
+        EXPECT_FLOAT_EQ(ground.centre.y + ground.size.y / 2, 0);
+        for (const auto& [rail, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
+            EXPECT_FLOAT_EQ(rail.centre.x, side * kRailOffset);
+            EXPECT_GT(std::abs(rail.centre.x) - rail.size.x / 2, kHalfRoadWidth);
+            EXPECT_FLOAT_EQ(rail.centre.y - rail.size.y / 2, 0);
+            EXPECT_FLOAT_EQ(rail.size.z, ground.size.z);
+            EXPECT_FLOAT_EQ(rail.centre.z, ground.centre.z);
+        }
+    }
+    EXPECT_EQ(plain[0].layer, kDefaultLayer);
+}
+
+TEST(HighwayRoad, AFrameOfRoadStaysWithinItsTriangleBudget) {
+    for (const HighwayLook& look : HighwayLooks()) {
+        SCOPED_TRACE(look.templateName);
+        SceneObject& road = BuildRoad(look.templateName);
+        int triangles = 0, chunk = 0;
+        for (const Ref<SceneObject>& object : road.Tree(Search::WithInactive)) {
+            const Ref<MeshRenderer> renderer = object->Get<MeshRenderer>();
+            if (!renderer) continue;
+            ASSERT_EQ(renderer->lods.size(), 1u);
+            const Mesh& coarse = *renderer->lods[0].mesh;
+            EXPECT_LT(coarse.TriangleCount(), renderer->mesh->TriangleCount() * 3 / 4);
+            triangles += chunk++ < kFullChunks ? renderer->mesh->TriangleCount() : coarse.TriangleCount();
+        }
+        EXPECT_EQ(chunk, kChunkCount);
+        EXPECT_LT(triangles, kTriangleBudget);
+        std::printf("%s: %d triangles\n", std::string(look.templateName).c_str(), triangles);
+    }
+}
+
+}  // namespace
+}  // namespace dravelin::test
