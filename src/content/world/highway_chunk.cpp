@@ -88,9 +88,9 @@ void Segment(SceneryBuilder& b, const HighwayLook& look, float z0, bool coarse) 
         if (look.lampPool.r + look.lampPool.g + look.lampPool.b <= 0) continue;
         if (look.wetStreaks) {
             // A wet road shows each lamp as a long streak reaching towards the viewer.
-            b.Pool(kLightPool, {armEnd, 0.02f, z - 6}, 0.7f, 14, look.lampPool, 8);
+            b.Pool(kLightPool, {armEnd, 0.02f, z - 5}, 0.8f, 9, look.lampPool, 8);
         } else {
-            b.Pool(kLightPool, {armEnd + side * 1.5f, 0.02f, z}, 9, 11, look.lampPool, 14);
+            b.Pool(kLightPool, {armEnd - side * 2.5f, 0.02f, z}, 7.5f, 10, look.lampPool, 14);
         }
     }
 }
@@ -189,7 +189,7 @@ void Surroundings(SceneryBuilder& b, const HighwayLook& look, int slot, bool coa
     const float edge = kHalfRoadWidth + kShoulder;
     if (look.roadside == world::Roadside::City) {
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float nearX : {edge + 26, edge + 75, edge + 150}) {
+            for (const float nearX : {edge + 34, edge + 85, edge + 160}) {
                 for (float z = random.Range(0.0f, 10.0f); z < kChunkLength;) {
                     const float width = random.Range(14.0f, 32.0f);
                     if (z + width > kChunkLength) break;

@@ -34,12 +34,12 @@ constexpr std::array<HighwayLook, 3> kLooks{{
      .treesPerChunkSide = 4,
      .lampHead = Color::Hex(0xFFD9A0),
      .lampsLit = true,
-     .lampPool = Color::Hex(0x6A4A22),
+     .lampPool = Color::Hex(0x9A6A2E),
      .facade = Color::Hex(0x1C2028),
      .window = Color::Hex(0xFFD58A)},
     {.templateName = "HighwayRainy Road",
      .roadside = Roadside::Countryside,
-     .asphalt = Color::Hex(0x222428),
+     .asphalt = Color::Hex(0x1A1C1F),
      .paint = Color::Hex(0xBFC2C0),
      .verge = Color::Hex(0x5A6358),
      .vergeFar = Color::Hex(0x4E574E),
@@ -52,7 +52,7 @@ constexpr std::array<HighwayLook, 3> kLooks{{
      .treesPerChunkSide = 10,
      .lampHead = Color::Hex(0xFFE6C0),
      .lampsLit = false,
-     .lampPool = Color::Hex(0x5A5A58),
+     .lampPool = Color::Hex(0x8C8168),
      .wetStreaks = true},
 }};
 

@@ -78,7 +78,7 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
             Light& light = lamp.Add<Light>();
             light.type = LightType::Point;
             light.color = Color::Hex(0xFFC98A);
-            light.intensity = 2.4f;
+            light.intensity = 1.5f;
             light.range = kLampLightRange;
         }
     }

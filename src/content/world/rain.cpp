@@ -9,7 +9,7 @@ namespace dravelin::world {
 
 namespace {
 
-constexpr float kDropsPerSecond = 1800;
+constexpr float kDropsPerSecond = 1400;
 constexpr float kFallSpeed = 17;  // m/s
 constexpr float kSpread = 16;     // m round the middle of the shower
 
@@ -34,7 +34,7 @@ void RegisterRain() {
         rain.coneAngle = 6;
         rain.shapeRadius = kSpread;
         rain.gravity = 1;
-        rain.velocityStretch = 0.045f;
+        rain.velocityStretch = 0.035f;
         rain.startSize = rain.endSize = 0.035f;
         rain.startColor = Color{0.75f, 0.8f, 0.88f, 0.45f};
         rain.endColor = Color{0.75f, 0.8f, 0.88f, 0.3f};

@@ -101,6 +101,14 @@ void CarColorPickController::OnEnable() {
     // Each showing starts from pure red: the panels read the car's own colours themselves.
     SetVividDefault();
     RaiseHsv();
+    // Once more after the sliders have come up and set themselves.
+    StartRoutine(ResetAfterAFrame());
+}
+
+Routine CarColorPickController::ResetAfterAFrame() {
+    co_await NextFrame();
+    SetVividDefault();
+    RaiseHsv();
 }
 
 void CarColorPickController::SetVividDefault() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -96,6 +97,7 @@ private:
     void HSVChanged();
     void SetVividDefault();
     void RaiseHsv() { onHSVChanged.Raise(hue_, saturation_, brightness_, candy_); }
+    Routine ResetAfterAFrame();
 
     float hue_ = 0, saturation_ = 1, brightness_ = 1, candy_ = kNoCandy;
     float red_ = 1, green_ = 0, blue_ = 0, alpha_ = 1;
