@@ -35,11 +35,11 @@ Color Shade(Color c, float s) {
 // first again.
 float HillHeight(float side, float x, float z) {
     const float u = z / kSceneryPeriod * kTwoPi;
-    const float rise = std::clamp((std::abs(x) - kHalfRoadWidth - kVergeWidth) / 160, 0.0f, 1.0f);
+    const float rise = std::clamp((std::abs(x) - kHalfRoadWidth - kVergeWidth) / 120, 0.0f, 1.0f);
     const float phase = side > 0 ? 1.3f : 0.0f;
     const float wave = 0.55f + 0.25f * std::sin(u + phase) + 0.2f * std::sin(3 * u + 2 * phase + x * 0.004f) +
                        0.12f * std::sin(7 * u - phase + x * 0.01f);
-    return rise * (10 + 55 * wave * (0.4f + 0.6f * rise));
+    return rise * (14 + 80 * wave * (0.4f + 0.6f * rise));
 }
 
 void Segment(SceneryBuilder& b, const HighwayLook& look, float z0, bool coarse) {
@@ -222,10 +222,10 @@ std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse) 
     return b.Finish();
 }
 
-float ChunkStart(int slot, float cameraZ) {
-    const auto first = static_cast<long long>(std::floor(cameraZ / kChunkLength)) - 1;
+float ChunkStart(int slot, float cameraZ, float shiftZ) {
+    const auto first = static_cast<long long>(std::floor((cameraZ - shiftZ) / kChunkLength)) - 1;
     const long long offset = ((slot - first) % kChunkCount + kChunkCount) % kChunkCount;
-    return kChunkLength * static_cast<float>(first + offset);
+    return kChunkLength * static_cast<float>(first + offset) + shiftZ;
 }
 
 }  // namespace dravelin::world

@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "game/race/fix_floating_origin.h"
 
 namespace dravelin::world {
 
@@ -84,15 +85,25 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
     }
 }
 
+void HighwayRoad::OnEnable() {
+    ZD_FixFloatingOrigin::Shifted.Subscribe(this, &HighwayRoad::WorldShifted);
+}
+
+void HighwayRoad::OnDisable() {
+    ZD_FixFloatingOrigin::Shifted.Unsubscribe(this);
+}
+
 void HighwayRoad::OnUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float cameraZ = camera->Object().Position().z;
-    const float z = std::floor(cameraZ / kSegmentLength) * kSegmentLength;
+    // The pattern stays where the world's shifts put it, so that a shift shows nothing new.
+    const auto shift = static_cast<float>(std::fmod(shiftZ_, static_cast<double>(kSceneryPeriod)));
+    const float z = std::floor((cameraZ - shift) / kSegmentLength) * kSegmentLength + shift;
     if (Object().Position().z != z) Object().SetPosition({0, 0, z});
     for (std::size_t slot = 0; slot < chunks.size(); ++slot) {
         if (!chunks[slot]) continue;
-        const float start = ChunkStart(static_cast<int>(slot), cameraZ) - z;
+        const float start = ChunkStart(static_cast<int>(slot), cameraZ, shift) - z;
         if (chunks[slot]->LocalPosition().z != start) chunks[slot]->SetLocalPosition({0, 0, start});
     }
 }

@@ -20,7 +20,13 @@ public:
     static void Build(SceneObject& root, const HighwayLook& look);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
+    void WorldShifted(Vec3 offset) { shiftZ_ += offset.z; }
+
+    // Kept in double: it grows by a thousand metres at a time on a long run.
+    double shiftZ_ = 0;
 };
 
 // The road templates of the three highways, by the names that their race scenes ask for, and their weather.

@@ -139,6 +139,17 @@ TEST(HighwayRoad, ChunksLieEndToEndAndOnlyTheOnesBehindMove) {
     }
 }
 
+TEST(HighwayRoad, AShiftOfTheWorldCarriesEveryChunkAlong) {
+    for (const float camera : {0.0f, 999.0f, 1000.5f, 4321.0f}) {
+        for (const float shift : {-1000.0f, -7000.0f}) {
+            for (int slot = 0; slot < kChunkCount; ++slot) {
+                EXPECT_FLOAT_EQ(ChunkStart(slot, camera + shift, shift), ChunkStart(slot, camera) + shift)
+                    << "camera " << camera << " shift " << shift << " slot " << slot;
+            }
+        }
+    }
+}
+
 TEST(HighwayRoad, GroundAndRailsAreSolidWhereThePlainRoadWas) {
     const std::vector<Box> plain = Colliders(scenes::PlainRoad::Make(false, false));
     ASSERT_EQ(plain.size(), 1u);
