@@ -12,6 +12,7 @@
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/register_sounds.h"
+#include "content/world/explosion.h"
 #include "content/world/highway_road.h"
 
 namespace dravelin {
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterCars();
     screens::InstallHouseAds();
     RegisterSounds();
+    RegisterExplosion();
     screens::RegisterRaceScreenTemplates();
     scenes::RegisterRoadwispProperties();
     scenes::RegisterPlayerCars();

@@ -18,6 +18,9 @@ constexpr float kRollingResistance = 0.012f;  // Of the load.
 // Of the lateral slip that one step takes away. Below 1, so that the four tyres together never overshoot.
 constexpr float kLateralResponse = 0.8f;
 constexpr float kSkidFromSlip = 0.25f;  // Per m/s of sliding.
+// The ground probe starts this far above the wheel's mount, so that a wheel driven into the road by a hard landing
+// still finds the road and pushes the car back up onto its wheels instead of leaving it on its belly.
+constexpr float kProbeAbove = 0.5f;  // m
 
 std::optional<RaycastHit> GroundBelow(Vec3 origin, Vec3 down, float reach, const Rigidbody& own) {
     const std::optional<RaycastHit> hit = Physics::Raycast(origin, down, reach, kAllLayers, Triggers::Ignore);
@@ -34,7 +37,7 @@ void CarWheel::Suspend(Rigidbody& body, float sprungMass) {
     const Vec3 top = Object().Position();
     const Vec3 up = Object().Up();
     const float reach = suspensionDistance + radius;
-    const std::optional<RaycastHit> hit = GroundBelow(top, -up, reach, body);
+    const std::optional<RaycastHit> hit = GroundBelow(top + up * kProbeAbove, -up, kProbeAbove + reach, body);
     grounded_ = hit.has_value();
     if (!grounded_) {
         load_ = 0;
@@ -44,8 +47,9 @@ void CarWheel::Suspend(Rigidbody& body, float sprungMass) {
     }
     contact_ = hit->point;
     normal_ = hit->normal;
-    extension_ = std::max(0.0f, hit->distance - radius);
-    compression_ = suspensionDistance - extension_ + std::max(0.0f, radius - hit->distance);
+    const float below = hit->distance - kProbeAbove;  // From the mount; negative when the mount is in the ground.
+    extension_ = std::max(0.0f, below - radius);
+    compression_ = suspensionDistance - extension_ + std::max(0.0f, radius - below);
 
     // Stiff enough to hold the car at its target position at rest, whatever the travel.
     const float restCompression = std::max(0.01f, suspensionDistance * (1 - targetPosition));

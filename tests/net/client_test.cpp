@@ -186,6 +186,43 @@ TEST(Client, OversizedAndSilentPeersAreDroppedAndTheOthersCarryOn) {
     EXPECT_TRUE(Await(poll, [&] { return answered; }));
 }
 
+TEST(Server, APeerThatSendsWhatIsNoPacketIsDropped) {
+    namespace beast = boost::beast;
+    const char* frames[] = {R"(42{"not":"an array"})", "4x", "9", R"(42["ECHO",)"};
+    EchoServer echo;
+    Client good(To(echo.server->Port()));
+    good.Connect();
+    auto poll = [&] {
+        echo.server->Poll();
+        good.Poll();
+    };
+    const int port = echo.server->Port();
+    for (const char* frame : frames) {
+        SCOPED_TRACE(frame);
+        const int closed = echo.closed;
+        bool ended = false;
+        // Blocking calls need a thread of their own while this one polls the server.
+        std::thread raw([&] {
+            boost::asio::io_context io;
+            beast::websocket::stream<boost::asio::ip::tcp::socket> ws(io);
+            ws.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+            ws.handshake("127.0.0.1", "/socket.io/?EIO=3&transport=websocket");
+            ws.write(boost::asio::buffer(std::string(frame)));
+            beast::flat_buffer buffer;
+            beast::error_code error;
+            while (!error) ws.read(buffer, error);  // The greeting, then the end.
+            ended = true;
+        });
+        EXPECT_TRUE(Await(poll, [&] { return echo.closed == closed + 1; }));
+        raw.join();
+        EXPECT_TRUE(ended);
+    }
+    bool answered = false;
+    ASSERT_TRUE(Await(poll, [&] { return good.IsOpen(); }));
+    good.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
+    EXPECT_TRUE(Await(poll, [&] { return answered; }));
+}
+
 // A server that speaks the protocol badly: it greets, then sends frames that are not packets, then a good event.
 TEST(Client, MalformedFramesAreLoggedAndIgnored) {
     namespace beast = boost::beast;

@@ -110,3 +110,29 @@ TEST(Handshake, ConnectionsThatNeverVerifyAreDropped) {
 
 }  // namespace
 }  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(Handshake, AfterTheServerRestartsThePlayerIsGreetedAndVerifiedAgain) {
+    auto local = std::make_unique<ServerUnderTest>();
+    GameServerOptions same;
+    same.port = local->Port();
+    auto player = local->NewPlayer("play-1");
+    ASSERT_TRUE(player->Join());
+    player->Ask("GET_USER");
+    player->Ask("SET_USER", Json::Parse(R"({"game_data":"{\"Gold\":7}","save_number":2})"));
+
+    local.reset();
+    ASSERT_TRUE(Await([&] { return !player->verified; }));
+    Pass(3);
+    local = std::make_unique<ServerUnderTest>(same);
+    ASSERT_TRUE(Await([&] { return player->verified; }));
+    EXPECT_EQ(player->tokensHeard, 2);
+    const auto loaded = player->Ask("GET_USER");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ((*loaded)["game_data"], Json(R"({"Gold":7})"));
+}
+
+}  // namespace
+}  // namespace dravelin::test

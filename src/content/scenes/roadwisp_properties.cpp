@@ -1,7 +1,9 @@
 #include "content/scenes/roadwisp_properties.h"
 
 #include "content/sound/sound_names.h"
+#include "content/world/explosion.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "game/common/roadwisp_properties.h"
 
 namespace dravelin::scenes {
@@ -31,6 +33,7 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     settings->bombTimerAudioClip = Clip(SoundNames::kBombTimer);
     settings->hornClip = Clip(SoundNames::kHorn);
     settings->sirenAudioClip = Clip(SoundNames::kSiren);
+    settings->explosionEffect = Resources::Load<const Template>(kExplosionTemplate);
     settings->trafficCarsLayer = MaskOf(LayerNamed("Traffic"));
     return settings;
 }

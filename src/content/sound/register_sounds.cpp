@@ -1,6 +1,10 @@
 #include "content/sound/register_sounds.h"
 
+#include <algorithm>
+#include <deque>
+#include <exception>
 #include <future>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -59,27 +63,67 @@ constexpr std::array<Piece, 2> kRacePieces{{
     {SoundNames::kRaceMusic[1], Track::Overdrive},
 }};
 
-// The pieces being rendered, by track. A scene that asks for one piece of a kind is likely to want the others (the
-// menu picks one of its three), so they are all begun at once, each on a thread of its own.
-std::array<std::shared_future<AudioClipPtr>, 5>& Renders() {
-    static std::array<std::shared_future<AudioClipPtr>, 5> renders;
+constexpr std::size_t kTracks = 5;
+
+// The pieces, made one at a time on a thread of their own: each holds its whole loop in memory while it is made, so
+// together they would take several times what one does. A scene that asks for one piece of a kind is likely to want the
+// others (the menu picks one of its three), so they are all queued at once; the one asked for goes first.
+struct Renders {
+    std::mutex mutex;
+    std::deque<Piece> waiting;
+    std::array<std::promise<AudioClipPtr>, kTracks> promises;
+    std::array<std::shared_future<AudioClipPtr>, kTracks> clips;
+    bool working = false;
+    // Last, so that it is waited for before the rest is torn down.
+    std::future<void> worker;
+};
+
+Renders& TheRenders() {
+    static Renders renders;
     return renders;
 }
 
-void BeginRendering(std::span<const Piece> kind) {
-    auto& renders = Renders();
-    for (const Piece& piece : kind) {
-        auto& render = renders[static_cast<std::size_t>(piece.track)];
-        if (render.valid()) continue;
-        render = std::async(std::launch::async, [piece] {
-                     return synth::Stereo(std::string(piece.name), synth::MakeTrack(piece.track));
-                 }).share();
+void RenderWaiting() {
+    Renders& renders = TheRenders();
+    for (;;) {
+        std::unique_lock lock(renders.mutex);
+        if (renders.waiting.empty()) {
+            renders.working = false;
+            return;
+        }
+        const Piece piece = renders.waiting.front();
+        renders.waiting.pop_front();
+        std::promise<AudioClipPtr>& promise = renders.promises[static_cast<std::size_t>(piece.track)];
+        lock.unlock();
+        try {
+            promise.set_value(synth::Stereo(std::string(piece.name), synth::MakeTrack(piece.track)));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
     }
 }
 
+// Queues the pieces of that kind not yet begun, with `first` ahead of all, and gives its clip to come.
+std::shared_future<AudioClipPtr> BeginRendering(std::span<const Piece> kind, Track first) {
+    Renders& renders = TheRenders();
+    const std::lock_guard lock(renders.mutex);
+    for (const Piece& piece : kind) {
+        auto& clip = renders.clips[static_cast<std::size_t>(piece.track)];
+        if (clip.valid()) continue;
+        clip = renders.promises[static_cast<std::size_t>(piece.track)].get_future().share();
+        renders.waiting.push_back(piece);
+    }
+    const auto queued = std::ranges::find(renders.waiting, first, &Piece::track);
+    if (queued != renders.waiting.end()) std::rotate(renders.waiting.begin(), queued, queued + 1);
+    if (!renders.working && !renders.waiting.empty()) {
+        renders.working = true;
+        renders.worker = std::async(std::launch::async, RenderWaiting);
+    }
+    return renders.clips[static_cast<std::size_t>(first)];
+}
+
 AudioClipPtr RenderedPiece(std::span<const Piece> kind, Track track) {
-    BeginRendering(kind);
-    return Renders()[static_cast<std::size_t>(track)].get();
+    return BeginRendering(kind, track).get();
 }
 
 void RegisterMusic(std::span<const Piece> kind) {
@@ -108,8 +152,8 @@ void RegisterSounds() {
 }
 
 void PrepareMusic() {
-    BeginRendering(kMenuPieces);
-    BeginRendering(kRacePieces);
+    BeginRendering(kMenuPieces, kMenuPieces.front().track);
+    BeginRendering(kRacePieces, kRacePieces.front().track);
 }
 
 }  // namespace dravelin

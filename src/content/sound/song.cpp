@@ -8,10 +8,12 @@
 namespace dravelin::synth {
 namespace {
 
-// The lead's echo: a dotted eighth at the song's tempo, fed back at this share and heard at this level.
+// The lead's echo: a dotted eighth at the song's tempo, fed back at this share and heard at this level. Each echo
+// crosses to the other side. They go on until they are below the finest step of a 16-bit sample.
 constexpr double kEchoSixteenths = 3;
 constexpr float kEchoFeedback = 0.35f;
 constexpr float kEchoLevel = 0.3f;
+constexpr float kFaintestEcho = 1.0f / 65536;
 // The buses' levels in the mix.
 constexpr float kDrumLevel = 0.9f, kBassLevel = 0.8f, kLeadLevel = 0.42f, kPadLevel = 0.3f, kPluckLevel = 0.32f;
 
@@ -152,48 +154,36 @@ std::vector<float> Bell(double hertz) {
     return out;
 }
 
-// Feeds the loop back into itself a fixed time later; twice round, so that the echoes of the end sound over the start.
-void Echo(std::vector<float>& left, std::vector<float>& right, long delay) {
-    const std::vector<float> dryLeft = left, dryRight = right;
-    const long length = static_cast<long>(left.size());
-    std::vector<float> wetLeft(left.size()), wetRight(right.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (long i = 0; i < length; ++i) {
-            const auto from = static_cast<std::size_t>(((i - delay) % length + length) % length);
-            // The echoes cross from side to side.
-            wetLeft[static_cast<std::size_t>(i)] = dryRight[from] + kEchoFeedback * wetRight[from];
-            wetRight[static_cast<std::size_t>(i)] = dryLeft[from] + kEchoFeedback * wetLeft[from];
-        }
-    }
-    for (long i = 0; i < length; ++i) {
-        left[static_cast<std::size_t>(i)] += kEchoLevel * wetLeft[static_cast<std::size_t>(i)];
-        right[static_cast<std::size_t>(i)] += kEchoLevel * wetRight[static_cast<std::size_t>(i)];
-    }
-}
-
 }  // namespace
 
 Song::Song(double beatsPerMinute, int bars, std::uint64_t seed)
     : framesPerStep_(kRate * 60.0 / beatsPerMinute / 4),
       steps_(bars * kStepsPerBar),
       frames_(std::lround(framesPerStep_ * bars * kStepsPerBar)),
-      seed_(seed) {
-    for (Bus* bus : {&drums_, &bass_, &lead_, &pad_, &pluck_}) {
-        bus->left.assign(static_cast<std::size_t>(frames_), 0);
-        bus->right.assign(static_cast<std::size_t>(frames_), 0);
-    }
-}
+      seed_(seed),
+      mix_(static_cast<std::size_t>(2 * frames_)) {}
 
 long Song::StartFrame(int step) const {
     const double swing = step % 2 == 1 ? swing_ * framesPerStep_ : 0;
     return std::lround(step * framesPerStep_ + swing);
 }
 
-void Song::Add(Bus& bus, long start, const std::vector<float>& sound, float gain, float pan) {
+void Song::Add(long start, const std::vector<float>& sound, float level, float gain, float pan, bool echoed) {
     // Equal-power panning.
     const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
-    const float left = gain * static_cast<float>(std::cos(angle)) * std::numbers::sqrt2_v<float>;
-    const float right = gain * static_cast<float>(std::sin(angle)) * std::numbers::sqrt2_v<float>;
+    const float left = level * gain * static_cast<float>(std::cos(angle)) * std::numbers::sqrt2_v<float>;
+    const float right = level * gain * static_cast<float>(std::sin(angle)) * std::numbers::sqrt2_v<float>;
+    AddAt(start, sound, left, right);
+    if (!echoed) return;
+    const long delay = std::lround(kEchoSixteenths * framesPerStep_);
+    float echo = kEchoLevel;
+    for (int round = 1; echo * std::max(left, right) > kFaintestEcho; ++round, echo *= kEchoFeedback) {
+        const bool crossed = round % 2 == 1;
+        AddAt(start + round * delay, sound, echo * (crossed ? right : left), echo * (crossed ? left : right));
+    }
+}
+
+void Song::AddAt(long start, const std::vector<float>& sound, float left, float right) {
     auto at = static_cast<std::size_t>((start % frames_ + frames_) % frames_);
     const auto length = static_cast<std::size_t>(frames_);
     // What still rings when a note's sound ends is faded out, not cut off.
@@ -201,8 +191,8 @@ void Song::Add(Bus& bus, long start, const std::vector<float>& sound, float gain
     const float fadeStep = 1.0f / static_cast<float>(std::max<std::size_t>(1, sound.size() - fadeFrom));
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const float fade = i < fadeFrom ? 1.0f : static_cast<float>(sound.size() - i) * fadeStep;
-        bus.left[at] += left * fade * sound[i];
-        bus.right[at] += right * fade * sound[i];
+        mix_[2 * at] += left * fade * sound[i];
+        mix_[2 * at + 1] += right * fade * sound[i];
         if (++at == length) at = 0;
     }
 }
@@ -212,22 +202,22 @@ void Song::Hit(Drum drum, int step, float gain) {
     const long start = StartFrame(step);
     switch (drum) {
         case Drum::Kick:
-            Add(drums_, start, Kick(noise), gain, 0);
+            Add(start, Kick(noise), kDrumLevel, gain, 0);
             break;
         case Drum::Snare:
-            Add(drums_, start, Snare(noise, false), gain, 0.05f);
+            Add(start, Snare(noise, false), kDrumLevel, gain, 0.05f);
             break;
         case Drum::Clap:
-            Add(drums_, start, Snare(noise, true), gain, -0.1f);
+            Add(start, Snare(noise, true), kDrumLevel, gain, -0.1f);
             break;
         case Drum::ClosedHat:
-            Add(drums_, start, Hat(noise, 0.022), gain, 0.3f);
+            Add(start, Hat(noise, 0.022), kDrumLevel, gain, 0.3f);
             break;
         case Drum::OpenHat:
-            Add(drums_, start, Hat(noise, 0.12), gain, 0.3f);
+            Add(start, Hat(noise, 0.12), kDrumLevel, gain, 0.3f);
             break;
         case Drum::Tom:
-            Add(drums_, start, Tom(), gain, -0.35f);
+            Add(start, Tom(), kDrumLevel, gain, -0.35f);
             break;
     }
 }
@@ -238,35 +228,27 @@ void Song::Play(Voice voice, int step, double length, int key, float gain, float
     const long start = StartFrame(step);
     switch (voice) {
         case Voice::Bass:
-            Add(bass_, start, Bass(hertz, seconds), gain, pan);
+            Add(start, Bass(hertz, seconds), kBassLevel, gain, pan);
             break;
         case Voice::Lead:
-            Add(lead_, start, Lead(hertz, seconds), gain, pan);
+            Add(start, Lead(hertz, seconds), kLeadLevel, gain, pan, true);
             break;
         case Voice::Pad:
-            Add(pad_, start, Pad(hertz, seconds), gain, pan);
+            Add(start, Pad(hertz, seconds), kPadLevel, gain, pan);
             break;
         case Voice::Pluck:
-            Add(pluck_, start, Pluck(hertz, seconds), gain, pan);
+            Add(start, Pluck(hertz, seconds), kPluckLevel, gain, pan);
             break;
         case Voice::Bell:
-            Add(pluck_, start, Bell(hertz), gain, pan);
+            Add(start, Bell(hertz), kPluckLevel, gain, pan);
             break;
     }
 }
 
-std::vector<float> Song::Render() const {
-    Bus lead = lead_;
-    Echo(lead.left, lead.right, std::lround(kEchoSixteenths * framesPerStep_));
-    std::vector<float> mix(static_cast<std::size_t>(frames_) * 2);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(frames_); ++i) {
-        const float left = kDrumLevel * drums_.left[i] + kBassLevel * bass_.left[i] + kLeadLevel * lead.left[i] +
-                           kPadLevel * pad_.left[i] + kPluckLevel * pluck_.left[i];
-        const float right = kDrumLevel * drums_.right[i] + kBassLevel * bass_.right[i] + kLeadLevel * lead.right[i] +
-                            kPadLevel * pad_.right[i] + kPluckLevel * pluck_.right[i];
-        mix[2 * i] = Saturate(left);
-        mix[2 * i + 1] = Saturate(right);
-    }
+std::vector<float> Song::Render() {
+    std::vector<float> mix = std::move(mix_);
+    mix_.clear();
+    for (float& sample : mix) sample = Saturate(sample);
     Normalise(mix, kMusicPeak);
     return mix;
 }

@@ -27,16 +27,15 @@ public:
     // A note of a MIDI key (69 is the A of 440 Hz), `length` sixteenths long, panned -1 (left) to 1 (right).
     void Play(Voice voice, int step, double length, int key, float gain = 1, float pan = 0);
 
-    // Left and right interleaved, levelled below full scale; a whole number of frames that loops without a seam.
-    std::vector<float> Render() const;
+    // Left and right interleaved, levelled below full scale; a whole number of frames that loops without a seam. The
+    // notes are mixed as they are written, so this hands over that mix and leaves the song silent.
+    std::vector<float> Render();
 
 private:
-    struct Bus {
-        std::vector<float> left, right;
-    };
-
     long StartFrame(int step) const;
-    void Add(Bus& bus, long start, const std::vector<float>& sound, float gain, float pan);
+    // Mixes a note's sound in at that level and pan; the lead's also with its echoes.
+    void Add(long start, const std::vector<float>& sound, float level, float gain, float pan, bool echoed = false);
+    void AddAt(long start, const std::vector<float>& sound, float left, float right);
 
     double framesPerStep_;
     int steps_;
@@ -44,7 +43,8 @@ private:
     float swing_ = 0;
     std::uint64_t seed_;
     std::uint64_t notes_ = 0;
-    Bus drums_, bass_, lead_, pad_, pluck_;
+    // Every voice at its level, left and right interleaved: one loop for the whole song, as the mix is linear.
+    std::vector<float> mix_;
 };
 
 }  // namespace dravelin::synth

@@ -44,8 +44,8 @@ AudioClipPtr Mono(std::string name, std::vector<float> samples) {
     return AudioClip::FromSamples(std::move(name), std::move(samples), 1, kRate);
 }
 
-AudioClipPtr Stereo(std::string name, std::vector<float> samples) {
-    return AudioClip::FromSamples(std::move(name), std::move(samples), 2, kRate);
+AudioClipPtr Stereo(std::string name, const std::vector<float>& samples) {
+    return AudioClip::Compact(std::move(name), samples, 2, kRate);
 }
 
 }  // namespace dravelin::synth

@@ -193,7 +193,7 @@ void FadeEnds(std::vector<float>& samples, double seconds = 0.002);
 
 // Finished clips.
 AudioClipPtr Mono(std::string name, std::vector<float> samples);
-// Left and right interleaved.
-AudioClipPtr Stereo(std::string name, std::vector<float> samples);
+// Left and right interleaved, held in 16 bits: the stereo clips are the long music loops.
+AudioClipPtr Stereo(std::string name, const std::vector<float>& samples);
 
 }  // namespace dravelin::synth

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,11 +11,30 @@
 
 namespace dravelin {
 
-AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int sampleRate) {
+namespace {
+
+void CheckShape(std::size_t count, int channels, int sampleRate) {
     if (channels != 1 && channels != 2) throw std::invalid_argument("a sound has one or two channels");
     if (sampleRate <= 0) throw std::invalid_argument("a sound needs a positive sample rate");
-    if (samples.size() % channels != 0) throw std::invalid_argument("the last frame of the sound is cut short");
+    if (count % static_cast<std::size_t>(channels) != 0) {
+        throw std::invalid_argument("the last frame of the sound is cut short");
+    }
+}
+
+}  // namespace
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int sampleRate) {
+    CheckShape(samples.size(), channels, sampleRate);
     return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
+}
+
+AudioClipPtr AudioClip::Compact(std::string name, std::span<const float> samples, int channels, int sampleRate) {
+    CheckShape(samples.size(), channels, sampleRate);
+    std::vector<std::int16_t> compact(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        compact[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kCompactScale));
+    }
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(compact), channels, sampleRate));
 }
 
 AudioClipPtr AudioClip::FromWave(std::string name, double seconds, const std::function<float(double)>& wave,

@@ -93,17 +93,22 @@ ALuint BufferOf(const AudioClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const auto size = [](std::size_t count, std::size_t each) { return static_cast<ALsizei>(count * each); };
+    const ALenum shortFormat = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     const std::span<const float> samples = clip.Samples();
-    if (lib.floatBuffers) {
+    if (clip.IsCompact()) {
+        const std::span<const std::int16_t> compact = clip.CompactSamples();
+        alBufferData(buffer, shortFormat, compact.data(), size(compact.size(), sizeof(std::int16_t)),
+                     clip.SampleRate());
+    } else if (lib.floatBuffers) {
         const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
         alBufferData(buffer, format, samples.data(), size(samples.size(), sizeof(float)), clip.SampleRate());
     } else {
         std::vector<std::int16_t> shorts(samples.size());
         for (std::size_t i = 0; i < samples.size(); ++i) {
-            shorts[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
+            shorts[i] =
+                static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * AudioClip::kCompactScale));
         }
-        const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        alBufferData(buffer, format, shorts.data(), size(shorts.size(), sizeof(std::int16_t)), clip.SampleRate());
+        alBufferData(buffer, shortFormat, shorts.data(), size(shorts.size(), sizeof(std::int16_t)), clip.SampleRate());
     }
     lib.buffers.emplace(&clip, buffer);
     return buffer;

@@ -178,6 +178,9 @@ PixelSize Window::Size() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform_->window);
+    // An offscreen surface is never shown, so swapping it ends nothing: without a flush the software rasteriser keeps
+    // every frame's work queued, and its memory grows by megabytes a frame.
+    if (offscreen_) glFlush();
 }
 
 void Window::SetFullscreen(bool fullscreen) {

@@ -225,7 +225,9 @@ void RefreshLayers(SimObject& sim) {
 void ApplyBodySettings(PhysicsBody& body) {
     const Rigidbody& owner = *body.owner;
     btRigidBody& rigid = *body.rigid;
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
+    // Both flags follow the body as it is now: one built before its colliders came must answer contacts after.
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (owner.IsKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (body.sim.colliders.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);

@@ -1,5 +1,6 @@
 #include "game/garage/shop.h"
 
+#include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
 #include "game/record/database.h"
@@ -30,12 +31,17 @@ void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> pictur
 }
 
 bool Buy(const ModificationPriceInfo& price, const std::function<void(CarProperty&)>& change) {
+    return Buy(price, Database::Instance().CurrentCar(), change);
+}
+
+bool Buy(const ModificationPriceInfo& price, const std::string& carName,
+         const std::function<void(CarProperty&)>& change) {
     if (!CanAfford(price)) {
         ShowNotEnoughMoney();
         return false;
     }
     Database& record = Database::Instance();
-    record.ChangeCarProperty(record.CurrentCar(), change);
+    record.ChangeCarProperty(carName, change);
     // Read again: the change above may have moved a balance.
     const std::int64_t rest = std::int64_t{Balance(price)} - price.price.Value();
     if (price.isGold.Value()) {
@@ -45,6 +51,12 @@ bool Buy(const ModificationPriceInfo& price, const std::function<void(CarPropert
     }
     record.Save(true);
     return true;
+}
+
+void PlayPurchaseSound(SceneObject& at, const AudioClipPtr& clip) {
+    constexpr float kVolume = 1;
+    if (!clip) return;
+    ZD_CreateAudioSource::NewAudioSource(at, "Purchase", 0, 0, kVolume, clip, false, true, true);
 }
 
 }  // namespace dravelin::shop

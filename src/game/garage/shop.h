@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/audio/audio_source.h"
 #include "game/common/screen_action.h"
 #include "game/record/car_property.h"
 #include "game/record/modification_price_info.h"
@@ -26,6 +28,12 @@ void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> pictur
 // changes the current car's entry in one read-change-write of the car map, takes the price from that balance and
 // saves with the save number raised by one. Part purchases are not uploaded: the next upload of the record takes them.
 bool Buy(const ModificationPriceInfo& price, const std::function<void(CarProperty&)>& change);
+// The same for the entry of another car.
+bool Buy(const ModificationPriceInfo& price, const std::string& carName,
+         const std::function<void(CarProperty&)>& change);
+
+// Once, from a sound of its own on `at`; nothing without a clip.
+void PlayPurchaseSound(SceneObject& at, const AudioClipPtr& clip);
 
 }  // namespace shop
 

@@ -59,6 +59,29 @@ TEST(Song, EveryNoteDiesAwayWithoutACut) {
     }
 }
 
+// The lead's echo comes a dotted eighth later from the other side, and again from the first side, fainter each time.
+TEST(Song, TheLeadEchoesFromSideToSide) {
+    Song song(120, 4, 5);
+    song.Play(synth::Voice::Lead, 0, 1, 69, 1, -1);
+    const std::vector<float> mix = song.Render();
+    std::vector<float> left, right;
+    for (std::size_t i = 0; i < mix.size(); i += 2) {
+        left.push_back(mix[i]);
+        right.push_back(mix[i + 1]);
+    }
+    // Three sixteenths at 120 beats a minute.
+    constexpr double kDelay = 0.375;
+    const auto level = [](const std::vector<float>& channel, double from) {
+        return test::Rms(test::Window(channel, from + 0.01, from + 0.1, kRate));
+    };
+    const double dry = level(left, 0);
+    ASSERT_GT(dry, 0.05);
+    EXPECT_LT(test::Rms(test::Window(right, 0, kDelay - 0.001, kRate)), 1e-4 * dry);
+    EXPECT_NEAR(level(right, kDelay) / dry, 0.3, 0.03);
+    EXPECT_NEAR(level(left, 2 * kDelay) / dry, 0.3 * 0.35, 0.01);
+    EXPECT_LT(test::Rms(test::Window(left, 3, 8, kRate)), 1e-3 * dry);
+}
+
 TEST(Song, ItsStepsFallOnTheBeatAndItPeaksBelowFullScale) {
     Song song(120, 2, 2);
     EXPECT_EQ(song.Steps(), 32);

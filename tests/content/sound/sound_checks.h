@@ -17,12 +17,18 @@ inline AudioClipPtr LoadClip(std::string_view name) {
     return Resources::Load<const AudioClip>(name);
 }
 
+// All the interleaved samples, whichever form the clip holds them in.
+inline std::vector<float> AllSamples(const AudioClip& clip) {
+    std::vector<float> out(clip.Count());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = clip.Sample(i);
+    return out;
+}
+
 // One channel of interleaved samples.
 inline std::vector<float> Channel(const AudioClip& clip, int channel) {
     std::vector<float> out;
-    const auto samples = clip.Samples();
-    for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size(); i += clip.Channels()) {
-        out.push_back(samples[i]);
+    for (std::size_t i = static_cast<std::size_t>(channel); i < clip.Count(); i += clip.Channels()) {
+        out.push_back(clip.Sample(i));
     }
     return out;
 }

@@ -44,12 +44,13 @@ TEST_F(Sounds, EveryNamedClipIsHeardAndPeaksBelowFullScale) {
         EXPECT_EQ(clip->Name(), name);
         EXPECT_EQ(clip->SampleRate(), AudioClip::kDefaultSampleRate);
         EXPECT_GT(clip->Length(), 0.02f);
+        const std::vector<float> samples = test::AllSamples(*clip);
         float peak = 0;
-        for (const float sample : clip->Samples()) peak = std::max(peak, std::abs(sample));
+        for (const float sample : samples) peak = std::max(peak, std::abs(sample));
         EXPECT_LT(peak, 0.95f);
         // Loud enough to be heard, and not a lone spike.
         EXPECT_GT(peak, 0.3f);
-        EXPECT_GT(test::Rms(clip->Samples()), 0.02);
+        EXPECT_GT(test::Rms(samples), 0.02);
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(Sounds, LoopsRunOnAcrossTheirSeamAndOneShotsStartAndEndAtRest) {
     for (const std::string_view name : kOneShots) {
         if (name == SoundNames::kTrafficEngine) continue;
         SCOPED_TRACE(name);
-        const auto samples = LoadClip(name)->Samples();
+        const std::vector<float> samples = test::AllSamples(*LoadClip(name));
         EXPECT_LT(std::abs(samples.front()), 0.01f);
         EXPECT_LT(std::abs(samples.back()), 0.01f);
     }
@@ -102,7 +103,7 @@ TEST_F(Sounds, MusicIsStereoLoopsOfHalfAMinuteToAMinuteWithBassAndHighs) {
         EXPECT_GT(test::HighShare(left, 4000, piece->SampleRate()), 0.005);
         // Panned, not the same in both ears.
         EXPECT_NE(left, right);
-        levels.push_back(test::Rms(piece->Samples()));
+        levels.push_back(test::Rms(test::AllSamples(*piece)));
     }
     // Each piece is its own.
     for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_NE(levels[i], levels[0]);

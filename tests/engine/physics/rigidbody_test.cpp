@@ -21,6 +21,19 @@ TEST(Rigidbody, FallingBoxComesToRestOnTheGround) {
     EXPECT_FALSE(crate.IsSleeping());
 }
 
+TEST(Rigidbody, ABodyThatGetsItsColliderLaterStillLands) {
+    MakeBlock("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetPosition({0, 2, 0});
+    Rigidbody& body = car.Add<Rigidbody>();
+    // A query makes the body before the collider on its child exists.
+    Physics::Raycast({0, 5, 0}, {0, -1, 0});
+    car.AddChild("Body").Add<BoxCollider>().SetCenter({0, 0.5f, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(car.Position().y, 0, 0.05f);
+    EXPECT_LT(body.Velocity().Length(), 0.05f);
+}
+
 TEST(Rigidbody, FastBodyDoesNotPassThroughAThinWall) {
     MakeBlock("Wall", {0, 0, 10}, {10, 10, 0.5f});
     // Steps of 2 m would jump from 8.9 to 10.9, right over the wall.

@@ -3,7 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/ui_image.h"
 #include "game/garage/car_fixture.h"
+#include "game/garage/glass_panel.h"
+#include "game/garage/glass_tint.h"
+#include "game/garage/paint_panel.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
 
@@ -53,6 +57,34 @@ void BuyRim(SceneObject& screen, int rim) {
     tile.OnClick();
 }
 
+constexpr Color kPickedPaint{0.8f, 0.1f, 0.2f, 1};
+constexpr Color kPickedTint{0.84f, 0.21f, 0, 1};
+constexpr int kColourPrice = 7000;
+
+// A colour shop is tried on before it is bought: its offer waits for a pick.
+void BuyPaint(SceneObject& screen) {
+    auto& shop = AddTile<ZD_UI_Color>(screen);
+    UiImage& swatch = shop.Object().Add<UiImage>();
+    shop.ccColor = &swatch;
+    Show(shop);
+    swatch.color = kPickedPaint;
+    shop.UpdateColorRGB();
+    shop.OnClick();
+}
+
+void BuyTint(SceneObject& screen) {
+    auto& shop = AddTile<ZD_UI_Glass>(screen);
+    Show(shop);
+    shop.PickerChanged(kPickedTint);
+    shop.OnClick();
+}
+
+CarProperty AtFinish(int finish) {
+    CarProperty car;
+    car.matIndex = finish;
+    return car;
+}
+
 CarProperty AtEngineLevel(int level) {
     CarProperty car;
     car.carCurrentPowerLvl = level;
@@ -92,6 +124,21 @@ std::vector<ShopCase> Shops() {
          [](const CarProperty& car) { return car.carJant == std::vector<int>{7}; },
          2,
          20000,
+         false},
+        // The finish is kept as the car has it.
+        {"Paint", AtFinish(2), BuyPaint,
+         [](const CarProperty& car) {
+             return car.carBodyColor == std::vector<float>{kPickedPaint.r, kPickedPaint.g, kPickedPaint.b, 1, 2};
+         },
+         1, kColourPrice, false},
+        {"Tint",
+         {},
+         BuyTint,
+         [](const CarProperty& car) {
+             return car.carGlassColor == std::vector<float>{0.42f, 0.105f, 0.012f, 0.52f};
+         },
+         1,
+         kColourPrice,
          false},
     };
 }
@@ -142,6 +189,43 @@ TEST(Shops, EachShopSellsForTheExactBalanceInItsCurrencyAndWritesNothingOnARefus
             RunFrames(1);
         }
     }
+}
+
+TEST(Shops, AColourShopSellsNothingUntilAColourIsTriedOnInThisShowing) {
+    StoreRecord({});
+    Database& record = Database::Instance();
+    record.SetCash(1'000'000);
+    SceneObject& car = ShowCar();
+    SceneObject& screen = SceneObject::Create("Shop");
+    auto& paint = AddTile<ZD_UI_Color>(screen);
+    auto& tint = AddTile<ZD_UI_Glass>(screen);
+    UiImage& swatch = paint.Object().Add<UiImage>();
+    paint.ccColor = &swatch;
+    Show(paint);
+    Show(tint);
+    const std::string before = record.Export().Dump();
+
+    paint.OnClick();
+    tint.OnClick();
+    EXPECT_EQ(record.Export().Dump(), before);
+
+    // A colour tried on and then left: showing the shop again drops the offer with it.
+    swatch.color = kPickedPaint;
+    paint.UpdateColorRGB();
+    tint.PickerChanged(kPickedTint);
+    EXPECT_TRUE(paint.Previewed());
+    EXPECT_TRUE(tint.Offered());
+    paint.Object().SetActive(false);
+    tint.Object().SetActive(false);
+    RunFrames(1);
+    Show(paint);
+    Show(tint);
+    paint.OnClick();
+    tint.OnClick();
+    EXPECT_EQ(record.Export().Dump(), before);
+    car.Destroy();
+    screen.Destroy();
+    RunFrames(1);
 }
 
 }  // namespace

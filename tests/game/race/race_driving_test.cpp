@@ -31,6 +31,10 @@ struct FullRight : InputSource {
     DriverInputs Read(const CarController&) override { return {.throttle = 1, .steer = 1}; }
 };
 
+struct FullThrottle : InputSource {
+    DriverInputs Read(const CarController&) override { return {.throttle = 1}; }
+};
+
 // A car of the catalogue on a long flat road: the race takes it as the player's car.
 void RealCarRace() {
     SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
@@ -99,6 +103,27 @@ TEST(RaceDriving, TheCarIsSetOnTheRoadAndTheBarrierPushesItBack) {
     RunSeconds(0.5);
     EXPECT_LT(Player().Object().Position().x, 5.2f);
     EXPECT_LT(body.Velocity().x, 0.5f);
+}
+
+TEST(RaceDriving, ACarPutBackOnTheRoadLandsAndDrivesOn) {
+    RealCarRace();
+    CarController& car = *Player().Object().Get<CarController>();
+    car.SetInputSource(std::make_shared<FullThrottle>());
+    RunCountdown();
+    RunSeconds(2);
+    const float z = Player().Object().Position().z;
+    Player().Object().SetPosition({10.5f, 0.7f, z});
+    RunFrames(1);
+    EXPECT_NEAR(Player().Object().Position().z, z + 15, 1);
+    // Dropped from its reset height, it lands on its wheels and picks up speed again.
+    RunSeconds(3);
+    const Vec3 after = Player().Object().Position();
+    EXPECT_GT(after.y, 0.1f);
+    EXPECT_LT(after.y, 1);
+    EXPECT_EQ(car.GroundedWheels(), 4);
+    EXPECT_LT(std::abs(after.x), 1);
+    EXPECT_GT(car.Speed(), 60);
+    EXPECT_FALSE(Player().crashed);
 }
 
 }  // namespace

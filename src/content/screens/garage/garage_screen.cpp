@@ -1,8 +1,11 @@
 #include "content/screens/garage/garage_screen.h"
 
+#include "content/screens/garage/colour_shops.h"
+
 #include <array>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
@@ -41,6 +44,9 @@ constexpr View kUpgradesView{215, 14};
 // The camera aims this far below its showroom point, so that the car stands above the garage's panels. Metres.
 constexpr float kAimDrop = 0.45f;
 constexpr View kRimsView{96, 6};
+// A three-quarter view for the paint, from higher up for the windows.
+constexpr View kPaintView{140, 10};
+constexpr View kTintView{60, 18};
 
 struct UpgradeTileEntry {
     UpgradeClass upgrade;
@@ -254,12 +260,15 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, panel, rim);
     mods.upgradesClass = &upgrades;
     mods.wheelClass = &rims;
+    const ColourShops colours = MakeColourShops(panel, size);
+    mods.paintClass = colours.paint;
+    mods.glassClass = colours.tint;
 
     const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
 
-    const TabStrip tabs = MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS"}, kTabWidth);
+    const TabStrip tabs = MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT"}, kTabWidth);
     tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
-                                           {2 * kTabWidth, kControlHeight});
+                                           {4 * kTabWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
@@ -275,6 +284,19 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         modsRef->ChooseClass(rims.Get());
         TurnCamera(kRimsView);
     });
+    for (const auto& [tab, shop, view] :
+         {std::tuple{tabs.tabs[2], colours.paint, kPaintView}, std::tuple{tabs.tabs[3], colours.tint, kTintView}}) {
+        tab->onValueChanged.AddPersistentListener([modsRef, shop, view](bool on) {
+            if (!on || !modsRef) return;
+            modsRef->ChooseClass(shop.Get());
+            TurnCamera(view);
+        });
+    }
+    // The picker stands beside either colour shop.
+    const auto showPicker = [paintTab = tabs.tabs[2], tintTab = tabs.tabs[3], picker = colours.picker](bool) {
+        if (picker) picker->SetActive((paintTab && paintTab->IsOn()) || (tintTab && tintTab->IsOn()));
+    };
+    for (const Ref<Toggle>& tab : tabs.tabs) tab->onValueChanged.AddPersistentListener(showPicker);
     mods.ChooseClass(&upgrades);
 
     Button& back = MakeBackButton(menu);
