@@ -31,6 +31,7 @@ struct HeldSet {
 };
 
 struct FedPointer {
+    int id = 0;
     Vec2 position;
     bool down = false;
 };
@@ -39,7 +40,7 @@ struct State {
     // What was fed since the last frame.
     std::vector<std::pair<std::string, bool>> fedKeys;
     std::string fedText;
-    std::map<int, FedPointer> fedPointers;
+    std::vector<FedPointer> fedPointers;  // In the order they came.
     std::optional<Vec2> fedHover;
     float fedWheel = 0;
     std::optional<float> fedTilt;
@@ -57,31 +58,44 @@ struct State {
 
 State state;
 
+// Applies what was fed in order. A pointer that begins or ends in a frame takes no further change in it, so that a
+// press and a release fed between two frames (a quick click) still make one frame down and one frame up.
 void AdvancePointers() {
     std::vector<Pointer> next;
+    std::map<int, Vec2> startOfFrame;
     for (const Pointer& previous : state.pointers) {
         if (previous.phase == Pointer::Phase::Ended || previous.phase == Pointer::Phase::Cancelled) continue;
         Pointer pointer = previous;
-        const auto fed = state.fedPointers.find(pointer.id);
-        if (fed == state.fedPointers.end()) {
-            pointer.delta = {};
-            pointer.phase = Pointer::Phase::Stationary;
-        } else {
-            pointer.delta = fed->second.position - previous.position;
-            pointer.position = fed->second.position;
-            pointer.phase = !fed->second.down         ? Pointer::Phase::Ended
-                            : pointer.delta == Vec2{} ? Pointer::Phase::Stationary
-                                                      : Pointer::Phase::Moved;
-        }
+        pointer.delta = {};
+        pointer.phase = Pointer::Phase::Stationary;
+        startOfFrame[pointer.id] = pointer.position;
         next.push_back(pointer);
     }
-    for (const auto& [id, fed] : state.fedPointers) {
-        const bool known = std::any_of(next.begin(), next.end(), [id = id](const Pointer& p) { return p.id == id; });
-        if (!known && fed.down) next.push_back({id, fed.position, {}, Pointer::Phase::Began});
+    std::set<int> settled;
+    std::vector<FedPointer> later;
+    for (const FedPointer& fed : state.fedPointers) {
+        if (settled.contains(fed.id)) {
+            later.push_back(fed);
+            continue;
+        }
+        const auto known = std::find_if(next.begin(), next.end(), [&](const Pointer& p) { return p.id == fed.id; });
+        if (known == next.end()) {
+            if (!fed.down) continue;  // Released before it was ever seen down: nothing to end.
+            next.push_back({fed.id, fed.position, {}, Pointer::Phase::Began});
+            settled.insert(fed.id);
+            continue;
+        }
+        known->position = fed.position;
+        known->delta = fed.position - startOfFrame[fed.id];
+        if (!fed.down) {
+            known->phase = Pointer::Phase::Ended;
+            settled.insert(fed.id);
+        } else {
+            known->phase = known->delta == Vec2{} ? Pointer::Phase::Stationary : Pointer::Phase::Moved;
+        }
     }
     state.pointers = std::move(next);
-    // A finger that went up keeps its last report until it is seen again; only changes are fed.
-    std::erase_if(state.fedPointers, [](const auto& entry) { return !entry.second.down; });
+    state.fedPointers = std::move(later);
 }
 
 }  // namespace
@@ -143,7 +157,7 @@ void Input::FeedText(std::string_view text) {
 }
 
 void Input::FeedPointer(int id, Vec2 position, bool down) {
-    state.fedPointers[id] = {position, down};
+    state.fedPointers.push_back({id, position, down});
 }
 
 void Input::FeedHover(const Vec2* position) {
@@ -183,8 +197,10 @@ void Input::BeginFrame() {
 
 void Input::ReleaseAll() {
     for (const std::string& name : std::set(state.keys.held)) state.fedKeys.emplace_back(name, false);
-    for (auto& [id, pointer] : state.fedPointers) pointer.down = false;
-    for (const Pointer& pointer : state.pointers) state.fedPointers[pointer.id] = {pointer.position, false};
+    std::map<int, Vec2> lastSeen;
+    for (const Pointer& pointer : state.pointers) lastSeen[pointer.id] = pointer.position;
+    for (const FedPointer& fed : state.fedPointers) lastSeen[fed.id] = fed.position;
+    for (const auto& [id, position] : lastSeen) state.fedPointers.push_back({id, position, false});
     for (const std::string& name : std::set(state.buttons.held)) state.buttons.Set(name, false);
 }
 
