@@ -18,7 +18,7 @@ using namespace kit;
 namespace {
 
 constexpr float kSpacing = 8;
-constexpr Vec2 kSpoilerTileSize{116, 200};
+constexpr Vec2 kSpoilerTileSize{108, 200};  // Fifteen to a row.
 constexpr Vec2 kNeonTileSize{220, 200};
 constexpr float kBuyHeight = 60;
 constexpr float kSwatchHeight = 40;
