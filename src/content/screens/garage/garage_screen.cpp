@@ -30,7 +30,7 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 240;
+constexpr float kTabWidth = 180;              // Six tabs clear of the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr Vec2 kBuyRimSize{360, 104};
