@@ -189,7 +189,7 @@ void Surroundings(SceneryBuilder& b, const HighwayLook& look, int slot, bool coa
     const float edge = kHalfRoadWidth + kShoulder;
     if (look.roadside == world::Roadside::City) {
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float nearX : {edge + 34, edge + 85, edge + 160}) {
+            for (const float nearX : {edge + 34, edge + 95}) {
                 for (float z = random.Range(0.0f, 10.0f); z < kChunkLength;) {
                     const float width = random.Range(14.0f, 32.0f);
                     if (z + width > kChunkLength) break;

@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "game/race/barrier_collision_protector.h"
 #include "game/race/fix_floating_origin.h"
 
 namespace dravelin::world {
@@ -24,6 +25,7 @@ using scenes::PlainRoad;
 
 constexpr float kRoadThickness = 1;         // m of the solid box under the surface
 constexpr float kRailColliderDepth = 0.3f;  // m
+constexpr float kPushStripWidth = 1.2f;     // m inside each rail
 constexpr float kLampLightRange = 24;       // m
 constexpr int kLitLampsEachSide = 3;        // The nearest few carry a real light; the pools on the road do the rest.
 
@@ -65,9 +67,18 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
     const float middle = (PlainRoad::kAhead - PlainRoad::kBehind) / 2;
     SceneObject& ground = root.AddChild("Ground", {0, -kRoadThickness / 2, middle});
     ground.Add<BoxCollider>().SetSize({2 * (kHalfRoadWidth + kShoulder), kRoadThickness, length});
-    for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& rail = root.AddChild("Rail", {side * kRailOffset, kRailHeight / 2, middle});
-        rail.Add<BoxCollider>().SetSize({kRailColliderDepth, kRailHeight, length});
+    // The rails stop a car, and a strip inside each pushes it back onto the road before it grinds along them.
+    using Side = ZD_BarrierCollisionProtector::CollisionSide;
+    for (const Side side : {Side::Left, Side::Right}) {
+        const float sign = side == Side::Left ? -1.0f : 1.0f;
+        SceneObject& rail = root.AddChild("Rail", {sign * kRailOffset, kRailHeight, middle});
+        rail.Add<BoxCollider>().SetSize({kRailColliderDepth, 2 * kRailHeight, length});
+        SceneObject& strip =
+            root.AddChild("Barrier Push", {sign * (kRailOffset - kPushStripWidth / 2), kRailHeight, middle});
+        BoxCollider& trigger = strip.Add<BoxCollider>();
+        trigger.SetSize({kPushStripWidth, 2 * kRailHeight, length});
+        trigger.SetTrigger(true);
+        strip.Add<ZD_BarrierCollisionProtector>().collisionSide = side;
     }
     if (!look.lampsLit) return;
     for (const float side : {-1.0f, 1.0f}) {

@@ -39,13 +39,14 @@ SceneObject& BuildRoad(std::string_view name) {
 struct Box {
     Vec3 centre, size;
     int layer = 0;
+    bool trigger = false;
 };
 
 std::vector<Box> Colliders(SceneObject& root) {
     std::vector<Box> boxes;
     for (const Ref<SceneObject>& object : root.Tree(Search::WithInactive)) {
         if (const Ref<BoxCollider> box = object->Get<BoxCollider>()) {
-            boxes.push_back({object->Position() - root.Position(), box->Size(), object->Layer()});
+            boxes.push_back({object->Position() - root.Position(), box->Size(), object->Layer(), box->IsTrigger()});
         }
     }
     std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.centre.x < b.centre.x; });
@@ -151,26 +152,25 @@ TEST(HighwayRoad, AShiftOfTheWorldCarriesEveryChunkAlong) {
 }
 
 TEST(HighwayRoad, GroundAndRailsAreSolidWhereThePlainRoadWas) {
+    // Ground, two rails and the two push strips inside them.
     const std::vector<Box> plain = Colliders(scenes::PlainRoad::Make(false, false));
-    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(plain.size(), 5u);
     for (const HighwayLook& look : HighwayLooks()) {
         SCOPED_TRACE(look.templateName);
         const std::vector<Box> boxes = Colliders(BuildRoad(look.templateName));
-        ASSERT_EQ(boxes.size(), 3u);
-        const Box &left = boxes[0], &ground = boxes[1], &right = boxes[2];
-        EXPECT_EQ(ground.centre, plain[0].centre);
-        EXPECT_EQ(ground.size, plain[0].size);
-        for (const Box& box : boxes) EXPECT_EQ(box.layer, plain[0].layer);
-        EXPECT_FLOAT_EQ(ground.centre.y + ground.size.y / 2, 0);
-        for (const auto& [rail, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
-            EXPECT_FLOAT_EQ(rail.centre.x, side * kRailOffset);
-            EXPECT_GT(std::abs(rail.centre.x) - rail.size.x / 2, kHalfRoadWidth);
-            EXPECT_FLOAT_EQ(rail.centre.y - rail.size.y / 2, 0);
-            EXPECT_FLOAT_EQ(rail.size.z, ground.size.z);
-            EXPECT_FLOAT_EQ(rail.centre.z, ground.centre.z);
+        ASSERT_EQ(boxes.size(), plain.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(Distance(boxes[i].centre, plain[i].centre), 0, 1e-4f);
+            EXPECT_NEAR(Distance(boxes[i].size, plain[i].size), 0, 1e-4f);
+            EXPECT_EQ(boxes[i].layer, plain[i].layer);
+            EXPECT_EQ(boxes[i].trigger, plain[i].trigger);
         }
+        const Box& ground = boxes[2];
+        EXPECT_FLOAT_EQ(ground.centre.y + ground.size.y / 2, 0);
+        EXPECT_GE(ground.size.x / 2, kHalfRoadWidth);
     }
-    EXPECT_EQ(plain[0].layer, kDefaultLayer);
+    EXPECT_EQ(plain[2].layer, kDefaultLayer);
 }
 
 TEST(HighwayRoad, AFrameOfRoadStaysWithinItsTriangleBudget) {
