@@ -2,6 +2,7 @@
 
 #include "game/garage/car_fixture.h"
 #include "game/garage/neon_tile.h"
+#include "game/garage/siren_tile.h"
 #include "game/garage/spoiler_tile.h"
 
 namespace dravelin::test {
@@ -80,6 +81,38 @@ TEST(NeonShop, ANeonInTheRecordIsOwnedWithoutItsColourPreferenceAndIsNeverCharge
     EXPECT_EQ(Stored().currentCarNeon, 1);
     ShowAgain(car);
     EXPECT_EQ(ActiveChildren(Part(car, "Exterior/Neons")), std::vector<int>{1});
+    car.Destroy();
+    screen.Destroy();
+    RunFrames(1);
+}
+
+TEST(SirenShop, OnlyABoughtSirenIsSwitchedAndTheNoneTileKeepsANeverBoughtOne) {
+    StoreRecord({});
+    Database& record = Database::Instance();
+    record.SetGold(500);
+    SceneObject& car = ShowCar();
+    SceneObject& screen = SceneObject::Create("Shop");
+    SceneObject& sirens = Part(car, "Exterior/Sirens");
+    auto& siren = MakeTile<ZD_UI_Siren>(screen, ZD_UI_Siren::kSirenIndex);
+    auto& none = MakeTile<ZD_UI_Siren>(screen, CarProperty::kNone);
+    EXPECT_TRUE(siren.buyButton->IsActiveSelf());
+    const std::string before = record.Export().Dump();
+
+    none.Upgrade();
+    siren.Upgrade();
+    EXPECT_EQ(record.Export().Dump(), before);
+    EXPECT_TRUE(ActiveChildren(sirens).empty());
+
+    siren.Buy();
+    EXPECT_EQ(record.Gold().Value(), 0);
+    EXPECT_EQ(ActiveChildren(sirens), std::vector<int>{0});
+    none.Upgrade();
+    EXPECT_EQ(Stored().carPoliceLight, 0);
+    EXPECT_TRUE(ActiveChildren(sirens).empty());
+    siren.Buy();  // Owned: switched on again for nothing.
+    EXPECT_EQ(Stored().carPoliceLight, 1);
+    EXPECT_EQ(ActiveChildren(sirens), std::vector<int>{0});
+    EXPECT_FALSE(siren.buyButton->IsActiveSelf());
     car.Destroy();
     screen.Destroy();
     RunFrames(1);

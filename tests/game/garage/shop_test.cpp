@@ -9,6 +9,7 @@
 #include "game/garage/glass_tint.h"
 #include "game/garage/neon_tile.h"
 #include "game/garage/paint_panel.h"
+#include "game/garage/siren_tile.h"
 #include "game/garage/spoiler_tile.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
@@ -73,6 +74,12 @@ void BuyNeon(SceneObject& screen, int neon) {
     tile.index = neon;
     Show(tile);
     tile.Upgrade();
+    tile.Buy();
+}
+
+void BuySiren(SceneObject& screen) {
+    auto& tile = AddTile<ZD_UI_Siren>(screen);
+    Show(tile);
     tile.Buy();
 }
 
@@ -165,6 +172,7 @@ std::vector<ShopCase> Shops() {
          1,
          5000,
          false},
+        {"Siren", {}, BuySiren, [](const CarProperty& car) { return car.carPoliceLight == 1; }, 2, 500, true},
         // The finish is kept as the car has it.
         {"Paint", AtFinish(2), BuyPaint,
          [](const CarProperty& car) {
