@@ -8,6 +8,7 @@
 #include "content/screens/kit/parts.h"
 #include "engine/ui/ui_image.h"
 #include "game/garage/neon_tile.h"
+#include "game/garage/siren_tile.h"
 #include "game/garage/spoiler_tile.h"
 #include "game/record/car_property.h"
 
@@ -79,6 +80,18 @@ void MakeNeonTile(SceneObject& row, int index) {
     parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Buy));
 }
 
+void MakeSirenTile(SceneObject& row, int index) {
+    const bool none = index == CarProperty::kNone;
+    const AddonTile parts =
+        MakeAddonTile(row, none ? "No Siren" : "Siren", none ? "OFF" : "SIREN", kNeonTileSize, icon::kGold);
+    ZD_UI_Siren& shop = parts.tap->Object().Add<ZD_UI_Siren>();
+    shop.index = index;
+    shop.buyButton = &parts.buy->Object();
+    shop.priceText = parts.price;
+    parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::Upgrade));
+    parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::ShowPopup));
+}
+
 }  // namespace
 
 AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
@@ -88,9 +101,13 @@ AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
     SceneObject& neon = AddTileRow(panel, "Neon", rowSize, kSpacing);
     const int colours = static_cast<int>(NeonColors().size());
     for (int index = CarProperty::kNone; index < colours; ++index) MakeNeonTile(neon, index);
+    SceneObject& siren = AddTileRow(panel, "Siren", rowSize, kSpacing);
+    MakeSirenTile(siren, CarProperty::kNone);
+    MakeSirenTile(siren, ZD_UI_Siren::kSirenIndex);
     spoilers.SetActive(false);
     neon.SetActive(false);
-    return {&spoilers, &neon};
+    siren.SetActive(false);
+    return {&spoilers, &neon, &siren};
 }
 
 }  // namespace dravelin::screens

@@ -7,9 +7,10 @@ namespace dravelin::screens {
 struct AddonShops {
     Ref<SceneObject> spoilers;
     Ref<SceneObject> neon;
+    Ref<SceneObject> siren;
 };
 
-// The spoiler and neon rows of the garage, inside the garage's panel: a tap shows the part on the car, the price
+// The spoiler, neon and siren rows of the garage, inside the garage's panel: a tap shows the part on the car, the price
 // button under it buys it.
 AddonShops MakeAddonShops(SceneObject& panel, Vec2 size);
 

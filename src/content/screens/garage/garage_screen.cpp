@@ -30,7 +30,7 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 180;              // Six tabs clear of the rims panel's buy button.
+constexpr float kTabWidth = 156;              // Seven tabs clear of the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr Vec2 kBuyRimSize{360, 104};
@@ -52,6 +52,7 @@ constexpr View kTintView{60, 18};
 // From behind and above for the boot lid; low along the side for the light under the car.
 constexpr View kSpoilerView{35, 16};
 constexpr View kNeonView{120, 2};
+constexpr View kSirenView{150, 12};
 
 struct UpgradeTileEntry {
     UpgradeClass upgrade;
@@ -252,13 +253,14 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     const AddonShops addons = MakeAddonShops(panel, size);
     mods.spoilerClass = addons.spoilers;
     mods.neonClass = addons.neon;
+    mods.sirenClass = addons.siren;
 
     const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
 
     const TabStrip tabs =
-        MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT", "SPOILERS", "NEON"}, kTabWidth);
+        MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT", "SPOILERS", "NEON", "SIREN"}, kTabWidth);
     tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
-                                           {6 * kTabWidth, kControlHeight});
+                                           {7 * kTabWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
@@ -276,7 +278,8 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     });
     for (const auto& [tab, shop, view] :
          {std::tuple{tabs.tabs[2], colours.paint, kPaintView}, std::tuple{tabs.tabs[3], colours.tint, kTintView},
-          std::tuple{tabs.tabs[4], addons.spoilers, kSpoilerView}, std::tuple{tabs.tabs[5], addons.neon, kNeonView}}) {
+          std::tuple{tabs.tabs[4], addons.spoilers, kSpoilerView}, std::tuple{tabs.tabs[5], addons.neon, kNeonView},
+          std::tuple{tabs.tabs[6], addons.siren, kSirenView}}) {
         tab->onValueChanged.AddPersistentListener([modsRef, shop, view](bool on) {
             if (!on || !modsRef) return;
             modsRef->ChooseClass(shop.Get());
