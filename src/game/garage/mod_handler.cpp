@@ -63,7 +63,8 @@ Ref<ZD_ModHandler> ZD_ModHandler::Instance() {
 }
 
 void ZD_ModHandler::ChooseClass(SceneObject* activeClass) {
-    for (const Ref<SceneObject>& panel : {wheelClass, upgradesClass, paintClass, glassClass}) {
+    for (const Ref<SceneObject>& panel :
+         {wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass, sirenClass}) {
         if (panel) panel->SetActive(false);
     }
     if (activeClass) activeClass->SetActive(true);

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kNitroOff = "OFF";
 
     Ref<ZD_ModApplier> currentApplier;
-    Ref<SceneObject> wheelClass, upgradesClass, paintClass, glassClass;
+    Ref<SceneObject> wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass, sirenClass;
     Ref<Selectable> rimButton, upgradeButton;
     Ref<Text> engineUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel, nosUpgradeLevel, speedUpgradeLevel;
     Ref<Slider> engine, handling, brake, speed;

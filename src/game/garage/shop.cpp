@@ -1,5 +1,7 @@
 #include "game/garage/shop.h"
 
+#include <algorithm>
+
 #include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
@@ -51,6 +53,14 @@ bool Buy(const ModificationPriceInfo& price, const std::string& carName,
     }
     record.Save(true);
     return true;
+}
+
+void Show(const Ref<SceneObject>& widget, bool shown) {
+    if (widget) widget->SetActive(shown);
+}
+
+bool Holds(const std::vector<int>& owned, int index) {
+    return std::find(owned.begin(), owned.end(), index) != owned.end();
 }
 
 void PlayPurchaseSound(SceneObject& at, const AudioClipPtr& clip) {

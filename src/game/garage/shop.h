@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "game/common/screen_action.h"
@@ -31,6 +32,11 @@ bool Buy(const ModificationPriceInfo& price, const std::function<void(CarPropert
 // The same for the entry of another car.
 bool Buy(const ModificationPriceInfo& price, const std::string& carName,
          const std::function<void(CarProperty&)>& change);
+
+// Shows or hides a tile's widget when the recipe gave one.
+void Show(const Ref<SceneObject>& widget, bool shown);
+// A list of owned part indices holds that index.
+bool Holds(const std::vector<int>& owned, int index);
 
 // Once, from a sound of its own on `at`; nothing without a clip.
 void PlayPurchaseSound(SceneObject& at, const AudioClipPtr& clip);

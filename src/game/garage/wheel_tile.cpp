@@ -1,7 +1,5 @@
 #include "game/garage/wheel_tile.h"
 
-#include <algorithm>
-
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
 #include "game/car/car_body_controller.h"
@@ -12,17 +10,7 @@
 
 namespace dravelin {
 
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-}  // namespace
+using shop::Show;
 
 ModificationPriceInfo ZD_UIModificationWheel::PriceOf(int wheelIndex) {
     const auto& prices = GameConfig::WheelPrices();
@@ -54,12 +42,12 @@ void ZD_UIModificationWheel::OnCreate() {
 void ZD_UIModificationWheel::OnEnable() {
     RefreshPriceInfo();
     const CarProperty car = EnsureCurrentCarProperty();
-    Show(selectedImage, Contains(car.carJant, wheelIndex) && car.currentCarJant == wheelIndex);
+    Show(selectedImage, shop::Holds(car.carJant, wheelIndex) && car.currentCarJant == wheelIndex);
     Show(buyButton, false);
 }
 
 bool ZD_UIModificationWheel::Owned() const {
-    return Contains(EnsureCurrentCarProperty().carJant, wheelIndex);
+    return shop::Holds(EnsureCurrentCarProperty().carJant, wheelIndex);
 }
 
 void ZD_UIModificationWheel::RefreshPriceInfo() {
@@ -102,7 +90,7 @@ bool ZD_UIModificationWheel::CheckCanPurchased() const {
 void ZD_UIModificationWheel::BuyWheel() {
     const bool bought = shop::Buy(priceInfo, [this](CarProperty& car) {
         baseCarJant = car.carJant;
-        if (!Contains(car.carJant, wheelIndex)) car.carJant.push_back(wheelIndex);
+        if (!shop::Holds(car.carJant, wheelIndex)) car.carJant.push_back(wheelIndex);
         car.currentCarJant = wheelIndex;
     });
     if (!bought) return;

@@ -7,7 +7,10 @@
 #include "game/garage/car_fixture.h"
 #include "game/garage/glass_panel.h"
 #include "game/garage/glass_tint.h"
+#include "game/garage/neon_tile.h"
 #include "game/garage/paint_panel.h"
+#include "game/garage/siren_tile.h"
+#include "game/garage/spoiler_tile.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
 
@@ -55,6 +58,29 @@ void BuyRim(SceneObject& screen, int rim) {
     tile.wheelIndex = rim;
     Show(tile);
     tile.OnClick();
+}
+
+// Tried on with a tap, then bought with the price button.
+void BuySpoiler(SceneObject& screen, int spoiler) {
+    auto& tile = AddTile<ZD_UI_Spoiler>(screen);
+    tile.index = spoiler;
+    Show(tile);
+    tile.ShowSpoiler();
+    tile.Buy();
+}
+
+void BuyNeon(SceneObject& screen, int neon) {
+    auto& tile = AddTile<ZD_UI_Neon>(screen);
+    tile.index = neon;
+    Show(tile);
+    tile.Upgrade();
+    tile.Buy();
+}
+
+void BuySiren(SceneObject& screen) {
+    auto& tile = AddTile<ZD_UI_Siren>(screen);
+    Show(tile);
+    tile.Buy();
 }
 
 constexpr Color kPickedPaint{0.8f, 0.1f, 0.2f, 1};
@@ -125,6 +151,28 @@ std::vector<ShopCase> Shops() {
          2,
          20000,
          false},
+        {"Spoiler",
+         {},
+         [](SceneObject& s) { BuySpoiler(s, 3); },
+         [](const CarProperty& car) { return car.carSpoiler == std::vector<int>{3} && car.currentCarSpoiler == 3; },
+         1,
+         350,
+         true},
+        {"SpoilerWithoutAPrice",
+         {},
+         [](SceneObject& s) { BuySpoiler(s, 40); },
+         [](const CarProperty& car) { return car.carSpoiler == std::vector<int>{40}; },
+         1,
+         ZD_UI_Spoiler::kFallbackGold,
+         true},
+        {"Neon",
+         {},
+         [](SceneObject& s) { BuyNeon(s, 2); },
+         [](const CarProperty& car) { return car.carNeon == std::vector<int>{2} && car.currentCarNeon == 2; },
+         1,
+         5000,
+         false},
+        {"Siren", {}, BuySiren, [](const CarProperty& car) { return car.carPoliceLight == 1; }, 2, 500, true},
         // The finish is kept as the car has it.
         {"Paint", AtFinish(2), BuyPaint,
          [](const CarProperty& car) {

@@ -1,6 +1,8 @@
 #include "content/screens/garage/garage_screen.h"
 
+#include "content/screens/garage/addon_shops.h"
 #include "content/screens/garage/colour_shops.h"
+#include "content/screens/garage/tile_parts.h"
 
 #include <array>
 #include <memory>
@@ -28,7 +30,7 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 260;
+constexpr float kTabWidth = 156;              // Seven tabs clear of the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr Vec2 kBuyRimSize{360, 104};
@@ -47,6 +49,10 @@ constexpr View kRimsView{96, 6};
 // A three-quarter view for the paint, from higher up for the windows.
 constexpr View kPaintView{140, 10};
 constexpr View kTintView{60, 18};
+// From behind and above for the boot lid; low along the side for the light under the car.
+constexpr View kSpoilerView{35, 16};
+constexpr View kNeonView{120, 2};
+constexpr View kSirenView{150, 12};
 
 struct UpgradeTileEntry {
     UpgradeClass upgrade;
@@ -93,25 +99,6 @@ private:
     std::optional<Vec3> showroomAim_;
 };
 
-SceneObject& AddRow(SceneObject& parent, std::string name, Vec2 size, float spacing) {
-    SceneObject& row = AddBox(parent, std::move(name), size);
-    LayoutGroup& layout = row.Add<LayoutGroup>();
-    layout.kind = LayoutGroup::Kind::Row;
-    layout.spacing = spacing;
-    layout.childAlignment = TextAlign::Center;
-    return row;
-}
-
-// The accent frame of a selected tile, behind its face.
-SceneObject& AddSelectionFrame(SceneObject& tile) {
-    SceneObject& frame = AddFill(tile, "Selected", -kOutline);
-    UiImage& ring = AddImage(frame, kAccent, kRadius + kOutline);
-    ring.border = kOutline;
-    ring.raycastTarget = false;
-    frame.SetActive(false);
-    return frame;
-}
-
 struct PriceRow {
     Ref<SceneObject> icons, gold, cash;
     Ref<Text> label;
@@ -144,7 +131,7 @@ Button& AddTileButton(SceneObject& row, const char* name, const char* caption, V
 void MakeUpgradeTile(SceneObject& row, const UpgradeTileEntry& entry, ZD_ModHandler& menu) {
     Button& button = AddTileButton(row, entry.name, entry.caption, kTileSize);
     SceneObject& tile = button.Object();
-    AddSelectionFrame(tile).SetSiblingIndex(0);
+    AddSelectionFrame(tile);
 
     const char* levelCaption = entry.upgrade == UpgradeClass::NOS ? "" : "LEVEL";
     Text& caption = AddLabel(tile, "Level Caption", levelCaption, kSmallText, kMuted, TextAlign::Right);
@@ -187,7 +174,7 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     const std::string caption = rim == CarProperty::kNone ? "STOCK" : "RIM " + std::to_string(rim + 1);
     Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
     SceneObject& tile = button.Object();
-    AddSelectionFrame(tile).SetSiblingIndex(0);
+    AddSelectionFrame(tile);
 
     ZD_UIModificationWheel& shop = tile.Add<ZD_UIModificationWheel>();
     shop.wheelIndex = rim;
@@ -254,21 +241,26 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& panel = MakePanel(menu, "Garage Panel", size);
     panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom}, size);
 
-    SceneObject& upgrades = AddRow(panel, "Upgrades", {size.x - 2 * 24, kTileSize.y}, kGap);
+    SceneObject& upgrades = AddTileRow(panel, "Upgrades", {size.x - 2 * 24, kTileSize.y}, kGap);
     for (const UpgradeTileEntry& entry : kUpgrades) MakeUpgradeTile(upgrades, entry, mods);
-    SceneObject& rims = AddRow(panel, "Rims", {size.x - 2 * 24, kRimTileSize.y}, kGap);
+    SceneObject& rims = AddTileRow(panel, "Rims", {size.x - 2 * 24, kRimTileSize.y}, kGap);
     for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, panel, rim);
     mods.upgradesClass = &upgrades;
     mods.wheelClass = &rims;
     const ColourShops colours = MakeColourShops(panel, size);
     mods.paintClass = colours.paint;
     mods.glassClass = colours.tint;
+    const AddonShops addons = MakeAddonShops(panel, size);
+    mods.spoilerClass = addons.spoilers;
+    mods.neonClass = addons.neon;
+    mods.sirenClass = addons.siren;
 
     const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
 
-    const TabStrip tabs = MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT"}, kTabWidth);
+    const TabStrip tabs =
+        MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT", "SPOILERS", "NEON", "SIREN"}, kTabWidth);
     tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
-                                           {4 * kTabWidth, kControlHeight});
+                                           {7 * kTabWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
@@ -285,7 +277,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         TurnCamera(kRimsView);
     });
     for (const auto& [tab, shop, view] :
-         {std::tuple{tabs.tabs[2], colours.paint, kPaintView}, std::tuple{tabs.tabs[3], colours.tint, kTintView}}) {
+         {std::tuple{tabs.tabs[2], colours.paint, kPaintView}, std::tuple{tabs.tabs[3], colours.tint, kTintView},
+          std::tuple{tabs.tabs[4], addons.spoilers, kSpoilerView}, std::tuple{tabs.tabs[5], addons.neon, kNeonView},
+          std::tuple{tabs.tabs[6], addons.siren, kSirenView}}) {
         tab->onValueChanged.AddPersistentListener([modsRef, shop, view](bool on) {
             if (!on || !modsRef) return;
             modsRef->ChooseClass(shop.Get());

@@ -1,0 +1,113 @@
+#include "content/screens/garage/addon_shops.h"
+
+#include <string>
+
+#include "content/cars/addons.h"
+#include "content/screens/garage/tile_parts.h"
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/parts.h"
+#include "engine/ui/ui_image.h"
+#include "game/garage/neon_tile.h"
+#include "game/garage/siren_tile.h"
+#include "game/garage/spoiler_tile.h"
+#include "game/record/car_property.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kSpacing = 8;
+constexpr Vec2 kSpoilerTileSize{108, 200};  // Fifteen to a row.
+constexpr Vec2 kNeonTileSize{220, 200};
+constexpr float kBuyHeight = 60;
+constexpr float kSwatchHeight = 40;
+
+// A tile that answers a tap, its caption above a price button that hides once the part is owned.
+struct AddonTile {
+    Button* tap;
+    Button* buy;
+    Text* price;
+};
+
+AddonTile MakeAddonTile(SceneObject& row, const std::string& name, const std::string& caption, Vec2 size,
+                        const char* currency) {
+    Button& tap = MakeButton(row, name, caption, ButtonStyle::Secondary, nullptr, size);
+    SceneObject& tile = tap.Object();
+    if (const Ref<SceneObject> content = tile.FindChild("Content"))
+        content->Get<RectTransform>()->Stretch(0, kBuyHeight + 24, 0, 24);
+    const Vec2 buySize{size.x - 12, kBuyHeight};
+    Button& buy = MakeButton(tile, "Buy", "0", ButtonStyle::Main, currency, buySize);
+    buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 6 + kBuyHeight / 2}, buySize);
+    const Ref<SceneObject> label = buy.Object().FindChild("Content/Label");
+    return {&tap, &buy, label ? label->Get<Text>().Get() : nullptr};
+}
+
+void MakeSpoilerTile(SceneObject& row, int index) {
+    const bool none = index == CarProperty::kNone;
+    const std::string number = std::to_string(index + 1);
+    const bool inGold = ZD_UI_Spoiler::PriceOf(index).isGold.Value();
+    const AddonTile parts = MakeAddonTile(row, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number,
+                                          kSpoilerTileSize, inGold ? icon::kGold : icon::kCash);
+    SceneObject& tile = parts.tap->Object();
+    ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
+    shop.index = index;
+    shop.selectedImage = &AddSelectionFrame(tile);
+    shop.buyButton = &parts.buy->Object();
+    shop.priceText = parts.price;
+    parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Spoiler::ShowSpoiler));
+    parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Spoiler::ShowPopup));
+}
+
+void MakeNeonTile(SceneObject& row, int index) {
+    const bool none = index == CarProperty::kNone;
+    const std::string colour = none ? "NONE" : NeonColors()[static_cast<size_t>(index)].name;
+    const AddonTile parts = MakeAddonTile(row, none ? "No Neon" : "Neon " + colour, colour, kNeonTileSize, icon::kCash);
+    SceneObject& tile = parts.tap->Object();
+    if (!none) {
+        // The colour it lights, as a glowing bar over the caption.
+        SceneObject& swatch = AddBox(tile, "Swatch", {kNeonTileSize.x - 40, kSwatchHeight / 4});
+        swatch.Get<RectTransform>()->Place({0.5f, 1}, {0, -28}, {kNeonTileSize.x - 40, kSwatchHeight / 4});
+        AddImage(swatch, NeonColors()[static_cast<size_t>(index)].color, kSwatchHeight / 8).raycastTarget = false;
+    }
+    ZD_UI_Neon& shop = tile.Add<ZD_UI_Neon>();
+    shop.index = index;
+    shop.buyButton = &parts.buy->Object();
+    shop.priceText = parts.price;
+    parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Upgrade));
+    parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::UpgradeSave));
+    parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Buy));
+}
+
+void MakeSirenTile(SceneObject& row, int index) {
+    const bool none = index == CarProperty::kNone;
+    const AddonTile parts =
+        MakeAddonTile(row, none ? "No Siren" : "Siren", none ? "OFF" : "SIREN", kNeonTileSize, icon::kGold);
+    ZD_UI_Siren& shop = parts.tap->Object().Add<ZD_UI_Siren>();
+    shop.index = index;
+    shop.buyButton = &parts.buy->Object();
+    shop.priceText = parts.price;
+    parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::Upgrade));
+    parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::ShowPopup));
+}
+
+}  // namespace
+
+AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
+    const Vec2 rowSize{size.x - 2 * 24, kSpoilerTileSize.y};
+    SceneObject& spoilers = AddTileRow(panel, "Spoilers", rowSize, kSpacing);
+    for (int index = CarProperty::kNone; index < kSpoilerCount; ++index) MakeSpoilerTile(spoilers, index);
+    SceneObject& neon = AddTileRow(panel, "Neon", rowSize, kSpacing);
+    const int colours = static_cast<int>(NeonColors().size());
+    for (int index = CarProperty::kNone; index < colours; ++index) MakeNeonTile(neon, index);
+    SceneObject& siren = AddTileRow(panel, "Siren", rowSize, kSpacing);
+    MakeSirenTile(siren, CarProperty::kNone);
+    MakeSirenTile(siren, ZD_UI_Siren::kSirenIndex);
+    spoilers.SetActive(false);
+    neon.SetActive(false);
+    siren.SetActive(false);
+    return {&spoilers, &neon, &siren};
+}
+
+}  // namespace dravelin::screens
