@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace dravelin {
@@ -50,6 +52,8 @@ public:
     static const Texture* PageTexture(int page);
     // Before drawing the glyphs that were laid out.
     static void UploadChanges();
+    // A page as it is in memory, rows from the top down, one byte of coverage a pixel; for pictures made on the CPU.
+    static std::span<const std::uint8_t> PagePixels(int page);
     // The drawing context was made anew: the pages go up again from what they hold, without deleting the old ones.
     static void ForgetTextures();
 };

@@ -23,9 +23,15 @@ constexpr float kTopApproachRamp = 10;  // s
 constexpr float kTiltShare = 0.5f;
 constexpr float kNearOrigin = 1e-10f;  // m², squared
 
+// A marked anchor, else the object that car models name for that view.
 Ref<SceneObject> FindAnchor(SceneObject& car, CameraAnchor::Kind kind) {
     for (const Ref<CameraAnchor>& anchor : car.GetAllInChildren<CameraAnchor>()) {
         if (anchor->kind == kind) return anchor->Object();
+    }
+    const std::string_view name =
+        kind == CameraAnchor::Kind::Hood ? CameraAnchor::kHoodName : CameraAnchor::kSecondHoodName;
+    for (const Ref<SceneObject>& object : car.Tree(Search::WithInactive)) {
+        if (object->Name() == name) return object;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "game/hud/ui_count_down.h"
 
+#include "game/common/create_audio_source.h"
+
 namespace dravelin {
 
 void ZD_UICountDown::OnEnable() {
@@ -16,10 +18,11 @@ void ZD_UICountDown::CountDownStarted() {
 }
 
 Routine ZD_UICountDown::Count() {
+    if (sound) ZD_CreateAudioSource::NewAudioSource(Object(), sound->Name(), 0, 0, 1, sound, false, true, true);
     if (!label) co_return;
-    label->Object().SetActive(true);
     for (const std::string& step : steps) {
         label->text = step;
+        label->Object().SetActive(!step.empty());
         co_await Seconds(kStepSeconds);
     }
     label->Object().SetActive(false);

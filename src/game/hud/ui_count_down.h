@@ -3,18 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/text.h"
 #include "game/race/gameplay_handler.h"
 
 namespace dravelin {
 
-// The countdown before the start: one step a second of game time on its label, then the label goes.
+// The countdown before the start: one step a second of game time on its label (an empty step hides it), then the
+// label goes. Its sound, when it has one, plays from the start.
 class ZD_UICountDown : public Component {
 public:
     static constexpr float kStepSeconds = 1;
 
     Ref<Text> label;
-    std::vector<std::string> steps = {"3", "2", "1", "GO!"};
+    // The last step lands as the race starts.
+    std::vector<std::string> steps = {"", "3", "2", "1", "GO!"};
+    AudioClipPtr sound;
 
 protected:
     void OnEnable() override;

@@ -98,6 +98,9 @@ void ZD_GamePlayHandler::StartMusic() {
 }
 
 void ZD_GamePlayHandler::OnDestroy() {
+    // The finish stops the clock and the sound; whatever the player goes to next runs again.
+    Time::SetScale(1);
+    AudioListener::SetPaused(false);
     // The next race may already have taken the hooks over.
     for (const Ref<ZD_GamePlayHandler>& other : FindAll<ZD_GamePlayHandler>(Search::WithInactive)) {
         if (other != this) return;

@@ -10,7 +10,9 @@
 #include "engine/scene/template.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/race/race_hooks.h"
 #include "game/record/database.h"
+#include "vehicle/car_wheel.h"
 
 namespace dravelin {
 
@@ -40,9 +42,22 @@ void ZD_PlayerHandler::OnCreate() {
 void ZD_PlayerHandler::OnEnable() {
     if (carController && !carController->EngineRunning()) carController->SetEngineRunning(true);
     if (remote || hornSource) return;
+    CheckGroundGap();
     const auto settings = ZD_RoadwispProperties::Instance();
     hornSource = ZD_CreateAudioSource::NewAudioSource(Object(), "Horn", kHornMinDistance, kHornMaxDistance, 1,
                                                       settings ? settings->hornClip : nullptr, true, false, false);
+}
+
+void ZD_PlayerHandler::CheckGroundGap() {
+    const Ref<CarWheel> wheel = Object().GetInChildren<CarWheel>();
+    if (!wheel) return;
+    const Vec3 at = wheel->Object().Position();
+    const auto hit = Physics::Raycast(at, -kUp, kGroundProbe, kAllLayers, Triggers::Ignore);
+    if (!hit) return;
+    const Vec3 car = Object().Position();
+    const float height = hit->point.y + std::abs(car.y - at.y) + wheel->radius + wheel->suspensionDistance / 2;
+    Object().SetPosition({car.x, height, car.z});
+    if (rigid) rigid->MovePosition({car.x, height, car.z});
 }
 
 bool ZD_PlayerHandler::Counts() const {
@@ -136,6 +151,64 @@ void ZD_PlayerHandler::CheckNearMiss() {
     const Vec3 origin = carController ? carController->CenterOfMass() : Object().Position();
     SideCheck(origin, -Object().Right(), currentTrafficCarNameLeft, NearMissSide::Left);
     SideCheck(origin, Object().Right(), currentTrafficCarNameRight, NearMissSide::Right);
+    if (carController && carController->HighBeam()) SelectLane(origin + kUp * kSelectorLift);
+}
+
+void ZD_PlayerHandler::SelectLane(Vec3 origin) {
+    if (!RaceHooks::trafficCarOf) return;
+    const Vec3 forward = Object().Forward();
+    for (const RaycastHit& hit :
+         Physics::SphereCastAll(origin, kSelectorRadius, forward, kSelectorReach, kAllLayers, Triggers::Ignore)) {
+        if (!hit.collider) continue;
+        const Ref<SceneObject> traffic = RaceHooks::trafficCarOf(*hit.collider);
+        if (traffic && CanWarnTrafficWithSelector(*traffic, origin)) {
+            traffic->SendMessage("ChangeLinesBySelector");
+            return;
+        }
+    }
+    if (!RaceHooks::trafficCars) return;
+    Ref<SceneObject> nearest;
+    float nearestAhead = kSelectorReach;
+    for (const Ref<SceneObject>& traffic : RaceHooks::trafficCars()) {
+        if (!traffic || !CanWarnTrafficWithSelector(*traffic, origin)) continue;
+        const Vec3 d = traffic->Position() - origin;
+        const float ahead = Dot(d, forward);
+        if (ahead <= 0 || ahead > nearestAhead) continue;
+        if ((d - forward * ahead).Length() > kSelectorSideways) continue;
+        const float angle = d.LengthSquared() > 0 ? std::acos(Clamp(Dot(d.Normalized(), forward), -1, 1)) : 0;
+        if (angle * kDegreesPerRadian > kSelectorAngle) continue;
+        if (nearest && ahead == nearestAhead) continue;
+        nearest = traffic;
+        nearestAhead = ahead;
+    }
+    if (nearest) nearest->SendMessage("ChangeLinesBySelector");
+}
+
+bool ZD_PlayerHandler::CanWarnTrafficWithSelector(const SceneObject& traffic, Vec3 origin) const {
+    if (!traffic.IsActive()) return false;
+    const Vec3 forward = Object().Forward();
+    if (Dot(traffic.Position() - origin, forward) <= 0) return false;
+    if (Dot(forward, traffic.Forward()) < kSameWay) return false;
+    return IsTrafficInSelectorLane(traffic);
+}
+
+bool ZD_PlayerHandler::IsTrafficInSelectorLane(const SceneObject& traffic) const {
+    const std::vector<float> lanes = RaceHooks::trafficLanes ? RaceHooks::trafficLanes() : std::vector<float>{};
+    if (lanes.empty()) return std::abs(traffic.Position().x - Object().Position().x) <= kLanelessReach;
+    const int own = GetClosestTrafficLine(Object().Position().x, lanes);
+    if (own < 0) return false;
+    int theirs = RaceHooks::trafficLaneOf ? RaceHooks::trafficLaneOf(traffic) : -1;
+    if (theirs < 0 || theirs >= static_cast<int>(lanes.size()))
+        theirs = GetClosestTrafficLine(traffic.Position().x, lanes);
+    return theirs == own || std::abs(lanes[theirs] - lanes[own]) <= kSameLaneGap;
+}
+
+int ZD_PlayerHandler::GetClosestTrafficLine(float x, const std::vector<float>& lanes) {
+    int closest = -1;
+    for (int i = 0; i < static_cast<int>(lanes.size()); ++i) {
+        if (closest < 0 || std::abs(lanes[i] - x) < std::abs(lanes[closest] - x)) closest = i;
+    }
+    return closest;
 }
 
 void ZD_PlayerHandler::SideCheck(Vec3 origin, Vec3 direction, std::optional<std::string>& remembered,

@@ -42,8 +42,18 @@ public:
     // Impulse per unit of crash strength, N s.
     static constexpr float kImpulsePerStrength = 1000;
     static constexpr float kMinimumAngularDrag = 0.1f;
+    static constexpr float kGroundProbe = 10;                              // m below the first wheel
     static constexpr float kHornFade = 25;                                 // Share of the way per second.
     static constexpr float kHornMinDistance = 10, kHornMaxDistance = 100;  // m
+    // The lane selector: a ball swept ahead from above the centre of mass.
+    static constexpr float kSelectorLift = 0.75f;   // m
+    static constexpr float kSelectorRadius = 3;     // m
+    static constexpr float kSelectorReach = 65;     // m
+    static constexpr float kSelectorSideways = 5;   // m off the line ahead, at most
+    static constexpr float kSelectorAngle = 18;     // degrees off the line ahead, at most
+    static constexpr float kSameWay = 0.35f;        // least dot product of the two headings
+    static constexpr float kSameLaneGap = 0.75f;    // m between lanes that count as one
+    static constexpr float kLanelessReach = 2.25f;  // m sideways, when there are no lanes
 
     static inline Event<ZD_PlayerHandler&, int, NearMissSide> OnNearMiss;
 
@@ -78,6 +88,13 @@ public:
     void GameOver();
     void CheckStatus();
     void CheckNearMiss();
+    // Sets the car on the ground below its first wheel, at the height its suspension holds it.
+    void CheckGroundGap();
+    // A traffic car that the flashing lights may ask out of the way: there, ahead, going the same way, in the lane.
+    bool CanWarnTrafficWithSelector(const SceneObject& traffic, Vec3 origin) const;
+    bool IsTrafficInSelectorLane(const SceneObject& traffic) const;
+    // The index of the lane nearest to x, the first on ties; -1 for no lanes.
+    static int GetClosestTrafficLine(float x, const std::vector<float>& lanes);
     // After the world moved by the offset, so the move counts as no distance.
     void WorldShifted(Vec3 offset);
     // The earnings that a run with these totals pays.
@@ -100,6 +117,7 @@ private:
     void NearMiss(NearMissSide side);
     void Explode();
     void UpdateHorn(float seconds);
+    void SelectLane(Vec3 origin);
 };
 
 }  // namespace dravelin

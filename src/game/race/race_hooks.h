@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
 
 namespace dravelin {
 
+class Collider;
 class ZD_PlayerHandler;
 
 // What the race needs of features that sit beside it: the game server, ads, fuel and the online room. Each is filled
@@ -22,6 +25,17 @@ struct RaceHooks {
     static inline int playAgainCount = 0;
     // A rewarded video: the continuation runs only when the reward is granted.
     static inline std::function<void(Action reward)> showRewardedVideo;
+
+    // Traffic: the traffic car that a collider belongs to (none for anything else), every traffic car, the x of each
+    // lane, and the lane that a traffic car keeps to (-1 for none). A traffic car hears "ChangeLinesBySelector" when
+    // the player flashes it from behind.
+    static inline std::function<Ref<SceneObject>(const Collider& part)> trafficCarOf;
+    static inline std::function<std::vector<Ref<SceneObject>>()> trafficCars;
+    static inline std::function<std::vector<float>()> trafficLanes;
+    static inline std::function<int(const SceneObject& car)> trafficLaneOf;
+
+    // The player's saved graphics settings, put back when the car spawns.
+    static inline std::function<void()> applySavedGraphics;
 
     // False stops a restart, and the feature then offers a refill itself.
     static inline std::function<bool()> enoughFuel;

@@ -25,6 +25,7 @@ ZD_CarCamera& CameraRace(int storedCount, bool hoodAnchor) {
             body.SetInterpolation(Rigidbody::Interpolation::Interpolate);
             root.Add<StandInCar>();
             root.AddChild("Hood", {0, 1.1f, 0.5f}).Add<CameraAnchor>();
+            root.AddChild("Cabin").AddChild("Cockpit Camera", {-0.4f, 1, -0.2f});
         });
         Database::Instance().SetCurrentCar("Hooded");
     }
@@ -77,14 +78,16 @@ TEST(CarCamera, GlidesOpensThenFollowsAndRidesTheHood) {
     EXPECT_NEAR(car.z - camera.Object().Position().z, 8.5f / 1.75f, 1e-3f);
     EXPECT_NEAR(camera.audioListener->Position().x, car.x, 1e-3f);
 
-    // RFPS has no anchor of its own here: it passes over FPS to the top view.
+    // The marked hood anchor, and the cockpit that the model names.
     camera.ChangeCamera();
     camera.ChangeCamera();
     RunFrames(1);
-    EXPECT_EQ(camera.cameraMode, CameraMode::Top);
-    for (int press = 0; press < 4; ++press) camera.ChangeCamera();
+    EXPECT_EQ(camera.cameraMode, CameraMode::RFPS);
+    const Vec3 cockpit = Player().Object().FindChild("Cabin/Cockpit Camera")->Position();
+    EXPECT_NEAR((camera.Object().Position() - cockpit).Length(), 0, 1e-3f);
+    camera.ChangeCamera();
+    RunFrames(1);
     EXPECT_EQ(camera.cameraMode, CameraMode::FPS);
-    RunFrames(1);
     const Vec3 hood = Player().Object().FindChild("Hood")->Position();
     EXPECT_NEAR((camera.Object().Position() - hood).Length(), 0, 1e-3f);
 }

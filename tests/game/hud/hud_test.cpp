@@ -259,12 +259,17 @@ TEST(CountDown, StepsOncePerSecondOfGameTime) {
                       }});
     Scenes::Load("Countdown Highway");
     RunFrames(2);
-    EXPECT_EQ(built->label->text, "3");
+    EXPECT_FALSE(built->label->Object().IsActiveSelf());
     RunSeconds(1.5);
-    EXPECT_EQ(built->label->text, "2");
-    RunSeconds(2);
-    EXPECT_EQ(built->label->text, "GO!");
+    EXPECT_EQ(built->label->text, "3");
+    EXPECT_TRUE(built->label->Object().IsActiveSelf());
     RunSeconds(1);
+    EXPECT_EQ(built->label->text, "2");
+    // The go comes with the start.
+    RunUntil([] { return Race().gameStarted; }, 3);
+    RunSeconds(0.2);
+    EXPECT_EQ(built->label->text, "GO!");
+    RunSeconds(1.1);
     EXPECT_FALSE(built->label->Object().IsActiveSelf());
 }
 

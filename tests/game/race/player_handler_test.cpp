@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "game/race/race_hooks.h"
 #include "race_fixture.h"
 
 namespace dravelin::test {
@@ -165,6 +166,44 @@ TEST(PlayerHandler, ACarOffTheRoadOrTooSlowIsPutBackAhead) {
     EXPECT_FLOAT_EQ(placed.y, 2.5f);
     EXPECT_NEAR(placed.z, z + 15, 1);
     EXPECT_NEAR(Player().rigid->Velocity().z, 12, 0.01f);
+}
+
+// A traffic car that counts the requests to leave its lane.
+struct LaneChanger : Component {
+    int asked = 0;
+    void OnMessage(std::string_view name) override { asked += name == "ChangeLinesBySelector"; }
+};
+
+TEST(PlayerHandler, FlashingTheLightsSoundsTheHornAndAsksTheCarAheadInTheLaneToMove) {
+    RaceHooks::trafficCarOf = [](const Collider& part) -> Ref<SceneObject> {
+        SceneObject& root = part.Object().Root();
+        return root.Get<LaneChanger>() ? &root : nullptr;
+    };
+    RaceHooks::trafficLanes = [] { return std::vector<float>{-5.25f, -1.75f, 1.75f, 5.25f}; };
+    StartRun(Mode::OneWay, 100);
+    Player().Object().SetPosition({1.75f, 0.7f, Player().Object().Position().z});
+    const float z = Player().Object().Position().z;
+    LaneChanger& beside = TrafficBox("Next lane", -1.75f, z + 25).Add<LaneChanger>();
+    LaneChanger& ahead = TrafficBox("Same lane", 1.75f, z + 45).Add<LaneChanger>();
+    LaneChanger& behind = TrafficBox("Behind", 1.75f, z - 20).Add<LaneChanger>();
+    RunSeconds(0.5);
+    EXPECT_EQ(ahead.asked, 0);
+    EXPECT_FALSE(Player().hornSource->IsPlaying());
+
+    Car().highBeam = true;
+    RunFrames(3);
+    EXPECT_GT(ahead.asked, 0);
+    EXPECT_EQ(beside.asked, 0);
+    EXPECT_EQ(behind.asked, 0);
+    EXPECT_TRUE(Player().hornSource->IsPlaying());
+    Car().highBeam = false;
+    RunFrames(3);
+    EXPECT_FALSE(Player().hornSource->IsPlaying());
+
+    const std::vector<float> lanes = {-1.75f, 1.75f};
+    EXPECT_EQ(ZD_PlayerHandler::GetClosestTrafficLine(0, lanes), 0);
+    EXPECT_EQ(ZD_PlayerHandler::GetClosestTrafficLine(3, lanes), 1);
+    EXPECT_EQ(ZD_PlayerHandler::GetClosestTrafficLine(3, {}), -1);
 }
 
 }  // namespace

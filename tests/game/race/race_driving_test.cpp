@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/race/barrier_collision_protector.h"
 #include "game/race/calculate_angle.h"
 #include "game/race/race_driving.h"
 #include "game/race/vehicle_car_link.h"
@@ -41,7 +42,7 @@ void RealCarRace() {
                           road.Add<BoxCollider>().SetSize({40, 1, 2400});
                           ZD_GamePlayHandler& race = SceneObject::Create("Race").Add<ZD_GamePlayHandler>();
                           race.spawnLocation = SceneObject::Create("Spawn");
-                          race.spawnLocation->SetPosition({0, 0.6f, 0});
+                          race.spawnLocation->SetPosition({0, 3, 0});
                       }});
     Scenes::Load("Real Highway");
     RunFrames(2);
@@ -78,6 +79,26 @@ TEST(RaceDriving, FullSteerHoldsAHeadingAlongTheRoadInsteadOfCircling) {
         EXPECT_LE(turned, heading + 1) << sample;
     }
     EXPECT_GT(turned, 5);
+}
+
+TEST(RaceDriving, TheCarIsSetOnTheRoadAndTheBarrierPushesItBack) {
+    RealCarRace();
+    // Spawned 3 m up, it is set down on its wheels at once instead of dropping onto the road.
+    EXPECT_LT(Player().Object().Position().y, 1);
+    EXPECT_GT(Player().Object().Position().y, 0.3f);
+
+    SceneObject& barrier = SceneObject::Create("Barrier");
+    barrier.SetPosition({6, 1, 500});
+    barrier.Add<BoxCollider>().SetSize({2, 2, 1000});
+    barrier.Get<BoxCollider>()->SetTrigger(true);
+    barrier.Add<ZD_BarrierCollisionProtector>().collisionSide = ZD_BarrierCollisionProtector::CollisionSide::Right;
+    RunCountdown();
+    Rigidbody& body = *Player().rigid;
+    body.SetVelocity(body.Velocity() + Vec3{4, 0, 0});
+    RunUntil([&] { return Player().Object().Position().x > 4.6f; }, 3);
+    RunSeconds(0.5);
+    EXPECT_LT(Player().Object().Position().x, 5.2f);
+    EXPECT_LT(body.Velocity().x, 0.5f);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ inline ZD_RoadwispProperties TestSettings() {
     settings._totalOverspeedMoneyMP = 10;
     settings._totalOppositeDirectionMP = 20;
     settings.trafficCarsLayer = MaskOf(kTrafficLayer);
+    settings.hornClip = AudioClip::FromSamples("Horn", std::vector<float>(4800, 0.1f));
     return settings;
 }
 

@@ -48,6 +48,7 @@ inline constexpr const char* kCheck = "\xEE\x97\x8A";         // U+E5CA
 inline constexpr const char* kLock = "\xEE\xA2\x97";          // U+E897
 inline constexpr const char* kGold = "\xEE\x89\xA3";          // U+E263
 inline constexpr const char* kCash = "\xEE\x94\xBE";          // U+E53E
+inline constexpr const char* kCar = "\xEE\x94\xB1";           // U+E531
 inline constexpr const char* kSettings = "\xEE\xA2\xB8";      // U+E8B8
 inline constexpr const char* kGarage = "\xEE\xA1\xA9";        // U+E869
 inline constexpr const char* kStore = "\xEE\xA3\x91";         // U+E8D1

@@ -18,7 +18,6 @@ constexpr float kAmountSize = 72;
 constexpr Vec2 kButtonSize{300, kControlHeight};
 
 namespace glyph {
-constexpr const char* kCar = "\xEE\x94\xB1";   // U+E531
 constexpr const char* kItem = "\xEE\xA3\x8C";  // U+E8CC
 }  // namespace glyph
 
@@ -62,7 +61,7 @@ PopupController& MakePricePopup(SceneObject& canvas) {
     popup.popupDefaultIcon = &item;
 
     SceneObject& car = AddFill(frame, "Car Icon");
-    AddIcon(car, glyph::kCar, kIconFrame * 0.6f, kText).GetRect().Stretch();
+    AddIcon(car, icon::kCar, kIconFrame * 0.6f, kText).GetRect().Stretch();
     popup.popupCarIcon = &car;
 
     const float columnX = kMargin + kIconFrame + 40;

@@ -2,6 +2,7 @@
 #include "content/screens/kit/slider.h"
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/race/race_screens.h"
+#include "content/sound/sound_names.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "game/race/gameplay_handler.h"
@@ -112,6 +113,7 @@ ZD_UICountDown& MakeCountDown(SceneObject& canvas) {
     label.GetRect().Stretch();
     label.Object().SetActive(false);
     countdown.label = label;
+    countdown.sound = Resources::Load<const AudioClip>(SoundNames::kCountdown);
     return countdown;
 }
 

@@ -2,6 +2,8 @@
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/ui/layout_group.h"
+#include "game/common/ui_button_slide_animation.h"
+#include "game/common/ui_count_animation.h"
 #include "game/race/race_hooks.h"
 
 namespace dravelin::screens {
@@ -30,10 +32,17 @@ struct Row {
 
 enum class Shows { Amount, AmountAndMoney, Money };
 
-// One line of the results: what was done, how much of it, and what it paid.
-Row AddRow(SceneObject& column, std::string name, std::string caption, Shows shows) {
-    SceneObject& line = column.AddChild(std::move(name));
-    line.Add<RectTransform>().sizeDelta = {kPanelSize.x - 2 * kMargin, kRowHeight};
+// One line of the results: what was done, how much of it, and what it paid. The lines slide in one after the other,
+// each after `previous`, and the money counts up once its line is in place.
+Row AddRow(SceneObject& column, std::string name, std::string caption, Shows shows,
+           Ref<ZD_UIButtonSlideAnimation>& previous) {
+    SceneObject& place = column.AddChild(std::move(name));
+    place.Add<RectTransform>().sizeDelta = {kPanelSize.x - 2 * kMargin, kRowHeight};
+    // The column places the row; the slide moves what is inside it.
+    SceneObject& line = AddFill(place, "Slide");
+    ZD_UIButtonSlideAnimation& slide = line.Add<ZD_UIButtonSlideAnimation>();
+    slide.playWhenThisEnds = previous;
+    previous = slide;
     Text& label = AddLabel(line, "Caption", std::move(caption), kBodyText, kMuted, TextAlign::Left);
     label.GetRect().Place({0, 0.5f}, {0, 0}, {kCaptionWidth, kRowHeight});
     Row row;
@@ -45,6 +54,7 @@ Row AddRow(SceneObject& column, std::string name, std::string caption, Shows sho
     if (shows != Shows::Amount) {
         Text& money = AddLabel(line, "Money", "0", kBodyText, kCash, TextAlign::Right, kTitleFont);
         money.GetRect().Place({1, 0.5f}, {0, 0}, {kAmountWidth, kRowHeight});
+        money.Object().Add<ZD_UICountAnimation>();
         row.money = &money;
     }
     return row;
@@ -71,13 +81,16 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     column.kind = LayoutGroup::Kind::Column;
     column.childAlignment = TextAlign::Top;
 
-    results.totalScore = AddRow(rows, "Score", "SCORE", Shows::Amount).amount;
-    const Row distance = AddRow(rows, "Distance", "DISTANCE (KM)", Shows::AmountAndMoney);
-    const Row nearMiss = AddRow(rows, "Near Misses", "NEAR MISSES", Shows::AmountAndMoney);
-    const Row overspeed = AddRow(rows, "Overspeed", "OVERSPEED (S)", Shows::AmountAndMoney);
-    const Row opposite = AddRow(rows, "Opposite Direction", "WRONG WAY (S)", Shows::AmountAndMoney);
-    const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", Shows::Money);
-    const Row total = AddRow(rows, "Total", "TOTAL EARNED", Shows::Money);
+    Ref<ZD_UIButtonSlideAnimation> last;
+    results.totalScore = AddRow(rows, "Score", "SCORE", Shows::Amount, last).amount;
+    const Row distance = AddRow(rows, "Distance", "DISTANCE (KM)", Shows::AmountAndMoney, last);
+    const Row nearMiss = AddRow(rows, "Near Misses", "NEAR MISSES", Shows::AmountAndMoney, last);
+    const Row overspeed = AddRow(rows, "Overspeed", "OVERSPEED (S)", Shows::AmountAndMoney, last);
+    const Row opposite = AddRow(rows, "Opposite Direction", "WRONG WAY (S)", Shows::AmountAndMoney, last);
+    const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", Shows::Money, last);
+    const Row total = AddRow(rows, "Total", "TOTAL EARNED", Shows::Money, last);
+    // The bonus is written when a video pays, which may be while the lines still count.
+    bonus.money->Object().Get<ZD_UICountAnimation>()->Destroy();
     results.totalDistance = distance.amount;
     results.totalDistanceMoney = distance.money;
     results.totalNearMiss = nearMiss.amount;

@@ -64,7 +64,7 @@ TEST(RaceScreensLook, DrivingPausedAndResults) {
     ZD_GamePlayHandler::Instance()->Paused();
 
     Player().GameOver();
-    RunSeconds(1.2);
+    RunSeconds(5);
     Shoot(gl, "race_results.png");
     ExpectTidy("results");
 }

@@ -5,6 +5,7 @@
 #include "../../../game/race/race_fixture.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_screen.h"
 
@@ -55,6 +56,7 @@ void RaceWithScreens(Vec2 window) {
 TEST(RaceScreens, CountDownPanelPauseAndResults) {
     RaceWithScreens({1280, 720});
     EXPECT_TRUE(Shown("SCORE"));
+    RunSeconds(1);
     EXPECT_TRUE(Shown("3"));
     RunCountdown();
     RunSeconds(1);
@@ -73,6 +75,11 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     Player().GameOver();
     RunSeconds(1.2);
     EXPECT_TRUE(Shown("RESULTS"));
+    RunSeconds(4);  // the lines slide in and count up
+    const ZD_UIGameOverPanel& results = *FindFirst<ZD_UIGameOverPanel>();
+    const RaceEarnings& paid = results.playerScores;
+    EXPECT_EQ(results.totalMoney->text, std::to_string(paid[0] + paid[1] + paid[2] + paid[3]));
+    EXPECT_EQ(results.totalDistanceMoney->text, std::to_string(paid[0]));
     EXPECT_FALSE(Shown("PAUSED"));
     EXPECT_FALSE(Shown("KM/H"));
     EXPECT_TRUE(Shown("MAIN MENU"));
@@ -96,7 +103,7 @@ TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {
         ExpectAllOnScreen("paused");
         Press("RESUME");
         Player().GameOver();
-        RunSeconds(1.2);
+        RunSeconds(5);
         EXPECT_TRUE(Shown("RESULTS")) << window.x;
         ExpectAllOnScreen("results");
     }

@@ -1,0 +1,87 @@
+#include "content/scenes/main_menu_scene.h"
+
+#include "content/cars/car_model.h"
+#include "content/scenes/showroom_studio.h"
+#include "content/screens/popups/popups.h"
+#include "content/screens/showroom/car_pictures.h"
+#include "content/screens/showroom/showroom_screen.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
+#include "game/common/set_active_scene.h"
+#include "game/garage/garage_hooks.h"
+#include "game/garage/garage_manager.h"
+#include "game/garage/showroom_camera.h"
+
+namespace dravelin::scenes {
+namespace {
+
+// The first view: the car's front three-quarter, a little from above, before the player turns it.
+constexpr float kFirstYaw = 142;
+constexpr float kFirstElevation = 10;
+constexpr float kCameraDistance = 7.8f;  // Metres.
+constexpr float kFieldOfView = 34;
+// The camera aims below the car's middle, so the car stands above the strip of tiles.
+constexpr Vec3 kTarget{0, 0.3f, 0};
+
+// The bomb rides only in the bomb race.
+void DressShowroomCar(SceneObject& car) {
+    if (const Ref<SceneObject> bomb = car.FindChild(std::string(car_parts::kExterior) + "/" + car_parts::kBomb)) {
+        bomb->SetActive(false);
+    }
+}
+
+void AddPopup(std::string_view name) {
+    if (const auto popup = Resources::Load<const Template>(name)) popup->Instantiate();
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    GarageHooks::showroomCarCreated = DressShowroomCar;
+    SceneObject& scene = SceneObject::Create("Showroom");
+    scene.Add<SetActiveScene>();
+    BuildShowroomStudio(scene.AddChild("Studio"));
+    SceneObject& spawn = scene.AddChild("Car Spawn Location");
+    SceneObject& target = scene.AddChild("Camera Target", kTarget);
+
+    SceneObject& eye = SceneObject::Create("Main Camera");
+    const Quat view = Quat::Euler(kFirstElevation, kFirstYaw, 0);
+    eye.SetPose(kTarget + view * Vec3{0, 0, -kCameraDistance}, view);
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.clear = ClearMode::Color;
+    camera.background = Color::Hex(0x0B0C0F);
+    eye.Add<AudioListener>();
+    ZD_ShowroomCamera& orbit = eye.Add<ZD_ShowroomCamera>();
+    orbit.target = &target;
+    orbit.distance = kCameraDistance;
+    orbit.orbitX = kFirstYaw;
+    orbit.orbitY = kFirstElevation;
+
+    SceneObject& garage = SceneObject::Create("Garage Manager");
+    garage.Add<GarageManager>();
+
+    SceneObject& canvas = SceneObject::Create("Main Menu Canvas");
+    canvas.Add<Canvas>();
+    ZD_MainMenuHandler& handler = canvas.Add<ZD_MainMenuHandler>();
+    handler.carSpawnLocation = &spawn;
+    screens::MakeShowroomScreens(canvas, handler);
+
+    SceneObject& photographer = SceneObject::Create("Picture Camera");
+    Camera& pictureCamera = photographer.Add<Camera>();
+    pictureCamera.fieldOfView = 30;
+    pictureCamera.clear = ClearMode::Color;
+    pictureCamera.background = Color::Hex(0x1B2029);
+    pictureCamera.SetEnabled(false);
+    screens::CarPictures& pictures = photographer.Add<screens::CarPictures>();
+    pictures.handler = &handler;
+    pictures.strip = canvas.GetInChildren<MenuCarSelectionUI>(Search::WithInactive);
+    pictures.camera = &pictureCamera;
+
+    AddPopup(screens::kPricePopupTemplate);
+    AddPopup(screens::kInfoDisplayerTemplate);
+    AddPopup(screens::kDialogBoxTemplate);
+}
+
+}  // namespace dravelin::scenes

@@ -1,0 +1,103 @@
+#include "content/scenes/traffic.h"
+
+#include "content/sound/sound_names.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "game/traffic/gridlock_traffic_library.h"
+#include "game/traffic/traffic_car.h"
+#include "game/traffic/traffic_pooling.h"
+
+namespace dravelin::scenes {
+namespace {
+
+// One kind of traffic car: its body box (width, height, length), how heavy it is, the base of its speed (each trip
+// drives up to half as fast again), and its share of the traffic.
+struct TrafficKind {
+    const char* name;
+    Vec3 body;  // m
+    float massKilograms;
+    float baseSpeed;  // m/s
+    float share;
+};
+
+// On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading: cars then
+// drive 65 to 100 km/h and lorries 50 to 80, slow enough that a player at highway speed meets one every few seconds,
+// fast enough that the road looks like a road.
+constexpr TrafficKind kKinds[] = {
+    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 30, 0.6f},
+    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 31, 0.25f},
+    {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 24, 0.15f},
+};
+
+// The body floats this far above the road, so that it touches only what it drives into.
+constexpr float kGroundClearance = 0.12f;  // m
+
+// One car in each lane every so many metres of the pool's window, on average.
+constexpr float kSpacingPerLane = 55;  // m
+// New cars appear at least this far into the haze, and within this stretch beyond it.
+constexpr float kPlacementStretch = 150;  // m
+constexpr float kLongestHaze = 600;       // m: a clearer scene still keeps its traffic this close
+constexpr float kBehindCamera = 100;      // m
+
+void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
+    BoxCollider& body = root.Add<BoxCollider>();
+    body.SetSize(kind.body);
+    body.SetCenter({0, kGroundClearance + kind.body.y / 2, 0});
+    Rigidbody& rigid = root.Add<Rigidbody>();
+    rigid.SetMass(kind.massKilograms);
+    rigid.SetInterpolation(Rigidbody::Interpolation::Interpolate);
+    ZD_TrafficCar& car = root.Add<ZD_TrafficCar>();
+    car.bodyCollider = body;
+    car.maximumSpeed = kind.baseSpeed;
+    car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
+}
+
+std::shared_ptr<const ZD_GridlockTrafficLibrary> MakeLibrary() {
+    auto library = std::make_shared<ZD_GridlockTrafficLibrary>();
+    const auto load = [](const char* name) { return Resources::Load<const Template>(name); };
+    library->hatchback = load("Traffic Hatchback");
+    library->sedanSmall = load("Traffic Sedan Small");
+    library->sedanLarge = load("Traffic Sedan Large");
+    library->sportscar = load("Traffic Sportscar");
+    library->suvLarge = load("Traffic SUV");
+    library->vanCommercial = load("Traffic Van");
+    library->truckMedium = load("Traffic Truck");
+    for (const TemplatePtr& model :
+         {library->hatchback, library->sedanSmall, library->sedanLarge, library->sportscar, library->suvLarge})
+        if (model) library->passengerVehicles.push_back(model);
+    for (const TemplatePtr& model : {library->vanCommercial, library->truckMedium})
+        if (model) library->heavyVehicles.push_back(model);
+    return library;
+}
+
+}  // namespace
+
+void RegisterTraffic() {
+    for (const TrafficKind& kind : kKinds)
+        Template::Register(kind.name, [&kind](SceneObject& root) { BuildTrafficCar(root, kind); });
+    Resources::Register<const ZD_GridlockTrafficLibrary>(std::string(ZD_GridlockTrafficLibrary::kResourceName),
+                                                         MakeLibrary);
+}
+
+ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
+    ZD_TrafficPooling& pool = SceneObject::Create("Traffic Pool").Add<ZD_TrafficPooling>();
+    const float haze = std::min(RenderSettings::fog ? RenderSettings::fogEnd : kLongestHaze, kLongestHaze);
+    pool.placeNearest = static_cast<int>(haze);
+    pool.placeFarthest = static_cast<int>(haze + kPlacementStretch);
+    pool.aheadDistance = haze + kPlacementStretch + 1;
+    pool.behindDistance = kBehindCamera;
+    const float window = pool.behindDistance + pool.aheadDistance;
+    const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
+    for (const TrafficKind& kind : kKinds) {
+        pool.trafficCars.push_back({Resources::Load<const Template>(kind.name),
+                                    std::max(1, static_cast<int>(std::lround(cars * kind.share)))});
+    }
+    pool.lines = std::move(lanes);
+    return pool;
+}
+
+}  // namespace dravelin::scenes

@@ -1,0 +1,34 @@
+#include "content/screens/ads/house_ads.h"
+
+#include <fmt/core.h>
+
+#include "content/screens/ads/house_ad_view.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "game/record/game_config.h"
+#include "services/ads/ad_network.h"
+
+namespace dravelin::screens {
+namespace {
+
+// Ads are not rules: they draw from a generator of their own, so that a seeded race is the same with or without them.
+constexpr std::uint64_t kAdSeed = 0xAD5;
+
+HouseAd NextCarAd() {
+    static Random chance(kAdSeed);
+    const auto& cars = GameConfig::Cars();
+    const int index = chance.Range(0, static_cast<int>(cars.size()));
+    const bool gold = GameConfig::GoldCont().at(index);
+    const int price = gold ? GameConfig::CarPearlPrices().at(index) : GameConfig::CarPrices().at(index);
+    return {ToUpper(cars[index]),
+            fmt::format("Now in the showroom for {} {}", FormatAmount(price), gold ? "gold" : "cash"), nullptr};
+}
+
+}  // namespace
+
+void InstallHouseAds() {
+    AdNetwork::view = std::make_shared<HouseAdView>();
+    AdNetwork::nextAd = NextCarAd;
+}
+
+}  // namespace dravelin::screens

@@ -1,0 +1,242 @@
+#include "content/screens/showroom/showroom_screen.h"
+
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/panel.h"
+#include "content/screens/kit/parts.h"
+#include "content/screens/kit/slider.h"
+#include "content/screens/kit/tab_strip.h"
+#include "content/screens/showroom/car_strip.h"
+#include "engine/scene/lookup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/key_shortcut.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_events.h"
+#include "game/common/dialog_box.h"
+#include "game/front/gold_currency_handler.h"
+#include "game/garage/showroom_camera.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kStripHeight = 160;
+constexpr Vec2 kBuySize{440, 128};
+constexpr Vec2 kArrowSize{104, 152};
+constexpr float kArrowRise = 90;  // Above the middle, level with the car.
+constexpr Vec2 kBalanceSize{520, kControlHeight};
+constexpr float kSetupHeight = 300;
+constexpr float kModeTabWidth = 230;
+constexpr Vec2 kStartSize{560, 128};
+constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
+constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
+constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
+constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
+
+template <class Method>
+Action Call(ZD_MainMenuHandler& handler, Method method) {
+    return Bind(&handler, method);
+}
+
+void MakeDragSurface(SceneObject& canvas) {
+    SceneObject& surface = AddFill(canvas, "Drag Surface");
+    AddImage(surface, kTransparent);
+    ZD_UIMobileDrag& drag = surface.Add<ZD_UIMobileDrag>();
+    PointerEvents& events = surface.Add<PointerEvents>();
+    events.drag.AddPersistentListener([target = Ref<ZD_UIMobileDrag>(&drag)](PointerEventData& event) {
+        if (target) target->OnDrag(event.delta);
+    });
+}
+
+void AddBalance(SceneObject& row, std::string name, const char* glyph, Color color, CurrencyType type) {
+    SceneObject& line = row.AddChild(std::move(name));
+    line.Add<RectTransform>().sizeDelta = {kBalanceSize.x / 2 - kGap, kControlHeight};
+    LayoutGroup& layout = line.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.spacing = 8;
+    layout.childAlignment = TextAlign::Left;
+    AddIcon(line, glyph, kIconSize, color);
+    Text& amount = AddLabel(line, "Amount", "00", kButtonText, color, TextAlign::Left, kTitleFont);
+    amount.GetRect().Place({0.5f, 0.5f}, {}, {kBalanceSize.x / 2 - kIconSize - 3 * kGap, kControlHeight});
+    GoldCurrencyHandler& balance = amount.Object().Add<GoldCurrencyHandler>();
+    balance.curencyType = type;
+    balance.currencyText = &amount;
+}
+
+void MakeBalances(SceneObject& canvas) {
+    SceneObject& box = AddBox(canvas, "Balances", kBalanceSize);
+    box.Get<RectTransform>()->Place({1, 1}, {-kMargin, -kMargin}, kBalanceSize);
+    AddImage(box, kPanel, kRadius).raycastTarget = false;
+    SceneObject& row = AddFill(box, "Row");
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.paddingLeft = 24;
+    layout.spacing = kGap;
+    layout.childAlignment = TextAlign::Left;
+    AddBalance(row, "Gold", icon::kGold, kGold, CurrencyType::gold);
+    AddBalance(row, "Cash", icon::kCash, kCash, CurrencyType::cash);
+}
+
+// Asks before the game closes; Esc on the showroom asks too.
+void MakeQuitButton(SceneObject& menu, ZD_MainMenuHandler& handler) {
+    Button& quit = MakeBackButton(menu, "QUIT");
+    quit.Object().SetName("Quit");
+    quit.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+        if (!handler) return;
+        const Ref<Tavrin::DialogBox> dialog = FindFirst<Tavrin::DialogBox>(Search::WithInactive);
+        if (!dialog) {
+            handler->QuitGame();
+            return;
+        }
+        dialog->Show(ScreenAction(handler.Get(), &ZD_MainMenuHandler::QuitGame), nullptr, nullptr,
+                     "Leave the showroom and close the game?");
+    });
+}
+
+void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& menu = AddFill(canvas, "Car Selection");
+    handler.carSelectionMenu = &menu;
+    MakeQuitButton(menu, handler);
+
+    Text& name = AddLabel(menu, "Car Name", "", kBigNumber, kText, TextAlign::Center, kTitleFont);
+    name.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {760, 96});
+    name.bestFit = true;
+    handler.vehicleNameText = &name;
+
+    SceneObject& owned = menu.AddChild("Owned");
+    owned.Add<RectTransform>().Place({0.5f, 1}, {0, -kMargin - 96}, {360, 44});
+    LayoutGroup& ownedRow = owned.Add<LayoutGroup>();
+    ownedRow.kind = LayoutGroup::Kind::Row;
+    ownedRow.spacing = 8;
+    ownedRow.childAlignment = TextAlign::Center;
+    AddIcon(owned, icon::kCheck, 32, kCash);
+    Text& ownedText = AddLabel(owned, "Label", "IN YOUR GARAGE", kSmallText, kMuted);
+    ownedText.GetRect().Place({0.5f, 0.5f}, {}, {ownedText.PreferredSize().x + 4, 44});
+    handler.modCarPanel = &owned;
+
+    Button& previous = MakeIconButton(menu, "Previous Car", kChevronLeft, "", kArrowSize);
+    previous.Object().Get<RectTransform>()->Place({0, 0.5f}, {kMargin, kArrowRise}, kArrowSize);
+    previous.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::NegativeCarIndex));
+    previous.Object().Add<KeyShortcut>().key = "left";
+    Button& next = MakeIconButton(menu, "Next Car", icon::kChevronRight, "", kArrowSize);
+    next.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, kArrowRise}, kArrowSize);
+    next.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::PositiveCarIndex));
+    next.Object().Add<KeyShortcut>().key = "right";
+
+    const float actionBottom = kMargin + kStripHeight + 24;
+    Button& buy = MakeButton(menu, "Buy Car", "BUY FOR\n0,000,000", ButtonStyle::Main, nullptr, kBuySize);
+    buy.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, actionBottom}, kBuySize);
+    buy.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::ShowBuyConfirmPanel));
+    handler.buyCarButton = &buy.Object();
+    if (const Ref<SceneObject> row = buy.Object().FindChild("Content")) {
+        handler.priceLabel = row->FindChild("Label")->Get<Text>();
+        handler.priceLabel->lineSpacing = 0.9f;
+        // The price's currency leads the label.
+        AddIcon(*row, icon::kGold, kIconSize * 1.2f, kText).Object().SetName("Gold Price");
+        AddIcon(*row, icon::kCash, kIconSize * 1.2f, kText).Object().SetName("Cash Price");
+        handler.goldPrice = row->FindChild("Gold Price");
+        handler.cashPrice = row->FindChild("Cash Price");
+        handler.goldPrice->SetSiblingIndex(0);
+        handler.cashPrice->SetSiblingIndex(1);
+    }
+
+    Button& select = MakeButton(menu, "Select Car", "SELECT", ButtonStyle::Main, icon::kChevronRight, kBuySize);
+    select.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, actionBottom}, kBuySize);
+    select.Object().Add<KeyShortcut>().key = "return";
+    handler.selectCarButton = &select.Object();
+    select.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+        if (!handler) return;
+        handler->SelectCar();
+        handler->EnableMenu(handler->sceneSelectionMenu.Get());
+    });
+
+    MenuCarSelectionUI& strip = MakeCarStrip(menu, {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
+    strip.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin},
+                                               {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
+}
+
+// A caption over a row of tabs.
+TabStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels,
+                   float tabWidth) {
+    Text& label = AddLabel(column, name + " Caption", std::move(caption), kSmallText, kMuted, TextAlign::Left);
+    label.GetRect().Place({0.5f, 0.5f}, {}, {tabWidth * labels.size(), 32});
+    return MakeTabStrip(column, std::move(name), labels, tabWidth);
+}
+
+// The race's place and mode along the bottom, under the car, with the start beside them.
+void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& menu = AddFill(canvas, "Race Setup");
+    handler.sceneSelectionMenu = &menu;
+    Button& back = MakeBackButton(menu);
+    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+        if (handler) handler->EnableMenu(handler->carSelectionMenu.Get());
+    });
+    Text& title = AddLabel(menu, "Title", "CHOOSE YOUR RACE", kBigNumber, kText, TextAlign::Center, kTitleFont);
+    title.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {900, 96});
+
+    const Vec2 size{Canvas::kReferenceWidth - 2 * kMargin, kSetupHeight};
+    SceneObject& panel = MakePanel(menu, "Race Panel", size);
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, size);
+    SceneObject& column = panel.AddChild("Choices");
+    column.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kModeTabWidth * 4, kSetupHeight - 2 * 24});
+    LayoutGroup& layout = column.Add<LayoutGroup>();
+    layout.spacing = 8;
+    layout.childAlignment = TextAlign::Left;
+
+    const TabStrip placeStrip =
+        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)}, kModeTabWidth);
+    const TabStrip modeStrip =
+        AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)}, kModeTabWidth);
+    for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
+        placeStrip.tabs[i]->onValueChanged.AddPersistentListener(
+            [handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
+                if (on && handler) handler->SelectScene(kRaceScenes[i]);
+            });
+    }
+    for (size_t i = 0; i < modeStrip.tabs.size(); ++i) {
+        modeStrip.tabs[i]->onValueChanged.AddPersistentListener(
+            [handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
+                if (on && handler) handler->SelectMode(static_cast<int>(i));
+            });
+    }
+
+    Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
+    start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
+    start.Object().Add<KeyShortcut>().key = "return";
+    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), placeStrip, modeStrip] {
+        if (!handler) return;
+        // The choice on screen is the one raced, whether or not the player changed a tab.
+        for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
+            if (placeStrip.tabs[i] && placeStrip.tabs[i]->IsOn()) handler->SelectScene(kRaceScenes[i]);
+        }
+        for (size_t i = 0; i < modeStrip.tabs.size(); ++i) {
+            if (modeStrip.tabs[i] && modeStrip.tabs[i]->IsOn()) handler->SelectMode(static_cast<int>(i));
+        }
+        handler->StartRace();
+    });
+}
+
+void MakeLoading(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& loading = AddFill(canvas, "Loading");
+    AddImage(loading, kDim);
+    const Vec2 barSize{960, kControlHeight};
+    Slider& bar = MakeSlider(loading, "Loading Bar", "LOADING", barSize);
+    bar.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 160}, barSize);
+    bar.interactable = false;
+    if (bar.handleRect) bar.handleRect->Object().SetActive(false);
+    handler.loadingScreen = &loading;
+    handler.loadingBar = &bar;
+}
+
+}  // namespace
+
+void MakeShowroomScreens(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    MakeDragSurface(canvas);
+    MakeCarSelection(canvas, handler);
+    MakeRaceSetup(canvas, handler);
+    MakeLoading(canvas, handler);
+    MakeBalances(canvas);
+}
+
+}  // namespace dravelin::screens

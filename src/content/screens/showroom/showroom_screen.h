@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "game/garage/main_menu_handler.h"
+#include "game/garage/menu_car_selection.h"
+
+namespace dravelin::screens {
+
+// The race scenes that the race set-up offers, by the names their scenes have.
+inline constexpr const char* kRaceScenes[] = {"HighwaySunny", "HighwayNight", "HighwayRainy"};
+
+// The showroom's screens over the shown car: the car selection with its name, arrows, buy and select buttons and the
+// strip of tiles; the race set-up; the loading bar; the balances and the drag surface behind them all. Fills in the
+// handler's widget fields.
+void MakeShowroomScreens(SceneObject& canvas, ZD_MainMenuHandler& handler);
+
+}  // namespace dravelin::screens

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
+
+namespace dravelin {
+
+enum class CurrencyType { cash = 0, gold = 1 };
+
+// A balance label that follows the record and counts its shown number towards each new balance.
+class GoldCurrencyHandler : public Component {
+public:
+    CurrencyType curencyType = CurrencyType::cash;
+    Ref<Text> currencyText;
+    float originalValue = 0;  // The balance to show.
+    float targetValue = 0;    // The number shown.
+    Ref<AudioSource> countingAudioSource;
+    float animationTime = 0.7f;  // The share of the difference covered a second.
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    float Balance() const;
+    void OnBalanceChanged();
+    void Write();
+    Routine Count();
+};
+
+}  // namespace dravelin

@@ -1,0 +1,275 @@
+#include "game/traffic/traffic_car.h"
+
+#include <bit>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
+#include "game/common/create_audio_source.h"
+#include "game/common/roadwisp_properties.h"
+#include "game/traffic/gridlock_visual_adapter.h"
+#include "game/traffic/traffic_hooks.h"
+#include "game/traffic/traffic_pooling.h"
+
+namespace dravelin {
+namespace {
+
+constexpr float kDrag = 1;
+constexpr float kAngularDrag = 4;
+constexpr float kMaxAngularVelocity = 2.5f;                      // rad/s
+constexpr float kEngineMinDistance = 2, kEngineMaxDistance = 5;  // m
+constexpr float kEnginePitch = 1.5f;
+constexpr int kLaneChangeFirstSeconds = 15, kLaneChangeLastSeconds = 44;
+constexpr float kTripSpeedSpread = 1.5f;  // The fastest trip against the base speed.
+constexpr float kSteerRate = 3;           // Share of the way to the heading, and to the speed, a second.
+constexpr float kSpinDownRate = 10;       // The same for the angular velocity.
+constexpr float kAlignedDegrees = 1.5f;
+
+// Trigger volume, as shares of the body box; a bus has fixed sizes.
+constexpr float kTriggerWidthShare = 1.5f, kTriggerLengthShare = 4;
+constexpr float kBusTriggerWidth = 2.5f, kBusTriggerLength = 25, kBusTriggerCentre = 7.9f;  // m
+
+// Lane clearance: the box tested in a lane is at least this large (half-extents), and a car without a body box
+// counts as this large.
+constexpr Vec3 kLaneProbeMinimum{1.25f, 1, 8};
+constexpr Vec3 kDefaultBodyExtents{1.2f, 1, 2.5f};
+
+float StepSeconds() {
+    return Time::Delta();
+}
+
+int TrafficLayerIndex() {
+    const auto settings = ZD_RoadwispProperties::Instance();
+    return settings && settings->trafficCarsLayer ? std::countr_zero(settings->trafficCarsLayer) : -1;
+}
+
+}  // namespace
+
+ZD_TrafficPooling* ZD_TrafficCar::ZD_TrafficPoolingInstance() const {
+    return ZD_TrafficPooling::Instance().Get();
+}
+
+void ZD_TrafficCar::OnCreate() {
+    SceneObject& car = Object();
+    rigid = car.GetOrAdd<Rigidbody>();
+    rigid->SetDrag(kDrag);
+    rigid->SetAngularDrag(kAngularDrag);
+    rigid->SetMaxAngularVelocity(kMaxAngularVelocity);
+    rigid->SetConstraints(BodyConstraints::FreezePositionY | BodyConstraints::FreezeRotationX |
+                          BodyConstraints::FreezeRotationZ);
+    distance = kFreeRoad;
+    if (!bodyCollider) bodyCollider = car.GetInChildren<BoxCollider>(Search::WithInactive);
+
+    gridlockVisualAdapter = car.GetOrAdd<ZD_GridlockTrafficVisualAdapter>();
+    gridlockVisualAdapter->Apply(this);
+
+    ConfigureTrafficLights();
+    ConfigureTrafficGlassMaterials();
+    if (bodyCollider) MakeTriggerVolume();
+
+    headlightsOn = false;
+    engineSoundSource = ZD_CreateAudioSource::NewAudioSource(car, "Engine Sound", kEngineMinDistance,
+                                                             kEngineMaxDistance, 1, engineSound, true, true, false);
+    engineSoundSource->pitch = kEnginePitch;
+    _maximumSpeed = maximumSpeed;
+
+    if (const int layer = TrafficLayerIndex(); layer >= 0) {
+        car.SetLayer(layer);
+        for (const Ref<SceneObject>& child : car.Children()) child->SetLayer(layer);
+    }
+    if (triggerCollider) triggerCollider->Object().SetLayer(LayerNamed(kTriggerLayerName));
+
+    networked = TrafficHooks::isRemoteCopy && TrafficHooks::isRemoteCopy(car);
+    if (networked) return;
+    CallRepeating("SpeedUp", kSpeedUpPeriod, kSpeedUpPeriod, [this] { SpeedUp(); });
+    Random& random = Random::Game();
+    const auto seconds = [&random] {
+        return static_cast<float>(random.Range(kLaneChangeFirstSeconds, kLaneChangeLastSeconds + 1));
+    };
+    const float first = seconds();
+    const float period = seconds();
+    CallRepeating("ChangeLines", first, period, [this] { ChangeLines(); });
+}
+
+void ZD_TrafficCar::MakeTriggerVolume() {
+    const BoxCollider& body = *bodyCollider;
+    SceneObject& volume = Object().AddChild(std::string(kTriggerName));
+    volume.SetPose(body.WorldBounds().Center(), body.Object().Rotation());
+    volume.SetLocalScale(body.Object().LocalScale());
+    const Vec3 size = body.Size(), centre = body.Center();
+    const float length = isBusTrafficCar ? kBusTriggerLength : kTriggerLengthShare * size.z;
+    BoxCollider& trigger = volume.Add<BoxCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize({isBusTrafficCar ? kBusTriggerWidth : kTriggerWidthShare * size.x, size.y, length});
+    trigger.SetCenter({centre.x, 0, isBusTrafficCar ? kBusTriggerCentre : centre.z + length / 2 - size.z / 2});
+    triggerCollider = trigger;
+}
+
+void ZD_TrafficCar::OnMessage(std::string_view name) {
+    if (name == kSelectorMessage) ChangeLinesBySelector();
+}
+
+void ZD_TrafficCar::OnUpdate() {
+    const float seconds = Time::Delta();
+    spawnProtection += seconds;
+    Lights(seconds);
+    Wheels(seconds);
+}
+
+void ZD_TrafficCar::OnPhysicsStep() {
+    if (networked || !rigid) return;
+    const float seconds = StepSeconds();
+    if (crashed) {
+        desiredSpeed = Lerp(desiredSpeed, 0, Clamp01(seconds));
+    } else {
+        desiredSpeed = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+    }
+    brakingOn = distance < kFreeRoad;
+
+    const bool steering = !crashed && (!TrafficHooks::TwoWay() || forcedLineChange);
+    if (steering) rigid->MoveRotation(Slerp(rigid->Rotation(), steeringAngle, seconds * kSteerRate));
+    const Vec3 forward = rigid->Rotation() * kForward;
+    rigid->SetVelocity(Slerp(rigid->Velocity(), forward * desiredSpeed, seconds * kSteerRate));
+    rigid->SetAngularVelocity(Lerp(rigid->AngularVelocity(), Vec3{}, seconds * kSpinDownRate));
+    if (steering) Steer(seconds);
+}
+
+void ZD_TrafficCar::Steer(float seconds) {
+    currentLine = std::clamp(currentLine, 0, GetLastLineIndex());
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    const float x = Object().Position().x;
+    // Towards the smaller x is a left turn for a car that faces along the road, a right one for an oncoming car.
+    const float leftTurn = -kLaneChangeHeading * Sign((GetDefaultSteeringRotation() * kForward).z);
+    switch (changingLines) {
+        case ChangingLines::Left: {
+            if (!CanMoveToLine(currentLine - 1)) {
+                StopLineChange(true);
+            } else if (x <= pool->lines[currentLine - 1]->Position().x + kLaneReached) {
+                --currentLine;
+                StopLineChange(true);
+            } else {
+                steeringAngle = Quat::AngleAxis(leftTurn, kUp) * GetDefaultSteeringRotation();
+                signalsOn = SignalsOn::Left;
+            }
+            break;
+        }
+        case ChangingLines::Right: {
+            if (!CanMoveToLine(currentLine + 1)) {
+                StopLineChange(true);
+            } else if (x >= pool->lines[currentLine + 1]->Position().x - kLaneReached) {
+                ++currentLine;
+                StopLineChange(true);
+            } else {
+                steeringAngle = Quat::AngleAxis(-leftTurn, kUp) * GetDefaultSteeringRotation();
+                signalsOn = SignalsOn::Right;
+            }
+            break;
+        }
+        case ChangingLines::Straight: {
+            steeringAngle = GetDefaultSteeringRotation();
+            if (!forcedLineChange) break;
+            forcedLineSettleTimer -= seconds;
+            if (AngleDegrees(rigid->Rotation(), steeringAngle) <= kAlignedDegrees || forcedLineSettleTimer <= 0) {
+                forcedLineChange = false;
+                forcedLineSettleTimer = 0;
+            }
+            break;
+        }
+    }
+}
+
+Quat ZD_TrafficCar::GetDefaultSteeringRotation() const {
+    return TrafficHooks::TwoWay() && Object().Position().x <= 0 ? Quat::AngleAxis(180, kUp) : Quat{};
+}
+
+int ZD_TrafficCar::GetLastLineIndex() const {
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    return pool && !pool->lines.empty() ? static_cast<int>(pool->lines.size()) - 1 : 0;
+}
+
+bool ZD_TrafficCar::CanMoveToLine(int line) const {
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    if (!pool || line < 0 || line >= static_cast<int>(pool->lines.size()) || !pool->lines[line]) return false;
+    if (!TrafficHooks::TwoWay()) return true;
+    return (Object().Position().x <= 0) == (pool->lines[line]->Position().x <= 0);
+}
+
+bool ZD_TrafficCar::IsLineClear(int line) const {
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    if (!pool || line < 0 || line >= static_cast<int>(pool->lines.size()) || !pool->lines[line]) return false;
+    const Vec3 body = bodyCollider ? bodyCollider->WorldBounds().Extents() : kDefaultBodyExtents;
+    const Vec3 here = Object().Position();
+    const Vec3 centre{pool->lines[line]->Position().x, here.y, here.z};
+    const auto settings = ZD_RoadwispProperties::Instance();
+    const LayerMask traffic = settings ? settings->trafficCarsLayer : 0;
+    for (const Ref<Collider>& collider : Physics::OverlapBox(centre, Max(body, kLaneProbeMinimum),
+                                                             GetDefaultSteeringRotation(), traffic, Triggers::Ignore)) {
+        if (!collider) continue;
+        const Ref<ZD_TrafficCar> owner = collider->Object().GetInParent<ZD_TrafficCar>();
+        if (owner && owner.Get() != this) return false;
+    }
+    return true;
+}
+
+void ZD_TrafficCar::StopLineChange(bool settle) {
+    signalsOn = SignalsOn::Off;
+    changingLines = ChangingLines::Straight;
+    steeringAngle = GetDefaultSteeringRotation();
+    forcedLineChange = settle && TrafficHooks::TwoWay();
+    forcedLineSettleTimer = forcedLineChange ? kSettleSeconds : 0;
+}
+
+ZD_TrafficCar::ChangingLines ZD_TrafficCar::ChooseLane() const {
+    const bool left = CanMoveToLine(currentLine - 1) && IsLineClear(currentLine - 1);
+    const bool right = CanMoveToLine(currentLine + 1) && IsLineClear(currentLine + 1);
+    if (left && right) return Random::Game().Range(0, 2) == 0 ? ChangingLines::Left : ChangingLines::Right;
+    if (left) return ChangingLines::Left;
+    if (right) return ChangingLines::Right;
+    return ChangingLines::Straight;
+}
+
+void ZD_TrafficCar::ChangeLines() {
+    if (TrafficHooks::TwoWay() || changingLines != ChangingLines::Straight) return;
+    changingLines = ChooseLane();
+}
+
+void ZD_TrafficCar::ChangeLinesBySelector() {
+    if (forcedLineChange && changingLines != ChangingLines::Straight) return;
+    if (TrafficHooks::TwoWay()) StopLineChange(false);
+    const ChangingLines chosen = ChooseLane();
+    if (chosen == ChangingLines::Straight) return;
+    changingLines = chosen;
+    forcedLineChange = true;
+}
+
+void ZD_TrafficCar::OnReAligned() {
+    crashed = false;
+    spawnProtection = 0;
+    if (rigid) {
+        rigid->SetVelocity({});
+        rigid->SetAngularVelocity({});
+    }
+    changingLines = ChangingLines::Straight;
+    forcedLineChange = false;
+    forcedLineSettleTimer = 0;
+    signalsOn = SignalsOn::Off;
+    maximumSpeed = Random::Game().Range(_maximumSpeed, kTripSpeedSpread * _maximumSpeed);
+    distance = kFreeRoad;
+    if (gridlockVisualAdapter) gridlockVisualAdapter->RefreshAppearance(this);
+}
+
+void ZD_TrafficCar::OnContactEnter(const Contact& /*contact*/) {
+    if (crashed || spawnProtection < kSpawnProtection) return;
+    crashed = true;
+    signalsOn = SignalsOn::All;
+}
+
+void ZD_TrafficCar::OnTriggerStay(Collider& other) {
+    if (networked || other.IsTrigger() || other.Object().IsInside(Object())) return;
+    const auto settings = ZD_RoadwispProperties::Instance();
+    if (!settings || MaskOf(other.Object().Layer()) != settings->trafficCarsLayer) return;
+    distance = Distance(Object().Position(), other.Object().Position());
+}
+
+}  // namespace dravelin

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+
+namespace dravelin {
+
+class ZD_TrafficPooling;
+class ZD_GridlockTrafficVisualAdapter;
+
+// A traffic car: a simple body that drives straight along its lane at the speed the gap ahead allows, changes lanes
+// now and then or when a car behind flashes it, and shows its indicators, brake lights and hazards.
+class ZD_TrafficCar : public Component, public ContactListener, public TriggerListener {
+public:
+    enum class ChangingLines { Straight = 0, Right = 1, Left = 2 };
+    enum class SignalsOn { Off = 0, Right = 1, Left = 2, All = 3 };
+
+    static constexpr std::string_view kTriggerName = "TriggerVolume";
+    static constexpr std::string_view kTriggerLayerName = "TrafficCarVolume";
+    static constexpr std::string_view kSelectorMessage = "ChangeLinesBySelector";
+    // What the sensed distance reads with nothing ahead, in metres.
+    static constexpr float kFreeRoad = 50;
+    // No speed at or below this gap, full speed from this plus kFreeRoad.
+    static constexpr float kStopGap = 10;
+    static constexpr float kSpeedUpPeriod = 4;       // s
+    static constexpr float kSpawnProtection = 0.5f;  // s without crashing after each placement
+    static constexpr float kLaneChangeHeading = 5;   // degrees off the lane while changing
+    static constexpr float kLaneReached = 0.5f;      // m from the target lane's x
+    static constexpr float kSettleSeconds = 0.85f;
+
+    ZD_TrafficPooling* ZD_TrafficPoolingInstance() const;
+
+    Ref<Rigidbody> rigid;
+    bool crashed = false;
+    Ref<BoxCollider> bodyCollider;
+    Ref<BoxCollider> triggerCollider;
+    ChangingLines changingLines = ChangingLines::Straight;
+    int currentLine = 0;
+    float maximumSpeed = 10;   // m/s, this trip
+    float _maximumSpeed = 10;  // m/s, the base
+    float desiredSpeed = 0;    // m/s
+    float distance = kFreeRoad;
+    Quat steeringAngle;
+    std::vector<Ref<SceneObject>> wheelModels;
+    float wheelRotation = 0;  // degrees
+    std::vector<Ref<Light>> headLights, brakeLights, signalLights;
+    bool headlightsOn = false;
+    bool brakingOn = false;
+    bool forcedLineChange = false;
+    float forcedLineSettleTimer = 0;
+    SignalsOn signalsOn = SignalsOn::Off;
+    float signalTimer = 0;      // 0..1
+    float spawnProtection = 0;  // s since the last placement
+    AudioClipPtr engineSound;
+    Ref<AudioSource> engineSoundSource;
+    bool networked = false;
+    bool isBusTrafficCar = false;
+    Ref<ZD_GridlockTrafficVisualAdapter> gridlockVisualAdapter;
+
+    void ChangeLinesBySelector();
+    void OnReAligned();
+    void SpeedUp() { distance = kFreeRoad; }
+    void ChangeLines();
+    bool IsLineClear(int line) const;
+    bool CanMoveToLine(int line) const;
+    void StopLineChange(bool settle);
+    Quat GetDefaultSteeringRotation() const;
+    int GetLastLineIndex() const;
+    void ConfigureTrafficLights();
+    void ConfigureTrafficGlassMaterials();
+    static void DisableTrafficLights(const std::vector<Ref<Light>>& lights);
+    static bool IsTransparentWhiteGlass(const Material& material);
+    static bool TryGetMaterialColor(const Material& material, Color& color);
+    void Lights(float seconds);
+    void Wheels(float seconds);
+
+    void OnContactEnter(const Contact& contact) override;
+    void OnTriggerStay(Collider& other) override;
+
+protected:
+    void OnCreate() override;
+    void OnMessage(std::string_view name) override;
+
+private:
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    void MakeTriggerVolume();
+    void Steer(float seconds);
+    // Left or Right when a lane beside is free, else Straight.
+    ChangingLines ChooseLane() const;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,99 @@
+#include "game/traffic/traffic_pooling.h"
+
+#include "engine/core/random.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/camera.h"
+#include "engine/scene/lookup.h"
+#include "game/traffic/bounds_extension.h"
+#include "game/traffic/race_link.h"
+#include "game/traffic/traffic_car.h"
+#include "game/traffic/traffic_hooks.h"
+
+namespace dravelin {
+
+Ref<ZD_TrafficPooling> ZD_TrafficPooling::Instance() {
+    return FindCached<ZD_TrafficPooling>();
+}
+
+bool ZD_TrafficPooling::MovesTraffic() const {
+    return !TrafficHooks::InRoom() || TrafficHooks::IsMasterClient();
+}
+
+void ZD_TrafficPooling::OnCreate() {
+    LinkTrafficToRace();
+}
+
+void ZD_TrafficPooling::OnStart() {
+    if (MovesTraffic()) CreateTraffic();
+}
+
+void ZD_TrafficPooling::CreateTraffic() {
+    SceneObject& made = SceneObject::Create(std::string(kContainerName));
+    container = made;
+    const bool networked = PlainPrefs().GetInt("Multiplayer") != 0 && TrafficHooks::spawnNetworked;
+    for (const TrafficCars& entry : trafficCars) {
+        if (!entry.trafficCar) continue;
+        for (int copy = 0; copy < entry.frequence; ++copy) {
+            SceneObject* car =
+                networked ? TrafficHooks::spawnNetworked(std::string(kNetworkedPath) + entry.trafficCar->Name())
+                          : &entry.trafficCar->Instantiate(Vec3{}, Quat{});
+            if (!car) continue;
+            if (const Ref<ZD_TrafficCar> traffic = car->Get<ZD_TrafficCar>()) _trafficCars.push_back(traffic);
+            car->SetActive(false);
+            car->SetParent(&made, true);
+        }
+    }
+}
+
+void ZD_TrafficPooling::OnUpdate() {
+    if (!MovesTraffic() || !TrafficHooks::RaceExists() || !TrafficHooks::RaceStarted()) return;
+    AnimateTraffic();
+}
+
+void ZD_TrafficPooling::AnimateTraffic() {
+    if (!mainCameraTransform) {
+        if (Camera* camera = Camera::Main()) mainCameraTransform = camera->Object();
+    }
+    if (!mainCameraTransform) return;
+    const float c = mainCameraTransform->Position().z;
+    for (const Ref<ZD_TrafficCar>& car : std::vector(_trafficCars)) {
+        if (!car) continue;
+        const float z = car->Object().Position().z;
+        if (c > z + behindDistance || c < z - aheadDistance) ReAlignTraffic(*car);
+    }
+}
+
+void ZD_TrafficPooling::ReAlignTraffic(ZD_TrafficCar& car) {
+    SceneObject& object = car.Object();
+    if (!object.IsActiveSelf()) {
+        object.SetActive(true);
+        if (TrafficHooks::enableTrafficVehicle) TrafficHooks::enableTrafficVehicle(object);
+    }
+    if (!lines.empty() && mainCameraTransform) {
+        Random& random = Random::Game();
+        car.currentLine = random.Range(0, static_cast<int>(lines.size()));
+        const Ref<SceneObject>& lane = lines[car.currentLine];
+        const Vec3 lanePosition = lane ? lane->Position() : Vec3{};
+        const float ahead = static_cast<float>(random.Range(placeNearest, placeFarthest + 1));
+        const bool oncoming = TrafficHooks::TwoWay() && lanePosition.x <= 0;
+        object.SetPose({lanePosition.x, lanePosition.y, mainCameraTransform->Position().z + ahead},
+                       oncoming ? Quat::AngleAxis(180, kUp) : Quat{});
+        car.OnReAligned();
+    }
+    if (car.triggerCollider && CheckIfClipping(*car.triggerCollider)) {
+        object.SetActive(false);
+        if (TrafficHooks::disableTrafficVehicle) TrafficHooks::disableTrafficVehicle(object);
+    }
+}
+
+bool ZD_TrafficPooling::CheckIfClipping(const BoxCollider& box) const {
+    const Bounds bounds = box.WorldBounds();
+    for (const Ref<ZD_TrafficCar>& car : _trafficCars) {
+        if (!car || box.Object().IsInside(car->Object()) || !car->Object().IsActive()) continue;
+        if (!car->triggerCollider) continue;
+        if (ZD_BoundsExtension::ContainBounds(box.Object(), bounds, car->triggerCollider->WorldBounds())) return true;
+    }
+    return false;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,93 @@
+#include <cstdlib>
+
+#include "content/screens/ads/house_ads.h"
+#include "engine/input/input.h"
+#include "engine/render/render_hooks.h"
+#include "engine/ui/screen_reader.h"
+#include "engine/ui/ui_screen.h"
+#include "services/ads/ad_network.h"
+#include "support/harness.h"
+#include "support/offscreen_context.h"
+
+namespace dravelin::test {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+void Shoot(OffscreenContext& gl, const std::string& name) {
+    gl.Clear(Color::Hex(0x30363F));
+    RenderHooks::DrawOverlay.Raise();
+    if (const char* folder = std::getenv("DRAVELIN_TEST_SHOTS")) gl.WritePng(std::string(folder) + "/" + name);
+}
+
+void Tap(std::string_view label) {
+    const std::optional<ScreenItem> item = ScreenReader::Find(label);
+    ASSERT_TRUE(item && !item->covered && item->onScreen) << label;
+    Input::FeedPointer(0, item->Center(), true);
+    RunFrames(1);
+    Input::FeedPointer(0, item->Center(), false);
+    RunFrames(2);
+}
+
+class HouseAdsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        UiScreen::SetSize({kWidth, kHeight});
+        screens::InstallHouseAds();
+        AdNetwork::Instance().Init("0c4f9a2e1");
+    }
+
+    OffscreenContext gl{kWidth, kHeight};
+};
+
+TEST_F(HouseAdsTest, AnInterstitialOffersACarAndClosesByItsButton) {
+    AdNetwork& network = AdNetwork::Instance();
+    network.LoadInterstitial();
+    RunSeconds(AdNetwork::kLoadSeconds + 0.1);
+    int closed = 0;
+    AdNetwork::InterstitialClosed.Subscribe([&] { ++closed; });
+    network.ShowInterstitial();
+    RunFrames(2);
+    Shoot(gl, "ad_interstitial.png");
+    EXPECT_TRUE(ScreenReader::Find("FROM THE SHOWROOM"));
+    Tap("CLOSE");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(ScreenReader::Find("FROM THE SHOWROOM"));
+}
+
+TEST_F(HouseAdsTest, ARewardedVideoCountsDownAndPaysOnlyWhenWatched) {
+    AdNetwork& network = AdNetwork::Instance();
+    int rewarded = 0;
+    AdNetwork::RewardedRewarded.Subscribe([&] { ++rewarded; });
+    network.ShowRewardedVideo();
+    RunSeconds(1);
+    Shoot(gl, "ad_rewarded.png");
+    EXPECT_TRUE(ScreenReader::Find("Your reward in 4 s"));
+    RunSeconds(AdNetwork::kRewardedSeconds);
+    EXPECT_TRUE(ScreenReader::Find("Reward earned"));
+    Tap("COLLECT");
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_FALSE(ScreenReader::Find("Reward earned"));
+}
+
+TEST_F(HouseAdsTest, TheBannerIsASlimStripAtTheBottom) {
+    AdNetwork& network = AdNetwork::Instance();
+    network.LoadBanner();
+    RunSeconds(AdNetwork::kLoadSeconds + 0.1);
+    network.DisplayBanner();
+    RunFrames(2);
+    Shoot(gl, "ad_banner.png");
+    bool found = false;
+    for (const ScreenItem& item : ScreenReader::Items()) {
+        if (item.label.find("Now in the showroom") == std::string::npos) continue;
+        found = true;
+        EXPECT_TRUE(item.onScreen);
+        EXPECT_LT(item.rect.Center().y, kHeight * 0.1f) << "it lies along the bottom edge";
+    }
+    EXPECT_TRUE(found);
+    network.HideBanner();
+    RunFrames(2);
+}
+
+}  // namespace
+}  // namespace dravelin::test

@@ -1,0 +1,56 @@
+#include "engine/scene/scene_object.h"
+#include "game/front/gold_currency_handler.h"
+#include "game/record/database.h"
+#include "support/harness.h"
+
+namespace dravelin {
+namespace {
+
+std::string ReplaceCommas(std::string text) {
+    std::erase(text, ',');
+    return text;
+}
+
+Text& Label(CurrencyType type) {
+    SceneObject& object = SceneObject::Create("Balance");
+    object.SetActive(false);
+    Text& text = object.Add<Text>();
+    object.Add<GoldCurrencyHandler>().curencyType = type;
+    object.SetActive(true);
+    test::RunFrames(1);
+    return text;
+}
+
+TEST(BalanceLabel, CountsToANewBalanceInAboutASecondAndAHalf) {
+    Database::Instance().SetCash(25000);
+    Text& label = Label(CurrencyType::cash);
+    EXPECT_EQ(label.text, "25,000");
+    Database::Instance().SetCash(125000);
+    test::RunSeconds(0.7);
+    const int shown = std::stoi(ReplaceCommas(label.text));
+    EXPECT_NEAR(shown, 74000, 2500);
+    test::RunSeconds(0.8);
+    EXPECT_EQ(label.text, "125,000");
+}
+
+TEST(BalanceLabel, QuickChangesEndOnTheLatestBalance) {
+    Database::Instance().SetCash(25000);
+    Text& label = Label(CurrencyType::cash);
+    Database::Instance().SetCash(30000);
+    test::RunSeconds(0.3);
+    Database::Instance().SetCash(20000);
+    test::RunSeconds(3);
+    EXPECT_EQ(label.text, "20,000");
+}
+
+TEST(BalanceLabel, AGoldLabelFollowsGoldAlone) {
+    Database::Instance().SetGold(5);
+    Text& label = Label(CurrencyType::gold);
+    EXPECT_EQ(label.text, "05");
+    Database::Instance().SetCash(999);
+    test::RunSeconds(2);
+    EXPECT_EQ(label.text, "05");
+}
+
+}  // namespace
+}  // namespace dravelin

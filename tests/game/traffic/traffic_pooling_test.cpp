@@ -1,0 +1,207 @@
+#include "content/scenes/traffic.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/render_settings.h"
+#include "game/race/race_hooks.h"
+#include "traffic_fixture.h"
+
+namespace dravelin::test {
+namespace {
+
+bool InALane(const ZD_TrafficCar& car) {
+    for (const float x : kLaneX)
+        if (std::abs(car.Object().Position().x - x) < 1e-3f) return true;
+    return false;
+}
+
+std::vector<Ref<ZD_TrafficCar>> Driving() {
+    std::vector<Ref<ZD_TrafficCar>> driving;
+    for (const Ref<ZD_TrafficCar>& car : Pool()._trafficCars)
+        if (car->Object().IsActive()) driving.push_back(car);
+    return driving;
+}
+
+void MoveCamera(float z) {
+    CameraObject().SetPosition({0, 2, z});
+    RunFrames(1);
+}
+
+TEST(TrafficPooling, CarsThatLeaveTheWindowComeBackOutOfTheHaze) {
+    RenderSettings::fogEnd = 350;
+    LoadRoad([] {
+        scenes::RegisterTraffic();
+        scenes::AddTrafficPool(MakeLanes());
+    });
+    ZD_TrafficPooling& pool = Pool();
+    ASSERT_FALSE(pool._trafficCars.empty());
+    const float nearest = static_cast<float>(pool.placeNearest), farthest = static_cast<float>(pool.placeFarthest);
+    EXPECT_GE(nearest, RenderSettings::fogEnd);
+    EXPECT_GT(pool.aheadDistance, farthest);
+
+    // Nothing is placed before the camera is a window's length from where the pool keeps its cars.
+    RunFrames(5);
+    EXPECT_TRUE(Driving().empty());
+    for (const Ref<ZD_TrafficCar>& car : pool._trafficCars) EXPECT_EQ(car->Object().Parent(), pool.container);
+
+    MoveCamera(150);
+    const auto placed = Driving();
+    EXPECT_GT(placed.size(), 8u);
+    for (const Ref<ZD_TrafficCar>& car : placed) {
+        EXPECT_TRUE(InALane(*car));
+        EXPECT_GE(car->Object().Position().z, 150 + nearest);
+        EXPECT_LE(car->Object().Position().z, 150 + farthest + 1);
+    }
+
+    ZD_TrafficCar& behind = *placed[0];
+    ZD_TrafficCar& ahead = *placed[1];
+    behind.Object().SetPosition({kLaneX[0], 0, 150 - pool.behindDistance - 5});
+    ahead.Object().SetPosition({kLaneX[0], 0, 150 + pool.aheadDistance + 5});
+    behind.crashed = true;
+    MoveCamera(150);
+    for (ZD_TrafficCar* car : {&behind, &ahead}) {
+        if (!car->Object().IsActive()) continue;  // Its new place was taken; it waits for its next turn.
+        EXPECT_TRUE(InALane(*car));
+        EXPECT_GE(car->Object().Position().z, 150 + nearest);
+        EXPECT_LE(car->Object().Position().z, 150 + farthest + 1);
+    }
+    EXPECT_FALSE(behind.crashed);
+}
+
+TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
+    LoadRoad([] {
+        ZD_TrafficPooling& pool = AddPool();
+        pool.lines.resize(1);
+        pool.placeNearest = pool.placeFarthest = 120;
+        pool.trafficCars = {{Resources::Load<const Template>("Car"), 2}};
+    });
+    Race().started = false;                // The test places the cars itself.
+    static std::vector<std::string> told;  // What the other client of a room hears.
+    TrafficHooks::enableTrafficVehicle = [](SceneObject&) { told.emplace_back("on"); };
+    TrafficHooks::disableTrafficVehicle = [](SceneObject&) { told.emplace_back("off"); };
+    ZD_TrafficPooling& pool = Pool();
+    ASSERT_EQ(pool._trafficCars.size(), 2u);
+    pool.mainCameraTransform = CameraObject();
+    ZD_TrafficCar& first = *pool._trafficCars[0];
+    ZD_TrafficCar& second = *pool._trafficCars[1];
+    pool.ReAlignTraffic(first);
+    EXPECT_TRUE(first.Object().IsActive());
+    pool.ReAlignTraffic(second);
+    EXPECT_FALSE(second.Object().IsActive());
+    EXPECT_TRUE(pool.CheckIfClipping(*second.triggerCollider));
+
+    first.Object().SetPosition({kLaneX[0], 0, 400});
+    pool.ReAlignTraffic(second);
+    EXPECT_TRUE(second.Object().IsActive());
+    EXPECT_FALSE(pool.CheckIfClipping(*first.triggerCollider));
+    EXPECT_EQ(told, (std::vector<std::string>{"on", "on", "off", "on"}));
+}
+
+TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {
+    static std::vector<std::string> spawned;
+    TrafficHooks::inRoom = [] { return true; };
+    TrafficHooks::isMasterClient = [] { return false; };
+    TrafficHooks::spawnNetworked = [](std::string_view path) -> SceneObject* {
+        spawned.emplace_back(path);
+        return &Resources::Load<const Template>("Car")->Instantiate();
+    };
+    const auto load = [] { LoadRoad([] { AddPool().trafficCars = {{Resources::Load<const Template>("Car"), 2}}; }); };
+    load();
+    EXPECT_TRUE(Pool()._trafficCars.empty());
+    EXPECT_FALSE(Pool().container);
+
+    TrafficHooks::isMasterClient = [] { return true; };
+    PlainPrefs().SetInt("Multiplayer", 1);
+    load();
+    EXPECT_EQ(Pool()._trafficCars.size(), 2u);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Plexo Traffic Vehicles/Car", "Plexo Traffic Vehicles/Car"}));
+}
+
+// Where every car is and what it does, to the last bit.
+std::vector<float> Snapshot() {
+    std::vector<float> state;
+    for (const Ref<ZD_TrafficCar>& car : Pool()._trafficCars) {
+        const Vec3 p = car->Object().Position();
+        state.insert(state.end(), {p.x, p.z, car->maximumSpeed, static_cast<float>(car->currentLine),
+                                   static_cast<float>(car->changingLines), car->Object().IsActive() ? 1.0f : 0.0f});
+    }
+    return state;
+}
+
+std::vector<float> DriveThroughTraffic(std::uint64_t seed) {
+    LoadRoad([seed] {
+        // As the scene is made: the old one's last frame draws numbers too.
+        Random::SeedGame(seed);
+        AddPool().trafficCars = {{Resources::Load<const Template>("Car"), 24}};
+    });
+    // The camera drives on at 30 m/s for a minute. Frames of 1/60 s and steps of 1/50 s meet every tenth of a second,
+    // so a run of a whole number of tenths, its two frames of loading included, leaves the next in the same beat.
+    constexpr int kFrames = 6 * 601 - 2;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        CameraObject().SetPosition({0, 2, 100 + 0.5f * static_cast<float>(frame)});
+        RunFrames(1);
+    }
+    return Snapshot();
+}
+
+TEST(TrafficPooling, TheSameSeedGivesTheSameTraffic) {
+    const std::vector<float> first = DriveThroughTraffic(7);
+    const std::vector<float> again = DriveThroughTraffic(7);
+    const std::vector<float> other = DriveThroughTraffic(8);
+    ASSERT_EQ(first.size(), 24u * 6);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
+
+TEST(TrafficPooling, AWorldShiftMovesTrafficWithoutAJump) {
+    LoadRoad([] { AddPool().trafficCars = {{Resources::Load<const Template>("Car"), 16}}; });
+    MoveCamera(150);
+    RunSeconds(3);
+    struct Seen {
+        Ref<ZD_TrafficCar> car;
+        Vec3 position, velocity;
+        int line;
+    };
+    std::vector<Seen> before;
+    for (const Ref<ZD_TrafficCar>& car : Driving())
+        before.push_back({car, car->Object().Position(), car->rigid->Velocity(), car->currentLine});
+    ASSERT_GT(before.size(), 8u);
+
+    const Vec3 shift{0, 0, -1000};
+    Physics::ShiftWorld(shift);
+    for (const Seen& seen : before) {
+        EXPECT_NEAR(seen.car->Object().Position().z, seen.position.z - 1000, 1e-2f);
+        EXPECT_NEAR(seen.car->Object().Position().x, seen.position.x, 1e-4f);
+    }
+    RunFrames(1);
+    const float frame = static_cast<float>(kFrameSeconds);
+    for (const Seen& seen : before) {
+        ASSERT_TRUE(seen.car->Object().IsActive());
+        const Vec3 expected = seen.position + shift + seen.velocity * frame;
+        EXPECT_NEAR(seen.car->Object().Position().z, expected.z, 0.2f);
+        EXPECT_NEAR((seen.car->rigid->Velocity() - seen.velocity).Length(), 0, 0.5f);
+        EXPECT_EQ(seen.car->currentLine, seen.line);
+    }
+}
+
+}  // namespace
+}  // namespace dravelin::test
+
+namespace dravelin::test {
+namespace {
+
+TEST(TrafficPooling, TheRaceFindsTheTrafficItFlashes) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(2, 30, 10);
+    ASSERT_TRUE(RaceHooks::trafficCarOf && RaceHooks::trafficCars && RaceHooks::trafficLanes);
+    EXPECT_EQ(RaceHooks::trafficCarOf(*car.bodyCollider), &car.Object());
+    EXPECT_EQ(RaceHooks::trafficCarOf(SceneObject::Create("Rail").Add<BoxCollider>()), nullptr);
+    EXPECT_EQ(RaceHooks::trafficCars(), std::vector<Ref<SceneObject>>{&car.Object()});
+    EXPECT_EQ(RaceHooks::trafficLanes(), std::vector<float>(std::begin(kLaneX), std::end(kLaneX)));
+    EXPECT_EQ(RaceHooks::trafficLaneOf(car.Object()), 2);
+    car.Object().SendMessage("ChangeLinesBySelector");
+    EXPECT_NE(car.changingLines, ZD_TrafficCar::ChangingLines::Straight);
+}
+
+}  // namespace
+}  // namespace dravelin::test
