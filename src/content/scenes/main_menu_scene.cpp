@@ -2,6 +2,8 @@
 
 #include "content/cars/car_model.h"
 #include "content/scenes/showroom_studio.h"
+#include "content/screens/fuel/fuel_screens.h"
+#include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
 #include "content/screens/showroom/showroom_screen.h"
@@ -79,6 +81,9 @@ void BuildMainMenuScene() {
     pictures.strip = canvas.GetInChildren<MenuCarSelectionUI>(Search::WithInactive);
     pictures.camera = &pictureCamera;
 
+    screens::MakeMenuCorner(canvas);
+    AddPopup(screens::kOptionsMenuTemplate);
+    AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);
     AddPopup(screens::kInfoDisplayerTemplate);
     AddPopup(screens::kDialogBoxTemplate);

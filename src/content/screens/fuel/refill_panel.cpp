@@ -32,7 +32,7 @@ FillToFuelPanel& MakeRefillPanel(SceneObject& canvas) {
     SceneObject& badge = AddBadge(panel, icon::kFuel, kAccent, kBadgeSize);
     badge.Get<RectTransform>()->Place({0, 1}, {kMargin, -kMargin}, {kBadgeSize, kBadgeSize});
     const float textWidth = kPanelSize.x - kTextX - kMargin;
-    Text& title = AddLabel(panel, "Title", "OUT OF FUEL", kTitleText, kText, TextAlign::Left, kTitleFont);
+    Text& title = AddLabel(panel, "Title", "REFUEL", kTitleText, kText, TextAlign::Left, kTitleFont);
     title.GetRect().Place({0, 1}, {kTextX, -kMargin}, {textWidth, 64});
     Text& next = AddLabel(panel, "Next Unit Caption", "NEXT UNIT IN", kSmallText, kMuted, TextAlign::Left);
     next.GetRect().Place({0, 1}, {kTextX, -kMargin - 80}, {textWidth, 36});
