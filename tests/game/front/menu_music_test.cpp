@@ -107,12 +107,6 @@ TEST(MenuMusic, ItsVolumeFollowsTheMusicOptionAndNotTheMasterVolume) {
     EXPECT_FLOAT_EQ(music.muzik->volume, 0.1f);
 }
 
-}  // namespace
-}  // namespace dravelin::test
-
-namespace dravelin::test {
-namespace {
-
 int PlayingSources() {
     int playing = 0;
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
