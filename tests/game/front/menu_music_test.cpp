@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../race/race_fixture.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
@@ -137,6 +139,19 @@ TEST(MenuMusic, TheShowroomsSoundtrackIsTheMenuMusic) {
     EXPECT_EQ(PlayingSources(), 1);
     ZD_QualitySettingsApplier::setMenuSoundtrackVolume(0.2f);
     EXPECT_FLOAT_EQ(music.muzik->volume, 0.2f);
+}
+
+// A race plays its own music: the menu's holds its place and comes back with the menu.
+TEST(MenuMusic, ARaceSilencesItUntilTheMenuIsBack) {
+    MenuMuzik& music = StartMusic();
+    SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
+    LoadRace();
+    RunFrames(2);
+    EXPECT_FALSE(music.muzik->IsPlaying());
+    Scenes::Register({"Music Menu", 1, [] { SceneObject::Create("Menu"); }});
+    Scenes::Load("Music Menu");
+    RunFrames(2);
+    EXPECT_TRUE(music.muzik->IsPlaying());
 }
 
 }  // namespace
