@@ -23,6 +23,7 @@
 #include "game/common/start_up_hooks.h"
 #include "game/front/menu_muzik.h"
 #include "game/fuel/fuel_hooks.h"
+#include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
 
 namespace dravelin {
@@ -70,6 +71,7 @@ void OpenGame(const LaunchOptions& options) {
     FuelHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
+    CustomisationHooks::Install();
 }
 
 void StartGame() {

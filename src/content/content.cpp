@@ -3,6 +3,7 @@
 #include "content/cars/car_content.h"
 #include "content/scenes/front_scenes.h"
 #include "content/scenes/player_cars_asset.h"
+#include "content/scenes/race_scenes.h"
 #include "content/scenes/roadwisp_properties.h"
 #include "content/scenes/traffic.h"
 #include "content/screens/ads/house_ads.h"
@@ -26,6 +27,9 @@ void RegisterContent() {
     screens::RegisterPopupTemplates();
     scenes::RegisterFrontScenes();
     scenes::RegisterTraffic();
+    scenes::RegisterRaceScenes();
+    screens::RegisterOptionsMenuTemplate();
+    screens::RegisterFuelTemplates();
 }
 
 }  // namespace dravelin

@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/controls/dash_needles.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_light.h"
 
@@ -26,6 +27,8 @@ constexpr float kShadowSpread = 1.28f;  // The shadow's footprint, as a share of
 constexpr float kNearFromMetres = 35;
 constexpr float kFarFromMetres = 90;
 constexpr float kSmallPartsCullMetres = 160;
+constexpr float kRpmPerNeedleDegree = 38;
+constexpr float kKmhPerNeedleDegree = 1.2f;
 constexpr float kCabinCullMetres = 70;
 constexpr float kBeamIntensity = 2.5f;
 
@@ -425,6 +428,12 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
             interior.AddChild(i == 0 ? kNeedleRpm : kNeedleKmh, gauges + Vec3{i == 0 ? -0.085f : 0.085f, 0, 0});
         needle.SetLocalRotation(Quat::Euler(0, 0, 120));
         ShowWith(needle, m.needle, LampMaterial(LampColor::Indicator));
+        // From straight up, clockwise: 8000 rpm and 300 km/h near the end of the dial.
+        if (i == 0) {
+            needle.Add<DashBaglantiRPM>().RPMGostergeHassasiyet = kRpmPerNeedleDegree;
+        } else {
+            needle.Add<DashBaglantiKMH>().KMHGostergeHassasiyet = kKmhPerNeedleDegree;
+        }
     }
     interior.AddChild(kCockpitCamera, driver.eye);
     interior.SetActive(false);

@@ -1,8 +1,10 @@
 #include "content/cars/catalogue_cars.h"
 
+#include "content/cars/addons.h"
 #include "content/cars/car_model.h"
 #include "content/cars/design.h"
 #include "engine/scene/template.h"
+#include "game/garage/car_model_customisation.h"
 #include "vehicle/car_builder.h"
 #include "vehicle/car_catalogue.h"
 
@@ -313,6 +315,7 @@ void RegisterCatalogueCars() {
         Template::Register(car.name, [shape](SceneObject& root) {
             if (const CarSpec* spec = FindCarSpec(shape->name)) BuildCar(root, *spec);
             BuildPlayerCar(root, *shape);
+            AddCarCustomisation(root, DecalMaterials(), BlankDecalMaterial());
         });
     }
     for (size_t i = 0; i < RimStyles().size(); ++i) {

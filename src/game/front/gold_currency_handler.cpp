@@ -20,9 +20,9 @@ void GoldCurrencyHandler::OnStart() {
     Write();
 }
 
-float GoldCurrencyHandler::Balance() const {
+int GoldCurrencyHandler::Balance() const {
     const Database& record = Database::Instance();
-    return static_cast<float>(curencyType == CurrencyType::gold ? record.Gold().Value() : record.Cash().Value());
+    return curencyType == CurrencyType::gold ? record.Gold().Value() : record.Cash().Value();
 }
 
 void GoldCurrencyHandler::OnBalanceChanged() {
@@ -36,12 +36,12 @@ void GoldCurrencyHandler::Write() {
 
 // Each change starts a count of its own; all of them move the one shown number towards the latest balance.
 Routine GoldCurrencyHandler::Count() {
-    const float start = targetValue;
+    const double start = targetValue;
     if (countingAudioSource && !countingAudioSource->IsPlaying()) countingAudioSource->Play();
     while (targetValue != originalValue) {
         const bool rising = originalValue > targetValue;
         // Always towards the balance, even when another count has carried the number past this one's start.
-        const float step = animationTime * Time::Delta() * std::abs(originalValue - start);
+        const double step = animationTime * double{Time::Delta()} * std::abs(originalValue - start);
         targetValue += rising ? step : -step;
         if ((rising && targetValue >= originalValue) || (!rising && targetValue <= originalValue)) {
             targetValue = originalValue;

@@ -12,8 +12,9 @@ class GoldCurrencyHandler : public Component {
 public:
     CurrencyType curencyType = CurrencyType::cash;
     Ref<Text> currencyText;
-    float originalValue = 0;  // The balance to show.
-    float targetValue = 0;    // The number shown.
+    // Doubles: a float cannot step by a few units through a balance of billions, nor hold it exactly.
+    double originalValue = 0;  // The balance to show.
+    double targetValue = 0;    // The number shown.
     Ref<AudioSource> countingAudioSource;
     float animationTime = 0.7f;  // The share of the difference covered a second.
 
@@ -22,7 +23,7 @@ protected:
     void OnStart() override;
 
 private:
-    float Balance() const;
+    int Balance() const;
     void OnBalanceChanged();
     void Write();
     Routine Count();

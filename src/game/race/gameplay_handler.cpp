@@ -20,6 +20,7 @@
 #include "game/race/race_hooks.h"
 #include "game/race/vehicle_car_link.h"
 #include "game/record/database.h"
+#include "vehicle/vehicle_manager.h"
 
 namespace dravelin {
 namespace {
@@ -146,6 +147,10 @@ bool ZD_GamePlayHandler::SpawnCar() {
         ZD_PlayerHandler& handler = root.GetOrAdd<ZD_PlayerHandler>();
         handler.canCrash = true;
         root.SetActive(true);
+        // The player's keys and on-screen controls drive it, and the gauges and flash buttons read it.
+        if (const Ref<CarController> car = root.Get<CarController>()) {
+            VehicleManager::RegisterPlayerVehicle(*car, false, car->EngineRunning());
+        }
         player = handler;
         ApplyStartState();
     }

@@ -52,5 +52,33 @@ TEST(BalanceLabel, AGoldLabelFollowsGoldAlone) {
     EXPECT_EQ(label.text, "05");
 }
 
+// Changes that overlap, up and down, small beside a balance near the top of the range, still end on it exactly.
+TEST(BalanceLabel, OverlappingChangesOfAHugeBalanceEndExactly) {
+    Database& record = Database::Instance();
+    record.SetCash(2'000'000'000);
+    Text& label = Label(CurrencyType::cash);
+    EXPECT_EQ(label.text, "2,000,000,000");
+    for (const int change : {7, -3, 1'000'000, -999'999, 123, 1}) {
+        record.AddCash(change);
+        test::RunFrames(4);
+    }
+    EXPECT_TRUE(test::RunUntil([&] { return label.text == "2,000,000,129"; }, 5)) << label.text;
+    test::RunSeconds(2);
+    EXPECT_EQ(label.text, "2,000,000,129");
+}
+
+TEST(BalanceLabel, AChangeBackToTheShownNumberMidCountStillEndsOnIt) {
+    Database& record = Database::Instance();
+    record.SetGold(1000);
+    Text& label = Label(CurrencyType::gold);
+    record.SetGold(5000);
+    test::RunSeconds(0.5);
+    record.SetGold(1000);
+    test::RunFrames(1);
+    record.SetGold(3);
+    test::RunSeconds(3);
+    EXPECT_EQ(label.text, "03");
+}
+
 }  // namespace
 }  // namespace dravelin

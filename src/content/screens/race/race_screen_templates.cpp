@@ -17,6 +17,7 @@ void RegisterRaceScreenTemplates() {
         root.Add<Canvas>().sortingOrder = kRaceSortingOrder;
         MakeGameplayPanel(root);
         MakeScorePopups(root);
+        MakeDrivingControls(root);
         MakeCountDown(root);
         MakePauseMenu(root);
         MakeResultsPanel(root);

@@ -8,6 +8,7 @@
 #include "game/hud/ui_game_over_panel.h"
 #include "game/hud/ui_gameplay_panel.h"
 #include "game/hud/ui_options_handler.h"
+#include "vehicle/mobile_controls.h"
 
 // The panels of a race: what the player reads while driving, the near-miss pop-ups, the countdown, the pause menu
 // and the results. Each builds under a canvas and is wired to its rule component; the race's events show them.
@@ -22,6 +23,9 @@ inline constexpr int kRaceSortingOrder = 10;
 ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas);
 ZD_UIDynamicScoreDisplayer& MakeScorePopups(SceneObject& canvas);
 ZD_UICountDown& MakeCountDown(SceneObject& canvas);
+// The driving controls of every control type, each with its key: "Gas", "Brake", "Left", "Right", "Nitrous",
+// "Flash", "View", the steering wheel and the joystick. Shown only while the run goes on.
+MobileControls& MakeDrivingControls(SceneObject& canvas);
 // Buttons: "Resume" ("RESUME", Esc), "Restart", "Camera", "Main Menu".
 ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas);
 // Buttons: "Watch Ad" (only where rewarded videos can be shown), "Restart", "Main Menu".

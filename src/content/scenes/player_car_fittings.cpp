@@ -1,0 +1,32 @@
+#include "content/scenes/player_car_fittings.h"
+
+#include "content/cars/car_model.h"
+#include "content/sound/car_sound.h"
+#include "engine/scene/scene_object.h"
+#include "game/race/bomb.h"
+#include "game/race/gameplay_handler.h"
+#include "game/race/player_handler.h"
+#include "vehicle/car_controller.h"
+
+namespace dravelin::scenes {
+
+void PlayerCarFittings::OnCreate() {
+    ZD_GamePlayHandler::OnPlayerSpawned.Subscribe(this, [](ZD_PlayerHandler& player) {
+        SceneObject& car = player.Object();
+        const std::string bombPath = std::string(car_parts::kExterior) + "/" + car_parts::kBomb;
+        if (const Ref<SceneObject> bomb = car.FindChild(bombPath)) bomb->GetOrAdd<ZD_Bomb>();
+        const Ref<CarController> controller = car.Get<CarController>();
+        if (!controller || car.Get<CarSound>()) return;
+        car.Add<CarSound>().follow = [controller] {
+            const EngineSoundState engine = controller->EngineSound();
+            return CarSoundInputs{.rpm = engine.rpm,
+                                  .load = engine.load,
+                                  .speedKmh = controller->Speed(),
+                                  .skid = engine.skid,
+                                  .nitrous = engine.nitrous,
+                                  .engineRunning = controller->EngineRunning()};
+        };
+    });
+}
+
+}  // namespace dravelin::scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace dravelin::scenes {
+
+// Fits the player's car for the race once it is on the road: its engine, wind, tyres and nitrous sound, and the
+// rule of the bomb that it carries (which hides it outside the bomb race).
+class PlayerCarFittings : public Component {
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace dravelin::scenes

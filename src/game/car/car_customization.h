@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "game/record/car_property.h"
+
+namespace dravelin {
+
+class CarController;
+class SceneObject;
+
+// Names a car model's customisable parts for the garage, holds the car's catalogue name and a detached copy of its
+// record, and carries the chassis tuning that the garage saves and the race puts back.
+class CarCustomization : public Component {
+public:
+    static constexpr std::string_view kHeadlightsColorKey = "_HeadlightsColor";
+    static constexpr std::string_view kWheelsSmokeColorKey = "_WheelsSmokeColor";
+
+    Ref<SceneObject> carBodyColor;
+    Ref<SceneObject> carWindow;
+    Ref<SceneObject> neon;
+    std::string currentCarName;
+    // Changes to it reach the store only through the garage's own save.
+    std::optional<CarProperty> currentCarProperty;
+    // The copy was looked up.
+    bool isLoad = false;
+
+    void LoadOnline(const CarProperty& playerProperty) { currentCarProperty = playerProperty; }
+    bool IsMyCar() const { return false; }
+
+    // Tuning of the suspension distances and cambers of a car, kept in the current car's record.
+    // The paid save: false, with the not-enough-money panel, when cash is short.
+    static bool SaveStats(CarController& vehicle);
+    static void SaveResetStats(CarController& vehicle);
+    static void LoadStats(CarController& vehicle);
+    // Back to the stock cambers of `defaultCar` and the stock travel, saved free.
+    static void ResetStats(CarController& vehicle, const CarController& defaultCar);
+
+private:
+    void OnCreate() override;
+    void OnStart() override { CarSpawned(); }
+    void CarSpawned();
+
+    static void StoreTuning(const CarController& vehicle);
+};
+
+}  // namespace dravelin
