@@ -20,8 +20,6 @@ void RegisterContent() {
     screens::InstallHouseAds();
     RegisterSounds();
     screens::RegisterRaceScreenTemplates();
-    screens::RegisterOptionsMenuTemplate();
-    screens::RegisterFuelTemplates();
     scenes::RegisterRoadwispProperties();
     scenes::RegisterPlayerCars();
     screens::RegisterPopupTemplates();
