@@ -3,6 +3,8 @@
 #include "content/cars/car_model.h"
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/fuel/fuel_screens.h"
+#include "content/screens/garage/garage_screen.h"
+#include "content/screens/menus/menu_panels.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
@@ -69,6 +71,8 @@ void BuildMainMenuScene() {
     ZD_MainMenuHandler& handler = canvas.Add<ZD_MainMenuHandler>();
     handler.carSpawnLocation = &spawn;
     screens::MakeShowroomScreens(canvas, handler);
+    screens::MakeMenuPanels(canvas, handler);
+    screens::MakeGarageScreen(canvas, handler);
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();
@@ -81,7 +85,8 @@ void BuildMainMenuScene() {
     pictures.strip = canvas.GetInChildren<MenuCarSelectionUI>(Search::WithInactive);
     pictures.camera = &pictureCamera;
 
-    screens::MakeMenuCorner(canvas);
+    // On the car selection, so that it goes with it when another panel opens.
+    if (handler.carSelectionMenu) screens::MakeMenuCorner(*handler.carSelectionMenu);
     AddPopup(screens::kOptionsMenuTemplate);
     AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);

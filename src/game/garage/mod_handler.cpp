@@ -1,5 +1,8 @@
 #include "game/garage/mod_handler.h"
 
+#include <algorithm>
+
+#include "engine/core/text.h"
 #include "engine/scene/lookup.h"
 #include "game/car/mod_applier.h"
 #include "game/garage/main_menu_handler.h"
@@ -11,11 +14,49 @@ namespace dravelin {
 
 namespace {
 
+// The measure at which each bar is full: newton-metres, steering help, newton-metres, km/h.
+constexpr float kFullTorque = 1000;
+constexpr float kFullHandling = 1;
+constexpr float kFullBrake = 6000;
+constexpr float kFullSpeed = 400;
+// What one level adds to the measure shown.
+constexpr float kTorquePerLevel = 10;
+constexpr float kHandlingPerLevel = 1.0f / 20;
+constexpr float kBrakePerLevel = 100;
+constexpr float kSpeedPerLevel = 10;
+constexpr float kShortestBar = 0.1f;
+
+float Bar(float fraction) {
+    return kShortestBar + (1 - kShortestBar) * std::clamp(fraction, 0.0f, 1.0f);
+}
+
+ZD_ModHandler::Measure MeasureOf(float stock, int level, float perLevel, float full) {
+    const float value = level >= 1 ? stock + perLevel * static_cast<float>(level) : stock;
+    return {value, Bar(value / full)};
+}
+
+void Show(const Ref<Slider>& bar, const Ref<Text>& label, const ZD_ModHandler::Measure& measure) {
+    if (bar) bar->SetValue(measure.bar);
+    if (label) {
+        const std::string text = FormatNumber(measure.value);
+        if (label->text != text) label->text = text;
+    }
+}
+
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label && label->text != text) label->text = text;
 }
 
 }  // namespace
+
+std::array<ZD_ModHandler::Measure, 4> ZD_ModHandler::Measures(const CarController& car, const CarProperty* levels) {
+    const CarProperty stock;
+    const CarProperty& at = levels ? *levels : stock;
+    return {MeasureOf(car.maxEngineTorque, at.carCurrentPowerLvl, kTorquePerLevel, kFullTorque),
+            MeasureOf(car.steerHelperAngularVelStrength, at.carCurrentGripLvl, kHandlingPerLevel, kFullHandling),
+            MeasureOf(car.brakeTorque, at.carCurrentBrakeLvl, kBrakePerLevel, kFullBrake),
+            MeasureOf(car.maxSpeed, at.carCurrentSpeedLvl, kSpeedPerLevel, kFullSpeed)};
+}
 
 Ref<ZD_ModHandler> ZD_ModHandler::Instance() {
     return FindFirst<ZD_ModHandler>(Search::WithInactive);
@@ -46,7 +87,17 @@ void ZD_ModHandler::OnUpdate() {
     if (rimButton) rimButton->interactable = static_cast<bool>(currentApplier->WheelManager());
 
     const auto found = prop.find(ccn);
-    if (found == prop.end() || !currentApplier->UpgradeManager()) return;
+    const bool hasRecord = found != prop.end();
+    // The levels count only on the current car: another car on show is measured as it stands.
+    const bool showsCurrentCar = showroom->ShownCarName() == ccn;
+    const auto measures =
+        Measures(*currentApplier->Controller(), hasRecord && showsCurrentCar ? &found->second : nullptr);
+    Show(engine, engineText, measures[0]);
+    Show(handling, handlingText, measures[1]);
+    Show(brake, brakeText, measures[2]);
+    Show(speed, speedText, measures[3]);
+
+    if (!hasRecord || !currentApplier->UpgradeManager()) return;
     const CarProperty& car = found->second;
     SetText(engineUpgradeLevel, std::to_string(car.carCurrentPowerLvl));
     SetText(handlingUpgradeLevel, std::to_string(car.carCurrentGripLvl));

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/record/database.h"
 
 namespace dravelin {
 
+class CarController;
 class ZD_ModApplier;
 
 // The modification menu of the showroom: one category panel at a time, each category's button usable only when the
@@ -21,10 +24,20 @@ public:
 
     Ref<ZD_ModApplier> currentApplier;
     Ref<SceneObject> wheelClass, upgradesClass;
-    Ref<Button> rimButton, upgradeButton;
+    Ref<Selectable> rimButton, upgradeButton;
     Ref<Text> engineUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel, nosUpgradeLevel, speedUpgradeLevel;
+    Ref<Slider> engine, handling, brake, speed;
+    Ref<Text> engineText, handlingText, brakeText, speedText;
     CarMap prop;
     std::string ccn;
+
+    // A performance measure of the shown car and the length of its bar, from 0.1 up to 1.
+    struct Measure {
+        float value = 0;
+        float bar = 0;
+    };
+    // Engine, handling, brake and speed, in that order. With the current car's levels when given.
+    static std::array<Measure, 4> Measures(const CarController& car, const CarProperty* levels);
 
     static Ref<ZD_ModHandler> Instance();
 

@@ -73,7 +73,7 @@ void ZD_UIModificationUpgrade::OnUpdate() {
     if (found != prop.end()) level = StoredLevel(found->second, upgradeClass);
     fullyUpgraded = level >= TopLevel(upgradeClass);
     Show(priceImage, !fullyUpgraded);
-    SetLabel(priceLabel, fullyUpgraded ? kUpgradedLabel : std::string_view(FormatAmount(upgradePrice)));
+    SetLabel(priceLabel, fullyUpgraded ? std::string(kUpgradedLabel) : FormatAmount(upgradePrice));
 }
 
 void ZD_UIModificationUpgrade::CustoInfo() {

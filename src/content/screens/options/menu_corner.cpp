@@ -22,13 +22,13 @@ void OpenOptionsMenu() {
 }
 
 // A row under the balances, clear of the car's name at the top and of the arrows beside the car.
-void MakeMenuCorner(SceneObject& canvas) {
+void MakeMenuCorner(SceneObject& menu) {
     const float top = -kMargin - kControlHeight - kGap;
-    Button& options = MakeButton(canvas, "Options", "", ButtonStyle::Secondary, icon::kSettings, kOptionsSize);
+    Button& options = MakeButton(menu, "Options", "", ButtonStyle::Secondary, icon::kSettings, kOptionsSize);
     options.Object().Get<RectTransform>()->Place({1, 1}, {-kMargin, top}, kOptionsSize);
     options.onClick.AddPersistentListener(OpenOptionsMenu);
 
-    SceneObject& gauge = AddBox(canvas, "Fuel Gauge", kGaugeSize);
+    SceneObject& gauge = AddBox(menu, "Fuel Gauge", kGaugeSize);
     gauge.Get<RectTransform>()->Place({1, 1}, {-kMargin - kOptionsSize.x - kGap, top}, kGaugeSize);
     MakeFuelGauge(gauge);
 }

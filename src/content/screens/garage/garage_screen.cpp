@@ -1,0 +1,309 @@
+#include "content/screens/garage/garage_screen.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/panel.h"
+#include "content/screens/kit/parts.h"
+#include "content/screens/kit/slider.h"
+#include "content/screens/kit/tab_strip.h"
+#include "engine/scene/lookup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "game/garage/mod_handler.h"
+#include "game/garage/showroom_camera.h"
+#include "game/garage/upgrade_tile.h"
+#include "game/garage/wheel_tile.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kPanelHeight = 330;
+constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
+constexpr float kTabWidth = 260;
+constexpr Vec2 kTileSize{300, 200};
+constexpr Vec2 kRimTileSize{196, 200};
+constexpr Vec2 kBuyRimSize{360, 104};
+constexpr Vec2 kGarageButtonSize{300, 104};
+constexpr float kPriceHeight = 48;
+
+// Where the camera looks from for each panel: the front for the engine bay, the side for the wheels. Degrees.
+struct View {
+    float yaw;
+    float elevation;
+};
+constexpr View kUpgradesView{215, 14};
+// The camera aims this far below its showroom point, so that the car stands above the garage's panels. Metres.
+constexpr float kAimDrop = 0.45f;
+constexpr View kRimsView{96, 6};
+
+struct UpgradeTileEntry {
+    UpgradeClass upgrade;
+    const char* name;
+    const char* caption;
+};
+constexpr std::array kUpgrades{
+    UpgradeTileEntry{UpgradeClass::Engine, "Upgrade Engine", "ENGINE"},
+    UpgradeTileEntry{UpgradeClass::Handling, "Upgrade Handling", "HANDLING"},
+    UpgradeTileEntry{UpgradeClass::Brake, "Upgrade Brake", "BRAKE"},
+    UpgradeTileEntry{UpgradeClass::Speed, "Upgrade Speed", "SPEED"},
+    UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
+};
+constexpr int kCatalogueRims = 7;
+constexpr Vec2 kMeasuresSize{420, 390};
+constexpr Vec2 kMeasureSize{360, 72};
+
+void TurnCamera(View view) {
+    const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
+    if (!camera) return;
+    camera->orbitingNow = false;
+    camera->isDrag = true;  // The camera follows its angles from now on, as after a drag.
+    camera->orbitX = view.yaw;
+    camera->orbitY = view.elevation;
+}
+
+// Lowers the camera's aim on the way in and puts it back on the way out.
+class GarageAim {
+public:
+    void Enter() {
+        const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
+        if (!camera || !camera->target || showroomAim_) return;
+        showroomAim_ = camera->target->LocalPosition();
+        camera->target->SetLocalPosition(*showroomAim_ - Vec3{0, kAimDrop, 0});
+    }
+    void Leave() {
+        const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
+        if (camera && camera->target && showroomAim_) camera->target->SetLocalPosition(*showroomAim_);
+        showroomAim_.reset();
+        if (camera) camera->orbitingNow = true;
+    }
+
+private:
+    std::optional<Vec3> showroomAim_;
+};
+
+SceneObject& AddRow(SceneObject& parent, std::string name, Vec2 size, float spacing) {
+    SceneObject& row = AddBox(parent, std::move(name), size);
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.spacing = spacing;
+    layout.childAlignment = TextAlign::Center;
+    return row;
+}
+
+// The accent frame of a selected tile, behind its face.
+SceneObject& AddSelectionFrame(SceneObject& tile) {
+    SceneObject& frame = AddFill(tile, "Selected", -kOutline);
+    UiImage& ring = AddImage(frame, kAccent, kRadius + kOutline);
+    ring.border = kOutline;
+    ring.raycastTarget = false;
+    frame.SetActive(false);
+    return frame;
+}
+
+struct PriceRow {
+    Ref<SceneObject> icons, gold, cash;
+    Ref<Text> label;
+};
+
+// Along the bottom of a tile: the currency's icon before the amount. The label stays when the icon hides, to say that
+// the part is owned.
+PriceRow AddPriceRow(SceneObject& tile, float width) {
+    PriceRow price;
+    constexpr float kIcon = kIconSize * 0.8f;
+    Text& label = AddLabel(tile, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
+    label.GetRect().Place({0.5f, 0}, {kIcon / 2, 14}, {width - kIcon, kPriceHeight});
+    price.label = &label;
+    SceneObject& icons = AddBox(tile, "Currency", {kIcon, kPriceHeight});
+    icons.Get<RectTransform>()->Place({0.5f, 0}, {-width / 2 + kIcon / 2 + 8, 14}, {kIcon, kPriceHeight});
+    price.icons = &icons;
+    price.gold = &AddIcon(icons, icon::kGold, kIcon, kGold).Object();
+    price.cash = &AddIcon(icons, icon::kCash, kIcon, kCash).Object();
+    return price;
+}
+
+Button& AddTileButton(SceneObject& row, const char* name, const char* caption, Vec2 size) {
+    Button& button = MakeButton(row, name, caption, ButtonStyle::Secondary, nullptr, size);
+    if (const Ref<SceneObject> content = button.Object().FindChild("Content")) {
+        content->Get<RectTransform>()->Stretch(0, kPriceHeight + 20, 0, 40);
+    }
+    return button;
+}
+
+void MakeUpgradeTile(SceneObject& row, const UpgradeTileEntry& entry, ZD_ModHandler& menu) {
+    Button& button = AddTileButton(row, entry.name, entry.caption, kTileSize);
+    SceneObject& tile = button.Object();
+    AddSelectionFrame(tile).SetSiblingIndex(0);
+
+    const char* levelCaption = entry.upgrade == UpgradeClass::NOS ? "" : "LEVEL";
+    Text& caption = AddLabel(tile, "Level Caption", levelCaption, kSmallText, kMuted, TextAlign::Right);
+    caption.GetRect().Place({0.5f, 1}, {-kTileSize.x / 4 - 4, -20}, {kTileSize.x / 2, 32});
+    Text& level = AddLabel(tile, "Level", "0", kSmallText, kAccent, TextAlign::Left, kTitleFont);
+    level.GetRect().Place({0.5f, 1}, {entry.upgrade == UpgradeClass::NOS ? 0.0f : kTileSize.x / 4 + 4, -20},
+                          {kTileSize.x / 2, 32});
+    if (entry.upgrade == UpgradeClass::NOS) level.alignment = TextAlign::Center;
+    switch (entry.upgrade) {
+        case UpgradeClass::Engine:
+            menu.engineUpgradeLevel = &level;
+            break;
+        case UpgradeClass::Handling:
+            menu.handlingUpgradeLevel = &level;
+            break;
+        case UpgradeClass::Brake:
+            menu.brakeUpgradeLevel = &level;
+            break;
+        case UpgradeClass::NOS:
+            menu.nosUpgradeLevel = &level;
+            break;
+        case UpgradeClass::Speed:
+            menu.speedUpgradeLevel = &level;
+            break;
+    }
+
+    const PriceRow price = AddPriceRow(tile, kTileSize.x - 60);
+    ZD_UIModificationUpgrade& shop = tile.Add<ZD_UIModificationUpgrade>();
+    shop.upgradeClass = entry.upgrade;
+    shop.priceLabel = price.label;
+    shop.priceImage = price.icons;
+    shop.gold = price.gold;
+    shop.cash = price.cash;
+    shop.selectedImage = tile.FindChild("Selected");
+    button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationUpgrade::ShowPopup));
+}
+
+void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
+    const std::string name = rim == CarProperty::kNone ? "Stock Rim" : "Rim " + std::to_string(rim + 1);
+    const std::string caption = rim == CarProperty::kNone ? "STOCK" : "RIM " + std::to_string(rim + 1);
+    Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
+    SceneObject& tile = button.Object();
+    AddSelectionFrame(tile).SetSiblingIndex(0);
+
+    ZD_UIModificationWheel& shop = tile.Add<ZD_UIModificationWheel>();
+    shop.wheelIndex = rim;
+    shop.selectedImage = tile.FindChild("Selected");
+    const PriceRow price = AddPriceRow(tile, kRimTileSize.x - 16);
+    shop.priceImage = price.icons;
+    shop.goldIcon = price.gold;
+    shop.cashIcon = price.cash;
+    shop.priceLabel = price.label;
+    if (rim == CarProperty::kNone) {
+        // The stock rim keeps this label: it is never sold.
+        price.icons->SetActive(false);
+        price.label->text = "STANDARD";
+        price.label->color = kMuted;
+        price.label->GetRect().Place({0.5f, 0}, {0, 14}, {kRimTileSize.x - 16, kPriceHeight});
+    }
+    button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowWheel));
+
+    // One offer on screen at a time: only the rim being tried on, if it is not owned yet.
+    Button& buy = MakeButton(panel, "Buy Rim", "BUY RIM", ButtonStyle::Main, icon::kChevronRight, kBuyRimSize);
+    buy.Object().Get<RectTransform>()->Place({1, 1}, {-kMargin, kBuyRimSize.y + 24}, kBuyRimSize);
+    buy.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowPopup));
+    buy.Object().SetActive(false);
+    shop.buyButton = &buy.Object();
+}
+
+// A bar that only shows a measure, with the number at its right.
+void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<Text>& number) {
+    Slider& slider = MakeSlider(column, caption, caption, kMeasureSize);
+    slider.interactable = false;
+    if (slider.handleRect) slider.handleRect->Object().SetActive(false);
+    Text& value = AddLabel(slider.Object(), "Value", "0", kSmallText, kText, TextAlign::Right);
+    value.GetRect().Place({1, 1}, {}, {kMeasureSize.x / 2, 34});
+    bar = &slider;
+    number = &value;
+}
+
+// The shown car's four measures, beside it while the upgrades are on screen.
+SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
+    SceneObject& panel = MakePanel(menu, "Performance", kMeasuresSize, "PERFORMANCE");
+    panel.Get<RectTransform>()->Place({0, 0.5f}, {kMargin + kMeasuresSize.x / 2, 160}, kMeasuresSize);
+    SceneObject& column = panel.AddChild("Measures");
+    column.Add<RectTransform>().Stretch(30, 16, 30, 84);
+    LayoutGroup& layout = column.Add<LayoutGroup>();
+    layout.spacing = 4;
+    AddMeasure(column, "ENGINE", mods.engine, mods.engineText);
+    AddMeasure(column, "HANDLING", mods.handling, mods.handlingText);
+    AddMeasure(column, "BRAKE", mods.brake, mods.brakeText);
+    AddMeasure(column, "TOP SPEED", mods.speed, mods.speedText);
+    return panel;
+}
+
+}  // namespace
+
+void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& menu = AddFill(canvas, "Garage");
+    handler.modsSelectionMenu = &menu;
+    ZD_ModHandler& mods = menu.Add<ZD_ModHandler>();
+
+    Text& title = AddLabel(menu, "Title", "GARAGE", kBigNumber, kText, TextAlign::Center, kTitleFont);
+    title.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {900, 96});
+
+    const Vec2 size{Canvas::kReferenceWidth - 2 * kMargin, kPanelHeight};
+    SceneObject& panel = MakePanel(menu, "Garage Panel", size);
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom}, size);
+
+    SceneObject& upgrades = AddRow(panel, "Upgrades", {size.x - 2 * 24, kTileSize.y}, kGap);
+    for (const UpgradeTileEntry& entry : kUpgrades) MakeUpgradeTile(upgrades, entry, mods);
+    SceneObject& rims = AddRow(panel, "Rims", {size.x - 2 * 24, kRimTileSize.y}, kGap);
+    for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, panel, rim);
+    mods.upgradesClass = &upgrades;
+    mods.wheelClass = &rims;
+
+    const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
+
+    const TabStrip tabs = MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS"}, kTabWidth);
+    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
+                                           {2 * kTabWidth, kControlHeight});
+    mods.upgradeButton = tabs.tabs[0].Get();
+    mods.rimButton = tabs.tabs[1].Get();
+    const Ref<ZD_ModHandler> modsRef = &mods;
+    tabs.tabs[0]->onValueChanged.AddPersistentListener(
+        [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {
+            if (measures) measures->SetActive(on);
+            if (!on || !modsRef) return;
+            modsRef->ChooseClass(upgrades.Get());
+            TurnCamera(kUpgradesView);
+        });
+    tabs.tabs[1]->onValueChanged.AddPersistentListener([modsRef, rims = Ref<SceneObject>(&rims)](bool on) {
+        if (!on || !modsRef) return;
+        modsRef->ChooseClass(rims.Get());
+        TurnCamera(kRimsView);
+    });
+    mods.ChooseClass(&upgrades);
+
+    Button& back = MakeBackButton(menu);
+    back.Object().SetName("Garage Back");
+    const auto aim = std::make_shared<GarageAim>();
+    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), aim] {
+        if (!handler) return;
+        // Showing the car again puts back what its record holds: a rim only tried on goes.
+        handler->SpawnCar(false);
+        handler->EnableMenu(handler->carSelectionMenu.Get());
+        aim->Leave();
+    });
+    menu.SetActive(false);
+
+    // The way in, with the owned car's label: both show only for a car the player has.
+    SceneObject& selection = *handler.carSelectionMenu;
+    SceneObject& ownedActions = AddFill(selection, "Owned Car Actions");
+    if (handler.modCarPanel) handler.modCarPanel->SetParent(&ownedActions, false);
+    Button& open =
+        MakeButton(ownedActions, "Open Garage", "GARAGE", ButtonStyle::Secondary, icon::kGarage, kGarageButtonSize);
+    open.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin + 160 + 24}, kGarageButtonSize);
+    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
+        if (!handler) return;
+        handler->EnableMenu(handler->modsSelectionMenu.Get());
+        if (upgrades) upgrades->SetIsOn(true);
+        aim->Enter();
+        TurnCamera(kUpgradesView);
+    });
+    handler.modCarPanel = &ownedActions;
+}
+
+}  // namespace dravelin::screens
