@@ -31,7 +31,7 @@ constexpr std::array<HighwayPlace, 3> kPlaces{{
      .skyZenith = Color::Hex(0x03050C),
      .skyHorizon = Color::Hex(0x1B2338),
      .skyGround = Color::Hex(0x07080B),
-     .cloudCover = 0.15f,
+     .cloudCover = 0.05f,
      .ambientSky = Color::Hex(0x2C3A5A),
      .ambientGround = Color::Hex(0x121316),
      .ambientIntensity = 0.45f,

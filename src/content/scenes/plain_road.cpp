@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/race/barrier_collision_protector.h"
 
 namespace dravelin::scenes {
 
@@ -26,8 +27,9 @@ constexpr float kLampSpacing = PlainRoad::kPatternLength;
 constexpr float kPoleHeight = 9;
 constexpr float kArmLength = 2.2f;
 constexpr float kLampLightRange = 22;
-constexpr float kRoadThickness = 1;   // m of the solid box under the surface
-constexpr int kLitLampsEachSide = 6;  // The nearest few carry a light; the renderer takes the nearest of them.
+constexpr float kPushStripWidth = 1.2f;  // m inside each rail
+constexpr float kRoadThickness = 1;      // m of the solid box under the surface
+constexpr int kLitLampsEachSide = 6;     // The nearest few carry a light; the renderer takes the nearest of them.
 
 enum Part { kAsphalt, kPaint, kMetal, kGrass, kGlow, kPartCount };
 
@@ -144,6 +146,20 @@ SceneObject& PlainRoad::Make(bool lampsLit, bool wet) {
     road.Add<MeshRenderer>(RoadMesh(), nullptr).materials = RoadMaterials(lampsLit, wet);
     SceneObject& ground = road.AddChild("Ground", {0, -kRoadThickness / 2, (kAhead - kBehind) / 2});
     ground.Add<BoxCollider>().SetSize({2 * (kHalfWidth + kShoulder), kRoadThickness, kAhead + kBehind});
+    // The rails stop a car, and a strip along each pushes it back onto the road before it grinds along them.
+    for (const auto side :
+         {ZD_BarrierCollisionProtector::CollisionSide::Left, ZD_BarrierCollisionProtector::CollisionSide::Right}) {
+        const float sign = side == ZD_BarrierCollisionProtector::CollisionSide::Left ? -1.0f : 1.0f;
+        const float railX = sign * (kHalfWidth + kShoulder + 0.3f);
+        SceneObject& rail = road.AddChild("Rail", {railX, kRailHeight, (kAhead - kBehind) / 2});
+        rail.Add<BoxCollider>().SetSize({kRailDepth, 2 * kRailHeight, kAhead + kBehind});
+        SceneObject& strip =
+            road.AddChild("Barrier Push", {railX - sign * kPushStripWidth / 2, kRailHeight, (kAhead - kBehind) / 2});
+        BoxCollider& trigger = strip.Add<BoxCollider>();
+        trigger.SetSize({kPushStripWidth, 2 * kRailHeight, kAhead + kBehind});
+        trigger.SetTrigger(true);
+        strip.Add<ZD_BarrierCollisionProtector>().collisionSide = side;
+    }
     if (lampsLit) {
         for (const float side : {-1.0f, 1.0f}) {
             const float x = side * (kHalfWidth + kShoulder + 1.2f - kArmLength);

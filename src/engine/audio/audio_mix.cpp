@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/output.h"
+#include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 
@@ -98,6 +99,8 @@ void AudioMix::Present() {
     const Ears ears = Listen();
     const Quat toListener = ears.rotation.Inverse();
     const float globalVolume = AudioListener::Volume();
+    // A minimised game is paused for the player: it falls silent, and its sounds go on from where they are.
+    const float applicationGain = Application::IsPaused() ? 0.0f : 1.0f;
 
     std::vector<std::pair<int, AudioOutput::Voice>> voices;
     for (const Ref<AudioSource>& entry : mix.sources) {
@@ -113,7 +116,7 @@ void AudioMix::Present() {
         const Vec3 relative = toListener * (position - ears.position);
         const float fade = Attenuation(relative.Length(), source.minDistance, source.maxDistance);
         const float listenerGain = source.ignoreListenerVolume ? 1 : globalVolume;
-        const float gain = std::clamp(source.volume, 0.0f, 1.0f) * listenerGain * Lerp(1.0f, fade, blend);
+        const float gain = std::clamp(source.volume, 0.0f, 1.0f) * listenerGain * applicationGain * Lerp(1.0f, fade, blend);
         // Game time that stands still holds the sound too; a running clock at another speed plays it at that speed.
         const float clockRate = source.ignoreListenerPause ? 1 : Time::Scale();
         const float rate = std::max(source.pitch, 0.0f) * doppler * clockRate;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mix.h"
 #include "engine/audio/audio_source.h"
+#include "engine/host/application.h"
 #include "engine/scene/scene_object.h"
 #include "support/harness.h"
 #include "tones.h"
@@ -46,6 +47,7 @@ protected:
         source->UnPause();
         AudioListener::SetVolume(1);
         AudioListener::SetPaused(false);
+        Application::SetPaused(false);
     }
 
     double Loudness(double hertz = kTone, int channel = 0) {
@@ -93,6 +95,12 @@ TEST_F(HearingTest, VolumesMuteAndThePauseScaleWhatIsHeard) {
          },
          1},
         {"source pause", [](AudioSource& s) { s.Pause(); }, 0},
+        {"application paused (minimised), whatever the source ignores",
+         [](AudioSource& s) {
+             s.ignoreListenerPause = s.ignoreListenerVolume = true;
+             Application::SetPaused(true);
+         },
+         0},
     };
     for (const Case& c : cases) {
         c.change(*source);

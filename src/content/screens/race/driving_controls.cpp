@@ -13,6 +13,7 @@ namespace {
 
 // Beside the speed readout at the bottom right, which is this wide.
 constexpr float kSpeedReadoutWidth = 300;
+constexpr float kSpeedReadoutHeight = 150;
 constexpr Vec2 kPedalSize{190, 250};
 constexpr Vec2 kButtonSize{150, 150};
 constexpr float kWheelDiameter = 330;
@@ -110,7 +111,8 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     const Vec2 aboveGas{pedalsRight, kMargin + kPedalSize.y + kGap};
     controls.nitrous = AddHeld(panel, "Nitrous", {1, 0}, aboveGas, kButtonSize, glyph::kFlame, "SHIFT",
                                &MobileInputs::nitrous, kAccent);
-    SceneObject& flash = AddControl(panel, "Flash", {1, 0}, {aboveGas.x - kButtonSize.x - kGap, aboveGas.y},
+    // Over the speed readout, clear of the countdown in the middle.
+    SceneObject& flash = AddControl(panel, "Flash", {1, 0}, {-kMargin, kMargin + kSpeedReadoutHeight + kGap},
                                     kButtonSize, glyph::kFlash, "H", kGold);
     race.flash = flash.Add<ZD_UIHorn>();
 

@@ -1,0 +1,62 @@
+#include "services/signin/games_platform.h"
+
+#include "engine/core/log.h"
+#include "engine/host/data_folder.h"
+#include "engine/host/device.h"
+#include "engine/host/secret_file.h"
+
+namespace dravelin {
+namespace {
+
+std::string Hex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const char byte : bytes) {
+        text.push_back(kDigits[(static_cast<unsigned char>(byte) >> 4) & 0xf]);
+        text.push_back(kDigits[static_cast<unsigned char>(byte) & 0xf]);
+    }
+    return text;
+}
+
+}  // namespace
+
+GamesPlatform& GamesPlatform::Instance() {
+    static GamesPlatform platform;
+    return platform;
+}
+
+void GamesPlatform::Initialize(const Configuration& configuration) {
+    if (debugLog_) Log::Info("Games platform initialised (e-mail requested: {})", configuration.requestEmail);
+}
+
+void GamesPlatform::Activate() {
+    activated_ = true;
+}
+
+void GamesPlatform::Authenticate(const std::function<void(bool success)>& done) {
+    if (activated_ && !authenticated_) {
+        try {
+            userId_ = Hex(ReadOrMakeSecret(DataFolder::File(kAccountFile), kAccountIdBytes));
+            authenticated_ = true;
+        } catch (const std::exception& error) {
+            Log::Error("The local account could not be kept: {}", error.what());
+        }
+    }
+    if (debugLog_) Log::Info("Games platform authentication: {}", authenticated_);
+    if (done) done(authenticated_);
+}
+
+std::string GamesPlatform::DisplayName() const {
+    return authenticated_ ? Device::UserName() : std::string();
+}
+
+std::string GamesPlatform::UserId() const {
+    return authenticated_ ? userId_ : std::string();
+}
+
+void GamesPlatform::SignOut() {
+    authenticated_ = false;
+    userId_.clear();
+}
+
+}  // namespace dravelin
