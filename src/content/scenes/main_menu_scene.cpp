@@ -2,8 +2,10 @@
 
 #include "content/cars/car_model.h"
 #include "content/scenes/showroom_studio.h"
+#include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/garage/garage_screen.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
 #include "content/screens/showroom/showroom_screen.h"
@@ -83,6 +85,10 @@ void BuildMainMenuScene() {
     pictures.strip = canvas.GetInChildren<MenuCarSelectionUI>(Search::WithInactive);
     pictures.camera = &pictureCamera;
 
+    // On the car selection, so that it goes with it when another panel opens.
+    if (handler.carSelectionMenu) screens::MakeMenuCorner(*handler.carSelectionMenu);
+    AddPopup(screens::kOptionsMenuTemplate);
+    AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);
     AddPopup(screens::kInfoDisplayerTemplate);
     AddPopup(screens::kDialogBoxTemplate);

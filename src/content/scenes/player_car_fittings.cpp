@@ -3,6 +3,7 @@
 #include "content/cars/car_model.h"
 #include "content/sound/car_sound.h"
 #include "engine/scene/scene_object.h"
+#include "game/fuel/car_fuel.h"
 #include "game/race/bomb.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
@@ -15,6 +16,8 @@ void PlayerCarFittings::OnCreate() {
         SceneObject& car = player.Object();
         const std::string bombPath = std::string(car_parts::kExterior) + "/" + car_parts::kBomb;
         if (const Ref<SceneObject> bomb = car.FindChild(bombPath)) bomb->GetOrAdd<ZD_Bomb>();
+        // The race spends its unit of fuel as the car comes to the road.
+        car.GetOrAdd<CarFuel>();
         const Ref<CarController> controller = car.Get<CarController>();
         if (!controller || car.Get<CarSound>()) return;
         car.Add<CarSound>().follow = [controller] {

@@ -4,8 +4,8 @@
 
 namespace dravelin::scenes {
 
-// Fits the player's car for the race once it is on the road: its engine, wind, tyres and nitrous sound, and the
-// rule of the bomb that it carries (which hides it outside the bomb race).
+// Fits the player's car for the race once it is on the road: its engine, wind, tyres and nitrous sound, the rule of
+// the bomb that it carries (which hides it outside the bomb race) and the fuel that the race spends.
 class PlayerCarFittings : public Component {
 protected:
     void OnCreate() override;

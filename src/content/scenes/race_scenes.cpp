@@ -4,6 +4,8 @@
 #include "content/scenes/plain_road.h"
 #include "content/scenes/player_car_fittings.h"
 #include "content/scenes/traffic.h"
+#include "content/screens/fuel/fuel_screens.h"
+#include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/render/camera.h"
@@ -91,6 +93,8 @@ void BuildRaceScene(const HighwayPlace& place) {
     Instantiate(screens::kRaceScreensTemplate);
     Instantiate(screens::kInfoDisplayerTemplate);
     Instantiate(screens::kDialogBoxTemplate);
+    Instantiate(screens::kRefillPanelTemplate);
+    Instantiate(screens::kOptionsMenuTemplate);
 }
 
 }  // namespace

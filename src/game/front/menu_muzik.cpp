@@ -1,6 +1,8 @@
 #include "game/front/menu_muzik.h"
 
 #include "game/front/gameplay_sound_manager.h"
+#include "game/garage/main_menu_handler.h"
+#include "game/graphics/quality_settings_applier.h"
 
 #include <span>
 
@@ -24,6 +26,7 @@ void MenuMuzik::OnCreate() {
         return;
     }
     instance_ = this;
+    muzik = Object().Get<AudioSource>();
     Object().SurviveSceneLoads();
     Scenes::Loaded.Subscribe(this, [this](Scene&, LoadMode) { OnSceneLoaded(); });
 }
@@ -41,6 +44,20 @@ void MenuMuzik::Install() {
         object.Add<MenuMusicVoiceHandler>();
         object.Add<MenuMuzik>();
     });
+    // Only one piece of music is ever heard: the showroom's soundtrack is this player's source.
+    Scenes::Loaded.Subscribe([](Scene&, LoadMode) {
+        const Ref<ZD_MainMenuHandler> menu = ZD_MainMenuHandler::Instance();
+        if (!instance_ || !instance_->muzik || !menu || menu->mainMenuSoundtrack == instance_->muzik) return;
+        if (menu->mainMenuSoundtrack) {
+            menu->mainMenuSoundtrack->Stop();
+            menu->mainMenuSoundtrack->Object().Destroy();
+        }
+        menu->mainMenuSoundtrack = instance_->muzik;
+    });
+    ZD_QualitySettingsApplier::setMenuSoundtrackVolume = [](float volume) {
+        const Ref<ZD_MainMenuHandler> menu = ZD_MainMenuHandler::Instance();
+        if (menu && menu->mainMenuSoundtrack) menu->mainMenuSoundtrack->volume = volume;
+    };
 }
 
 void MenuMuzik::OnDestroy() {
@@ -49,7 +66,7 @@ void MenuMuzik::OnDestroy() {
 
 void MenuMuzik::OnStart() {
     if (instance_ != this) return;
-    muzik = Object().Get<AudioSource>();
+    if (!muzik) muzik = Object().Get<AudioSource>();
     if (!muzik) muzik = &Object().Add<AudioSource>();
     muzik->volume = PlainPrefs().GetFloat("MusicVolume", kDefaultMusicVolume);
     if (muzikler.empty()) {

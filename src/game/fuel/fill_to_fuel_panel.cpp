@@ -6,8 +6,8 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/ads/kq_events.h"
 #include "game/common/info_displayer.h"
-#include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_info.h"
 #include "game/fuel/fuel_manager.h"
 #include "game/fuel/fuel_timer_manager.h"
@@ -84,14 +84,14 @@ void FillToFuelPanel::OnUpdate() {
 
 // The reward may come after the panel is gone; the tank is filled all the same.
 void FillToFuelPanel::WatchAdsButton() {
-    if (!FuelHooks::showRewardedVideo) return;
-    FuelHooks::showRewardedVideo([panel = Ref<FillToFuelPanel>(this), car = showCarName] {
-        if (panel) {
-            panel->FillToFullFuel();
-        } else {
-            FuelManager::CarFuelChangeEvent.Raise(car, FuelEventType::FillTheFullFuel);
-        }
-    });
+    KQEvents::ShowHideEvents.Raise(AdManager::AdType::RewardedVideo, true,
+                                   [panel = Ref<FillToFuelPanel>(this), car = showCarName] {
+                                       if (panel) {
+                                           panel->FillToFullFuel();
+                                       } else {
+                                           FuelManager::CarFuelChangeEvent.Raise(car, FuelEventType::FillTheFullFuel);
+                                       }
+                                   });
 }
 
 // The debit and the fuel it paid for reach the record in one save, so neither can be lost without the other.

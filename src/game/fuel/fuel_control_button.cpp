@@ -4,13 +4,15 @@
 
 namespace dravelin {
 
-void FuelControlButton::FuelControl() {
+bool FuelControlButton::Passes() {
     const Ref<FuelManager> service = FuelManager::Instance();
-    if (!service || service->IsEnoughFuel()) {
-        if (nextButton) nextButton->onClick.Invoke();
-        return;
-    }
+    if (!service || service->IsEnoughFuel()) return true;
     FuelManager::CarFuelChangeEvent.Raise(Database::Instance().CurrentCar(), FuelEventType::NotEnoughFuel);
+    return false;
+}
+
+void FuelControlButton::FuelControl() {
+    if (Passes() && nextButton) nextButton->onClick.Invoke();
 }
 
 }  // namespace dravelin

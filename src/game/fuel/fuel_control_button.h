@@ -11,6 +11,8 @@ public:
     Ref<Button> nextButton;
 
     void FuelControl();
+    // The gate itself: true when the race may start (also without a fuel service); otherwise the refill panel opens.
+    static bool Passes();
 };
 
 }  // namespace dravelin

@@ -1,7 +1,9 @@
 #include "game/fuel/fuel_hooks.h"
 
 #include "engine/scene/scenes.h"
+#include "game/fuel/fuel_control_button.h"
 #include "game/fuel/fuel_manager.h"
+#include "game/garage/garage_hooks.h"
 #include "game/race/race_hooks.h"
 
 namespace dravelin {
@@ -21,6 +23,10 @@ void FuelHooks::Install() {
     };
     RaceHooks::notEnoughFuel = [] {
         FuelManager::CarFuelChangeEvent.Raise(Database::Instance().CurrentCar(), FuelEventType::NotEnoughFuel);
+    };
+    GarageHooks::canStartRace = &FuelControlButton::Passes;
+    GarageHooks::addFuelRecord = [](const std::string& car) {
+        if (const Ref<FuelManager> service = FuelManager::Instance()) service->AddInfoDatabase(car);
     };
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/event.h"
-
 namespace dravelin {
 
-// What fuel needs of features beside it, and what it gives them.
+// What fuel gives the features beside it.
 struct FuelHooks {
-    // A rewarded video; the continuation runs only when the reward is granted. Installed by the ad service.
-    static inline std::function<void(Action reward)> showRewardedVideo;
-
-    // Puts the fuel start guard in front of the race's restart, and starts the service with the first scene.
+    // Puts the fuel start guard in front of the showroom's start and the race's restart, gives bought cars a full
+    // tank, and starts the service with the first scene.
     static void Install();
 };
 

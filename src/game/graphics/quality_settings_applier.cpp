@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "game/front/ui_options_manager.h"
+#include "game/race/race_hooks.h"
 #include "game/record/database.h"
 #include "game/record/record_hooks.h"
 
@@ -171,6 +172,7 @@ void ZD_QualitySettingsApplier::InstallHooks() {
     installed = true;
     RecordHooks::defaultQualityLevel = &GetDefaultQualityLevel;
     RecordHooks::defaultResolutionScale = &GetDefaultResolutionScale;
+    RaceHooks::applySavedGraphics = &ApplySavedSettings;
     // Each new scene's road textures get the level's filtering once, and its camera the draw distance. One applier
     // lives from the first scene on, so every option change takes effect wherever the panel was opened.
     Scenes::Loaded.Subscribe([](Scene&, LoadMode) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "../race/race_fixture.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "game/front/gameplay_sound_manager.h"
 #include "game/front/menu_muzik.h"
 #include "game/front/ui_options_manager.h"
+#include "game/garage/main_menu_handler.h"
+#include "game/graphics/quality_settings_applier.h"
 #include "game/record/database.h"
 #include "support/harness.h"
 
@@ -102,6 +107,51 @@ TEST(MenuMusic, ItsVolumeFollowsTheMusicOptionAndNotTheMasterVolume) {
     PlainPrefs().SetFloat(ZD_UIOptionsManager::kMusicVolumeKey, 0.1f);
     ZD_UIOptionsManager::OnOptionsChanged.Raise();
     EXPECT_FLOAT_EQ(music.muzik->volume, 0.1f);
+}
+
+int PlayingSources() {
+    int playing = 0;
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+        for (const Ref<AudioSource>& source : root->GetAllInChildren<AudioSource>()) playing += source->IsPlaying();
+    }
+    return playing;
+}
+
+// The showroom brings a soundtrack of its own; the menu music takes its place, so only one piece is heard.
+TEST(MenuMusic, TheShowroomsSoundtrackIsTheMenuMusic) {
+    MenuMuzik::Install();
+    MenuMuzik& music = StartMusic();
+    Scenes::Register({std::string(MenuMuzik::kMainMenuScene), 1, [] {
+                          SceneObject& root = SceneObject::Create("Showroom");
+                          root.SetActive(false);
+                          ZD_MainMenuHandler& menu = root.AddChild("Menu").Add<ZD_MainMenuHandler>();
+                          menu.carSpawnLocation = &root.AddChild("Spawn");
+                          AudioSource& own = root.AddChild("Main Menu Soundtrack").Add<AudioSource>();
+                          own.SetClip(Track("Own"));
+                          own.loop = true;
+                          own.Play();
+                          menu.mainMenuSoundtrack = own;
+                          root.SetActive(true);
+                      }});
+    Scenes::Load(MenuMuzik::kMainMenuScene);
+    RunFrames(2);
+    EXPECT_EQ(ZD_MainMenuHandler::Instance()->mainMenuSoundtrack, music.muzik);
+    EXPECT_EQ(PlayingSources(), 1);
+    ZD_QualitySettingsApplier::setMenuSoundtrackVolume(0.2f);
+    EXPECT_FLOAT_EQ(music.muzik->volume, 0.2f);
+}
+
+// A race plays its own music: the menu's holds its place and comes back with the menu.
+TEST(MenuMusic, ARaceSilencesItUntilTheMenuIsBack) {
+    MenuMuzik& music = StartMusic();
+    SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
+    LoadRace();
+    RunFrames(2);
+    EXPECT_FALSE(music.muzik->IsPlaying());
+    Scenes::Register({"Music Menu", 1, [] { SceneObject::Create("Menu"); }});
+    Scenes::Load("Music Menu");
+    RunFrames(2);
+    EXPECT_TRUE(music.muzik->IsPlaying());
 }
 
 }  // namespace

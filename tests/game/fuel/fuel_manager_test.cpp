@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/application.h"
 #include "fuel_fixture.h"
 
 namespace dravelin::test {
@@ -79,6 +80,14 @@ TEST(FuelManager, ALaterServiceRemovesItselfAndTheFirstStays) {
     RunFrames(2);
     EXPECT_EQ(FuelManager::Instance().Get(), &first);
     EXPECT_FALSE(SceneObject::Find("Second Fuel Manager"));
+}
+
+TEST(FuelManager, PausingTheGameStoresTheFuel) {
+    FuelManager& service = StartFuelService();
+    service.ReduceTheFuel("Skala");
+    Application::SetPaused(true);
+    EXPECT_EQ(Database::Instance().CarFuelDBInfos().at("Skala").currentFuel, 9);
+    Application::SetPaused(false);
 }
 
 }  // namespace

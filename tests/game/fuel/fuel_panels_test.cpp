@@ -3,6 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "fuel_fixture.h"
+#include "game/ads/kq_events.h"
 #include "game/fuel/car_fuel.h"
 #include "game/fuel/fill_to_fuel_panel.h"
 #include "game/fuel/fuel_control_button.h"
@@ -84,7 +85,9 @@ TEST(FuelRefill, TooLittleGoldChangesNothing) {
 TEST(FuelRefill, AGrantedVideoFillsTheTankAndARefusedOneDoesNot) {
     FuelManager& service = DriveCoupeWith(1);
     Action reward;
-    FuelHooks::showRewardedVideo = [&](Action granted) { reward = std::move(granted); };
+    KQEvents::ShowHideEvents.Subscribe([&](AdManager::AdType type, bool, AdManager::Reward granted) {
+        if (type == AdManager::AdType::RewardedVideo) reward = std::move(granted);
+    });
     RefillPanel refill = MakeRefillPanel();
     FuelManager::CarFuelChangeEvent.Raise(kCoupe, FuelEventType::NotEnoughFuel);
     refill.panel->WatchAdsButton();

@@ -13,7 +13,7 @@ inline constexpr std::string_view kRefillPanelTemplate = "Refill Panel";
 // Over the menus and the race's panels, under the shared popups that it may open.
 inline constexpr int kRefillSortingOrder = 25;
 
-// Buttons "Fill With Gold", "Watch Video" (only where rewarded videos can be shown), "Close" (Esc).
+// Buttons "Fill With Gold", "Watch Video", "Close" (Esc).
 FillToFuelPanel& MakeRefillPanel(SceneObject& canvas);
 // A button with the fuel icon, the units over the tank and a plus while not full; it opens the refill panel.
 FuelMonitor& MakeFuelGauge(SceneObject& parent);

@@ -4,7 +4,6 @@
 #include "content/screens/popups/popup_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "game/fuel/fuel_hooks.h"
 
 namespace dravelin::screens {
 
@@ -33,7 +32,7 @@ FillToFuelPanel& MakeRefillPanel(SceneObject& canvas) {
     SceneObject& badge = AddBadge(panel, icon::kFuel, kAccent, kBadgeSize);
     badge.Get<RectTransform>()->Place({0, 1}, {kMargin, -kMargin}, {kBadgeSize, kBadgeSize});
     const float textWidth = kPanelSize.x - kTextX - kMargin;
-    Text& title = AddLabel(panel, "Title", "OUT OF FUEL", kTitleText, kText, TextAlign::Left, kTitleFont);
+    Text& title = AddLabel(panel, "Title", "REFUEL", kTitleText, kText, TextAlign::Left, kTitleFont);
     title.GetRect().Place({0, 1}, {kTextX, -kMargin}, {textWidth, 64});
     Text& next = AddLabel(panel, "Next Unit Caption", "NEXT UNIT IN", kSmallText, kMuted, TextAlign::Left);
     next.GetRect().Place({0, 1}, {kTextX, -kMargin - 80}, {textWidth, 36});
@@ -51,12 +50,10 @@ FillToFuelPanel& MakeRefillPanel(SceneObject& canvas) {
                           {kPriceWidth, kControlHeight});
     refill.priceText = price;
 
-    if (FuelHooks::showRewardedVideo) {
-        Button& video =
-            AddPopupButton(panel, "Watch Video", "WATCH VIDEO", ButtonStyle::Secondary, glyph::kVideo, kButtonSize);
-        video.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kButtonSize);
-        video.onClick.AddPersistentListener(Bind(&refill, &FillToFuelPanel::WatchAdsButton));
-    }
+    Button& video =
+        AddPopupButton(panel, "Watch Video", "WATCH VIDEO", ButtonStyle::Secondary, glyph::kVideo, kButtonSize);
+    video.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kButtonSize);
+    video.onClick.AddPersistentListener(Bind(&refill, &FillToFuelPanel::WatchAdsButton));
     Button& close =
         AddPopupButton(panel, "Close", "CLOSE", ButtonStyle::Secondary, icon::kClose, kButtonSize, "Cancel");
     close.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, kButtonSize);

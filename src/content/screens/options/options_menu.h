@@ -18,4 +18,9 @@ ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas);
 
 void RegisterOptionsMenuTemplate();
 
+// Opens the options panel of the loaded scenes, if there is one.
+void OpenOptionsMenu();
+// The main menu's fuel gauge of the current car and its options button, under the balances at the top right.
+void MakeMenuCorner(SceneObject& menu);
+
 }  // namespace dravelin::screens

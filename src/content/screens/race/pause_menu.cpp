@@ -1,4 +1,5 @@
 #include "content/screens/kit/parts.h"
+#include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/ui/layout_group.h"
@@ -9,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{640, 640};
+constexpr Vec2 kPanelSize{640, 700};
 constexpr Vec2 kButtonSize{440, kControlHeight};
 constexpr float kTitleHeight = 64;
 
@@ -32,7 +33,7 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     title.GetRect().Place({0.5f, 1}, {0, -kMargin + 8}, {kPanelSize.x - 2 * kMargin, kTitleHeight});
 
     SceneObject& buttons = panel.AddChild("Buttons");
-    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin}, {kButtonSize.x, 4 * kControlHeight + 3 * kGap});
+    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin}, {kButtonSize.x, 5 * kControlHeight + 4 * kGap});
     LayoutGroup& column = buttons.Add<LayoutGroup>();
     column.kind = LayoutGroup::Kind::Column;
     column.spacing = kGap;
@@ -46,6 +47,8 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     handler.restartButton = restart.Object();
     AddPopupButton(buttons, "Camera", "CAMERA VIEW", ButtonStyle::Secondary, glyph::kCamera, kButtonSize)
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::ChangeCamera));
+    AddPopupButton(buttons, "Options", "OPTIONS", ButtonStyle::Secondary, icon::kSettings, kButtonSize)
+        .onClick.AddPersistentListener(OpenOptionsMenu);
     AddPopupButton(buttons, "Main Menu", "MAIN MENU", ButtonStyle::Secondary, glyph::kHome, kButtonSize)
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::MainMenu));
 

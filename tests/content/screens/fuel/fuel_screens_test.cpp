@@ -50,7 +50,7 @@ TEST(FuelScreens, AnEmptyTankShowsTheRefillPanelAndTheGauge) {
     gl.Clear(Color::Hex(0x5E86B5));
     RenderHooks::DrawOverlay.Raise();
     if (const char* folder = std::getenv("DRAVELIN_TEST_SHOTS")) gl.WritePng(std::string(folder) + "/refill.png");
-    EXPECT_TRUE(Shows("OUT OF FUEL"));
+    EXPECT_TRUE(Shows("REFUEL"));
     EXPECT_TRUE(Shows("-20"));
     EXPECT_TRUE(Shows("FILL UP"));
     EXPECT_TRUE(Shows("CLOSE"));
