@@ -57,7 +57,8 @@ std::optional<std::uint64_t> QuerySntp(const std::string& host, int port, double
             failure = error;
             received = bytes;
         });
-        io.run_for(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(timeoutSeconds)));
+        io.run_for(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(timeoutSeconds)));
         if (!done) throw std::runtime_error("no answer in time");
         if (failure) throw std::runtime_error(failure.message());
         const auto time = ReadSntpAnswer(std::span<const std::uint8_t>(answer.data(), received));

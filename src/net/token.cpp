@@ -3,10 +3,10 @@
 #include <jwt.h>
 #include <sodium.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -65,13 +65,18 @@ std::optional<Json> VerifyToken(std::string_view token, std::string_view key) {
 }
 
 std::string MakeTokenKey() {
+    return RandomHex(kKeyBytes);
+}
+
+std::string RandomHex(std::size_t count) {
     if (sodium_init() < 0) throw std::runtime_error("no source of random numbers");
-    std::array<unsigned char, kKeyBytes> bytes{};
+    std::vector<unsigned char> bytes(count);
     randombytes_buf(bytes.data(), bytes.size());
-    std::array<char, kKeyBytes * 2 + 1> hex{};
+    std::string hex(count * 2 + 1, '\0');
     sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
     sodium_memzero(bytes.data(), bytes.size());
-    return hex.data();
+    hex.pop_back();
+    return hex;
 }
 
 }  // namespace dravelin

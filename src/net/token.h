@@ -19,5 +19,7 @@ std::optional<Json> VerifyToken(std::string_view token, std::string_view key);
 
 // A fresh random key for a server that has none: 64 hexadecimal digits.
 std::string MakeTokenKey();
+// Random bytes as hexadecimal digits, from the system's source of secrets.
+std::string RandomHex(std::size_t bytes);
 
 }  // namespace dravelin

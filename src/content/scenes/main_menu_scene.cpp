@@ -3,6 +3,7 @@
 #include "content/cars/car_model.h"
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/garage/garage_screen.h"
+#include "content/screens/menus/menu_panels.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
 #include "content/screens/showroom/showroom_screen.h"
@@ -68,6 +69,7 @@ void BuildMainMenuScene() {
     ZD_MainMenuHandler& handler = canvas.Add<ZD_MainMenuHandler>();
     handler.carSpawnLocation = &spawn;
     screens::MakeShowroomScreens(canvas, handler);
+    screens::MakeMenuPanels(canvas, handler);
     screens::MakeGarageScreen(canvas, handler);
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");

@@ -106,8 +106,8 @@ void ZD_MainMenuHandler::FindCurrentCarIndex() {
 }
 
 void ZD_MainMenuHandler::EnableMenu(SceneObject* activeMenu) {
-    for (const Ref<SceneObject>& menu :
-         {optionsMenu, carSelectionMenu, modsSelectionMenu, sceneSelectionMenu, creditsMenu, loadingScreen}) {
+    for (const Ref<SceneObject>& menu : {optionsMenu, carSelectionMenu, modsSelectionMenu, sceneSelectionMenu,
+                                         creditsMenu, loadingScreen, storeMenu}) {
         Show(menu, false);
     }
     if (activeMenu) activeMenu->SetActive(true);

@@ -33,6 +33,7 @@ public:
     Ref<SceneObject> currentApplier;  // The shown car's modification applier, once that exists on car models.
     int carIndex = 0;
     Ref<SceneObject> optionsMenu, carSelectionMenu, modsSelectionMenu, sceneSelectionMenu, creditsMenu, loadingScreen;
+    Ref<SceneObject> storeMenu;
     Ref<Slider> loadingBar;
     std::shared_ptr<SceneLoad> async;
     Ref<SceneObject> buyCarButton;

@@ -1,6 +1,8 @@
 #include "game/store/iap_cash_process.h"
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "game/common/info_displayer.h"
@@ -14,6 +16,11 @@ namespace {
 
 IAPProductProcessReference CashPack(std::string name, int cash, int gold) {
     return {std::move(name), cash, gold, true, IAPProductType::Cash};
+}
+
+bool Fits(const IAPProductProcessReference& pack, const Database& record) {
+    if (pack.productType != IAPProductType::Cash) return true;
+    return std::int64_t{record.Cash().Value()} + pack.productAmount.Value() <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -70,7 +77,15 @@ Routine IAPCashProcess::CashProcessDelayed(std::string id) {
                   pack->productAmount.Value(), inGold ? "True" : "False", price);
         Database& record = Database::Instance();
         const int balance = inGold ? record.Gold().Value() : record.Cash().Value();
-        if (balance >= price) {
+        if (!Fits(*pack, record)) {
+            // The record would cap the credit: the player would pay the full price for part of the pack.
+            Log::Error("The pack \"{}\" would take the cash past the most the record holds", id);
+            if (const Ref<IAPProcessManager> result = IAPProcessManager::Instance()) {
+                result->ShowIAPMessage(pack->productName, true);
+            } else {
+                ShowBusyPanel(false);
+            }
+        } else if (balance >= price) {
             if (inGold) {
                 record.AddGold(-price);
             } else {

@@ -81,17 +81,17 @@ struct Client::Impl {
     }
 
     void Dial(const std::shared_ptr<Link>& current, const tcp::resolver::results_type& found) {
-        beast::get_lowest_layer(current->ws).async_connect(found, [this, current](const ErrorCode& error,
-                                                                                  const tcp::endpoint&) {
-            if (current != link) return;
-            if (error) return Fail("the server did not answer");
-            const std::string host = options.host + ":" + std::to_string(options.port);
-            current->ws.async_handshake(host, options.path + kQuery, [this, current](const ErrorCode& failure) {
+        beast::get_lowest_layer(current->ws)
+            .async_connect(found, [this, current](const ErrorCode& error, const tcp::endpoint&) {
                 if (current != link) return;
-                if (failure) return Fail("the server refused the websocket");
-                Read(current);
+                if (error) return Fail("the server did not answer");
+                const std::string host = options.host + ":" + std::to_string(options.port);
+                current->ws.async_handshake(host, options.path + kQuery, [this, current](const ErrorCode& failure) {
+                    if (current != link) return;
+                    if (failure) return Fail("the server refused the websocket");
+                    Read(current);
+                });
             });
-        });
     }
 
     void Read(const std::shared_ptr<Link>& current) {
@@ -113,13 +113,22 @@ struct Client::Impl {
     void Receive(std::string_view frame) {
         if (frame.empty()) return Malformed();
         switch (static_cast<EnginePacket>(frame[0])) {
-            case EnginePacket::Open: return Greeted(frame.substr(1));
-            case EnginePacket::Pong: awaitingPong = false; return;
-            case EnginePacket::Ping: Send(std::string(1, static_cast<char>(EnginePacket::Pong))); return;
-            case EnginePacket::Close: return Fail("the server closed the connection");
-            case EnginePacket::Noop: return;
-            case EnginePacket::Message: return Message(frame.substr(1));
-            default: return Malformed();
+            case EnginePacket::Open:
+                return Greeted(frame.substr(1));
+            case EnginePacket::Pong:
+                awaitingPong = false;
+                return;
+            case EnginePacket::Ping:
+                Send(std::string(1, static_cast<char>(EnginePacket::Pong)));
+                return;
+            case EnginePacket::Close:
+                return Fail("the server closed the connection");
+            case EnginePacket::Noop:
+                return;
+            case EnginePacket::Message:
+                return Message(frame.substr(1));
+            default:
+                return Malformed();
         }
     }
 
@@ -148,8 +157,10 @@ struct Client::Impl {
                 failedAttempts = 0;
                 owner.Connected.Raise();
                 return;
-            case PacketType::Disconnect: return Fail("the server ended the session");
-            case PacketType::Error: return Fail("the server reported an error");
+            case PacketType::Disconnect:
+                return Fail("the server ended the connection");
+            case PacketType::Error:
+                return Fail("the server reported an error");
             case PacketType::Event: {
                 const Json::Array& data = packet->data.AsArray();
                 const auto found = handlers.find(data[0].AsText());
@@ -166,7 +177,8 @@ struct Client::Impl {
                 Guarded("server reply", [&] { handler(packet->data.AsArray()); });
                 return;
             }
-            default: return;
+            default:
+                return;
         }
     }
 
@@ -238,7 +250,8 @@ struct Client::Impl {
             case Stage::Waiting:
                 if (now >= nextAttempt) Start();
                 return;
-            case Stage::Idle: return;
+            case Stage::Idle:
+                return;
         }
     }
 

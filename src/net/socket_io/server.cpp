@@ -121,8 +121,8 @@ struct Server::Impl {
         const bool fits = websocket::is_upgrade(request) && target.starts_with(options.path) &&
                           QueryHas(target, "EIO=3") && QueryHas(target, "transport=websocket");
         if (!fits) {
-            auto answer = std::make_shared<http::response<http::string_body>>(http::status::bad_request,
-                                                                              request.version());
+            auto answer =
+                std::make_shared<http::response<http::string_body>>(http::status::bad_request, request.version());
             answer->set(http::field::content_type, "text/plain");
             answer->body() = "Only websocket connections of transport revision 3 are served.";
             answer->prepare_payload();
@@ -168,14 +168,18 @@ struct Server::Impl {
                 Send(connection, static_cast<char>(EnginePacket::Pong) + std::string(frame.substr(1)));
                 return true;
             case EnginePacket::Pong:
-            case EnginePacket::Noop: return true;
-            case EnginePacket::Message: break;
-            default: return false;
+            case EnginePacket::Noop:
+                return true;
+            case EnginePacket::Message:
+                break;
+            default:
+                return false;
         }
         const std::optional<Packet> packet = DecodePacket(frame.substr(1));
         if (!packet || packet->space != "/") return false;
         switch (packet->type) {
-            case PacketType::Connect: return true;
+            case PacketType::Connect:
+                return true;
             case PacketType::Event: {
                 const Json::Array& data = packet->data.AsArray();
                 const Json::Array arguments(data.begin() + 1, data.end());
@@ -185,8 +189,10 @@ struct Server::Impl {
                 }
                 return true;
             }
-            case PacketType::Ack: return true;
-            default: return false;
+            case PacketType::Ack:
+                return true;
+            default:
+                return false;
         }
     }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/scene_object.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
@@ -29,6 +31,7 @@ protected:
         result.successText = &resultObject.AddChild("Success").Add<Text>();
         result.successText->text = "THANK YOU";
         result.failedText = &resultObject.AddChild("Failed").Add<Text>();
+        result.failedText->text = "NOT THIS TIME";
         mainText = result.mainText.Get();
 
         SceneObject& infoObject = root.AddChild("Info");
@@ -106,6 +109,19 @@ TEST_F(CashExchange, EachConfirmedExchangeIsPaidSeparately) {
     Buy("cash3");
     EXPECT_EQ(record.Gold().Value(), 100);
     EXPECT_EQ(record.Cash().Value(), 750000 + 350000);
+}
+
+// The record caps cash at the most an int holds: a pack that would pass it is refused before the gold is taken.
+TEST_F(CashExchange, APackThatTheCashCannotHoldIsRefusedWhole) {
+    Database& record = Database::Instance();
+    const int nearlyFull = std::numeric_limits<int>::max() - 99999;
+    record.SetCash(nearlyFull);
+    record.SetGold(500);
+    Buy("cash1");
+    EXPECT_EQ(record.Gold().Value(), 500);
+    EXPECT_EQ(record.Cash().Value(), nearlyFull);
+    EXPECT_TRUE(resultPanel->IsActiveSelf());
+    EXPECT_EQ(mainText->text, "NOT THIS TIME");
 }
 
 TEST_F(CashExchange, AnUnknownPackIsLoggedAndChangesNothing) {

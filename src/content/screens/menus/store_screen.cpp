@@ -1,0 +1,196 @@
+#include <array>
+
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/panel.h"
+#include "content/screens/kit/parts.h"
+#include "content/screens/kit/state_look.h"
+#include "content/screens/menus/menu_panels.h"
+#include "engine/core/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/key_shortcut.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/store/iap_cash_process.h"
+#include "game/store/iap_process_manager.h"
+#include "game/store/in_app_slider_controller.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kCardSize{420, 560};
+constexpr float kCardGap = 32;
+// Between the page and the buy buttons, so that both stand out.
+constexpr Color kCardFill = Color::Hex(0x12161D, 0.96f);
+constexpr Color kBuyFill = Color::Hex(0x272E3B);
+constexpr float kSectionGap = 96;
+constexpr float kPageTop = kMargin + 96 + kGap + kControlHeight + kGap;  // Under the title and the tabs.
+constexpr Vec2 kTabSize{320, kControlHeight};
+constexpr Vec2 kBuySize{340, kControlHeight};
+constexpr float kPackIcon = 112;
+constexpr Vec2 kResultSize{760, 380};
+constexpr const char* kTabLabels[] = {"CASH PACKS", "CHESTS"};
+// Where the chests' section begins on the page's scroll: past it the second tab lights.
+constexpr float kChestsBegin = 0.55f;
+constexpr std::array<const char*, 4> kPackIds = {"cash1", "cash2", "cash3", "cash4"};
+
+// A tab whose label the strip's controller colours; the look only lights the background under the pointer.
+SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSliderController& tabs) {
+    SceneObject& tab = AddBox(strip, label, kTabSize);
+    UiImage& background = AddImage(tab, kTransparent, kRadius);
+    Button& button = tab.Add<Button>();
+    AddLabel(tab, "Label", label, kButtonText, kMuted);
+    StateLook& look = tab.Add<StateLook>();
+    look.background = &background;
+    look.fill = {kTransparent, Color::Hex(0xFFFFFF, 0.06f), Color::Hex(0x000000, 0.2f), kTransparent};
+    look.shrinkWhenPressed = false;
+    button.onClick.AddPersistentListener([tabs = Ref<InAppSliderController>(&tabs), index] {
+        if (tabs) tabs->ChangeSliderButton(index);
+    });
+    return tab;
+}
+
+SceneObject& MakeCard(SceneObject& page, std::string name) {
+    SceneObject& card = MakePanel(page, std::move(name), kCardSize);
+    // Raised, so that the cards stand off the dark page.
+    if (const Ref<UiImage> background = card.Get<UiImage>()) background->color = kCardFill;
+    return card;
+}
+
+void AddCardText(SceneObject& card, std::string name, std::string text, float size, Color color, float fromTop,
+                 FontStyle font = kFont) {
+    Text& label = AddLabel(card, std::move(name), std::move(text), size, color, TextAlign::Center, font);
+    label.GetRect().Place({0.5f, 1}, {0, -fromTop}, {kCardSize.x - 2 * kGap, size * 1.4f});
+}
+
+void MakePack(SceneObject& page, IAPCashProcess& store, const std::string& id) {
+    const IAPProductProcessReference& pack = store.cashProcessReference.at(id);
+    SceneObject& card = MakeCard(page, "Pack " + id);
+    Text& glyph = AddIcon(card, icon::kCash, kPackIcon, kCash);
+    glyph.GetRect().Place({0.5f, 1}, {0, -72}, {kPackIcon, kPackIcon});
+    AddCardText(card, "Amount", FormatAmount(pack.productAmount), kBigNumber, kCash, 220, kTitleFont);
+    AddCardText(card, "Caption", "CASH", kSmallText, kMuted, 320);
+
+    Button& buy =
+        MakeButton(card, "Buy " + id, FormatAmount(pack.payPrice), ButtonStyle::Secondary, icon::kGold, kBuySize);
+    buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, kBuySize);
+    // The price's coin keeps the gold colour whatever the button's state.
+    if (const Ref<StateLook> look = buy.Object().Get<StateLook>(); look && !look->labels.empty()) {
+        look->labels.front()->color = kGold;
+        look->labels.erase(look->labels.begin());
+        look->fill.normal = kBuyFill;
+        if (look->background) look->background->color = kBuyFill;
+    }
+    buy.onClick.AddPersistentListener([store = Ref<IAPCashProcess>(&store), id] {
+        if (store) store->CashProcess(id);
+    });
+}
+
+// Not open yet: the card says so and offers nothing to press.
+void MakeClosedChest(SceneObject& page, std::string name, std::string title) {
+    SceneObject& card = MakeCard(page, std::move(name));
+    Text& glyph = AddIcon(card, icon::kLock, kPackIcon, kMuted);
+    glyph.GetRect().Place({0.5f, 1}, {0, -72}, {kPackIcon, kPackIcon});
+    AddCardText(card, "Title", std::move(title), kTitleText, kText, 220, kTitleFont);
+    AddCardText(card, "Closed", "CLOSED FOR NOW", kSmallText, kMuted, 300);
+}
+
+// The page: the packs, then the chests, side by side in one row that scrolls sideways.
+ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
+    const Vec2 viewSize{Canvas::kReferenceWidth - 2 * kMargin, Canvas::kReferenceHeight - kPageTop - kMargin};
+    SceneObject& view = AddBox(menu, "Store Page", viewSize);
+    view.Get<RectTransform>()->Place({0.5f, 1}, {0, -kPageTop}, viewSize);
+    AddImage(view, kTransparent);
+    view.Add<RectMask>();
+    ScrollRect& scroll = view.Add<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+
+    SceneObject& content = view.AddChild("Content");
+    RectTransform& rect = content.Add<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    const float packsWidth = kPackIds.size() * kCardSize.x + (kPackIds.size() - 1) * kCardGap;
+    const float width = packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap;
+    rect.sizeDelta = {width, viewSize.y};
+    LayoutGroup& row = content.Add<LayoutGroup>();
+    row.kind = LayoutGroup::Kind::Row;
+    row.spacing = kCardGap;
+    row.paddingTop = (viewSize.y - kCardSize.y) / 2;
+    row.childAlignment = TextAlign::Left;
+    scroll.content = &rect;
+
+    for (const char* id : kPackIds) MakePack(content, store, id);
+    SceneObject& gap = content.AddChild("Section Gap");
+    gap.Add<RectTransform>().sizeDelta = {kSectionGap - 2 * kCardGap, kCardSize.y};
+    MakeClosedChest(content, "Free Chest", "FREE CHEST");
+    MakeClosedChest(content, "Video Chest", "VIDEO CHEST");
+    return scroll;
+}
+
+void MakeTabs(SceneObject& menu, ScrollRect& page) {
+    const Vec2 size{kTabSize.x * std::size(kTabLabels), kControlHeight};
+    SceneObject& strip = AddBox(menu, "Store Tabs", size);
+    strip.Get<RectTransform>()->Place({0.5f, 1}, {0, -(kMargin + 96 + kGap)}, size);
+    AddImage(strip, kPanel, kRadius);
+    LayoutGroup& row = strip.Add<LayoutGroup>();
+    row.kind = LayoutGroup::Kind::Row;
+    row.spacing = 0;
+    InAppSliderController& tabs = strip.Add<InAppSliderController>();
+    tabs.scrollRect = &page;
+    tabs.sliderEps = {0, kChestsBegin};
+    tabs.textIndex = 0;
+    tabs.selectTextColor = kAccent;
+    tabs.notSelectedColor = kMuted;
+    for (int i = 0; i < static_cast<int>(std::size(kTabLabels)); ++i) {
+        tabs.iapSlider[i] = &AddTab(strip, i, kTabLabels[i], tabs);
+    }
+}
+
+// Over the store, until the player has read it.
+void MakeResult(SceneObject& canvas) {
+    SceneObject& root = AddFill(canvas, "Store Result");
+    IAPProcessManager& result = root.Add<IAPProcessManager>();
+    SceneObject& cover = AddFill(root, "Panel");
+    AddImage(cover, kDim);
+    cover.SetActive(false);
+    result.iapProcessPanel = &cover;
+
+    SceneObject& panel = MakePanel(cover, "Result Box", kResultSize);
+    AddImage(panel, kPanelRaised, kRadius);
+    Text& glyph = AddIcon(panel, icon::kCash, 96, kCash);
+    glyph.GetRect().Place({0.5f, 1}, {0, -40}, {96, 96});
+    Text& main = AddLabel(panel, "Message", "", kTitleText, kText, TextAlign::Center, kTitleFont);
+    main.GetRect().Place({0.5f, 1}, {0, -150}, {kResultSize.x - 2 * kMargin, 72});
+    result.mainText = &main;
+    for (const auto& [field, name, text] :
+         {std::tuple{&result.successText, "Success Text", "CASH ADDED TO YOUR BALANCE"},
+          std::tuple{&result.failedText, "Failed Text", "THE EXCHANGE DID NOT GO THROUGH"}}) {
+        Text& held = AddLabel(panel, name, text);
+        held.Object().SetActive(false);
+        *field = &held;
+    }
+    Button& ok = MakeButton(panel, "Result OK", "OK", ButtonStyle::Main, nullptr, {300, kControlHeight});
+    ok.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, {300, kControlHeight});
+    ok.Object().Add<KeyShortcut>().key = "return";
+    // Esc closes it too; the store's way back lies covered under it.
+    ok.Object().Add<KeyShortcut>().key = "escape";
+    ok.onClick.AddPersistentListener([cover = Ref<SceneObject>(&cover)] {
+        if (cover) cover->SetActive(false);
+    });
+}
+
+}  // namespace
+
+SceneObject& MakeStore(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& menu = MakeMenuPage(canvas, handler, "Store", "STORE");
+    IAPCashProcess& store = menu.Add<IAPCashProcess>();
+    ScrollRect& page = MakePage(menu, store);
+    MakeTabs(menu, page);
+    MakeResult(canvas);
+    return menu;
+}
+
+}  // namespace dravelin::screens

@@ -1,0 +1,230 @@
+#include <utility>
+// Boost 1.74 needs <utility> before its own headers.
+#include "net/socket_io/client.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/core/time.h"
+#include "net/socket_io/server.h"
+#include "support/harness.h"
+
+namespace dravelin::socket_io {
+namespace {
+
+// Real sockets under a virtual clock: give the system a moment between frames.
+bool Await(const std::function<void()>& poll, const std::function<bool()>& condition, double seconds = 10) {
+    return test::RunUntil(
+        [&] {
+            poll();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return condition();
+        },
+        seconds);
+}
+
+// Answers "ECHO" with its argument and counts what else arrives.
+struct EchoServer {
+    explicit EchoServer(ServerOptions options = {}) {
+        ServerHandlers handlers;
+        handlers.opened = [this](ConnectionId id) {
+            ++opened;
+            server->Emit(id, "HELLO", Json::Parse(R"({"jwt":"t"})"));
+        };
+        handlers.closed = [this](ConnectionId) { ++closed; };
+        handlers.event = [this](ConnectionId id, const std::string& event, const Json::Array& arguments,
+                                std::optional<std::int64_t> ackId) {
+            if (event == "ECHO" && ackId) server->Ack(id, *ackId, arguments.at(0));
+            if (!ackId) unacknowledged.push_back(event);
+        };
+        server.emplace(options, std::move(handlers));
+    }
+    std::optional<Server> server;
+    int opened = 0;
+    int closed = 0;
+    std::vector<std::string> unacknowledged;
+};
+
+ClientOptions To(int port) {
+    ClientOptions options;
+    options.port = port;
+    return options;
+}
+
+TEST(Client, EmitsAndHearsTheServer) {
+    EchoServer echo;
+    Client client(To(echo.server->Port()));
+    int connected = 0;
+    Json hello;
+    client.Connected.Subscribe([&] { ++connected; });
+    client.On("HELLO", [&](const Json::Array& arguments) { hello = arguments.at(0); });
+    EXPECT_FALSE(client.Emit("ECHO", Json(1), [](const Json::Array&) {})) << "nothing goes before the greeting";
+
+    client.Connect();
+    auto poll = [&] {
+        echo.server->Poll();
+        client.Poll();
+    };
+    ASSERT_TRUE(Await(poll, [&] { return client.IsOpen() && !hello.IsNull(); }));
+    EXPECT_EQ(connected, 1);
+    EXPECT_EQ(hello["jwt"], Json("t"));
+
+    std::vector<Json> replies;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(client.Emit("ECHO", Json::Parse(R"({"n":)" + std::to_string(i) + R"(,"none":null})"),
+                                [&](const Json::Array& arguments) { replies.push_back(arguments.at(0)); }));
+    }
+    ASSERT_TRUE(client.Emit("NOTE", Json()));
+    ASSERT_TRUE(Await(poll, [&] { return replies.size() == 3 && echo.unacknowledged.size() == 1; }));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(replies[i]["n"], Json(i)) << "each reply reaches its own request";
+    EXPECT_TRUE(replies[0].Find("none")) << "nulls travel";
+    EXPECT_EQ(echo.unacknowledged[0], "NOTE");
+}
+
+TEST(Client, WhatIsEmittedAtQuitIsSentBeforeTheClientGoes) {
+    EchoServer echo;
+    {
+        Client client(To(echo.server->Port()));
+        client.Connect();
+        ASSERT_TRUE(Await(
+            [&] {
+                echo.server->Poll();
+                client.Poll();
+            },
+            [&] { return client.IsOpen(); }));
+        for (int i = 0; i < 50; ++i) client.Emit("NOTE", Json(std::string(4096, 'q')));
+        EXPECT_TRUE(client.Flush(1.0));
+    }
+    EXPECT_TRUE(Await([&] { echo.server->Poll(); }, [&] { return echo.unacknowledged.size() == 50; }));
+}
+
+TEST(Client, ReconnectsWhenTheServerComesBack) {
+    auto echo = std::make_unique<EchoServer>();
+    const int port = echo->server->Port();
+    Client client(To(port));
+    int connected = 0, disconnected = 0;
+    client.Connected.Subscribe([&] { ++connected; });
+    client.Disconnected.Subscribe([&] { ++disconnected; });
+    client.Connect();
+    auto poll = [&] {
+        if (echo) echo->server->Poll();
+        client.Poll();
+    };
+    ASSERT_TRUE(Await(poll, [&] { return connected == 1; }));
+
+    echo.reset();
+    ASSERT_TRUE(Await(poll, [&] { return disconnected == 1; }));
+    EXPECT_FALSE(client.Emit("ECHO", Json(), [](const Json::Array&) {}));
+    test::RunSeconds(5);  // Attempts fail meanwhile; the delay between them stays short.
+
+    ServerOptions same;
+    same.port = port;
+    echo = std::make_unique<EchoServer>(same);
+    const double back = Time::RealNow();
+    ASSERT_TRUE(Await(poll, [&] { return connected == 2; }));
+    EXPECT_LT(Time::RealNow() - back, 1.0) << "no attempt waits longer than half a second and a bit";
+
+    bool answered = false;
+    client.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
+    EXPECT_TRUE(Await(poll, [&] { return answered; }));
+}
+
+TEST(Client, HeartbeatsKeepAQuietConnection) {
+    ServerOptions options;
+    options.pingIntervalSeconds = 1;
+    options.pingTimeoutSeconds = 1;
+    EchoServer echo(options);
+    Client client(To(echo.server->Port()));
+    client.Connect();
+    auto poll = [&] {
+        echo.server->Poll();
+        client.Poll();
+    };
+    ASSERT_TRUE(Await(poll, [&] { return client.IsOpen(); }));
+    Await(
+        poll, [] { return false; }, 10);
+    EXPECT_TRUE(client.IsOpen());
+    EXPECT_EQ(echo.closed, 0);
+}
+
+TEST(Client, OversizedAndSilentPeersAreDroppedAndTheOthersCarryOn) {
+    ServerOptions options;
+    options.maxMessageBytes = 1024;
+    options.upgradeTimeoutSeconds = 2;
+    EchoServer echo(options);
+    Client big(To(echo.server->Port()));
+    Client good(To(echo.server->Port()));
+    big.Connect();
+    good.Connect();
+
+    // A connection that never says a word.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket silent(io);
+    silent.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(echo.server->Port())});
+
+    auto poll = [&] {
+        echo.server->Poll();
+        big.Poll();
+        good.Poll();
+    };
+    ASSERT_TRUE(Await(poll, [&] { return big.IsOpen() && good.IsOpen(); }));
+    EXPECT_EQ(echo.server->ConnectionCount(), 3u);
+
+    big.Emit("ECHO", Json(std::string(2048, 'x')), [](const Json::Array&) {});
+    ASSERT_TRUE(Await(poll, [&] { return echo.closed == 1; }));
+    big.Close();  // It would come back by itself.
+    ASSERT_TRUE(Await(poll, [&] { return echo.server->ConnectionCount() == 1; })) << "the silent connection goes too";
+
+    bool answered = false;
+    good.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
+    EXPECT_TRUE(Await(poll, [&] { return answered; }));
+}
+
+// A server that speaks the protocol badly: it greets, then sends frames that are not packets, then a good event.
+TEST(Client, MalformedFramesAreLoggedAndIgnored) {
+    namespace beast = boost::beast;
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const int port = acceptor.local_endpoint().port();
+    std::thread peer([&] {
+        beast::websocket::stream<boost::asio::ip::tcp::socket> ws(acceptor.accept());
+        ws.accept();
+        const char* frames[] = {R"(0{"sid":"1","pingInterval":25000,"pingTimeout":5000})",
+                                "40",
+                                "",
+                                "9",
+                                "4x",
+                                R"(42{"not":"an array"})",
+                                R"(42["HELLO",)",
+                                R"(4312[{"status":1}])",
+                                R"(42["HELLO",{"jwt":"fine"}])"};
+        for (const char* frame : frames) ws.write(boost::asio::buffer(std::string(frame)));
+        ws.binary(true);
+        ws.write(boost::asio::buffer(std::string("\x04\x01")));
+        beast::flat_buffer buffer;
+        beast::error_code ignored;
+        ws.read(buffer, ignored);  // Until the client goes.
+    });
+
+    test::LogCapture log;
+    Json hello;
+    {
+        Client client(To(port));
+        client.On("HELLO", [&](const Json::Array& arguments) { hello = arguments.at(0); });
+        client.Connect();
+        EXPECT_TRUE(Await([&] { client.Poll(); }, [&] { return !hello.IsNull(); }));
+        EXPECT_TRUE(client.IsOpen());
+    }
+    peer.join();
+    EXPECT_EQ(hello["jwt"], Json("fine"));
+    EXPECT_GE(log.Count("malformed frame was ignored"), 4);
+}
+
+}  // namespace
+}  // namespace dravelin::socket_io
