@@ -5,7 +5,9 @@
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
 #include "game/car/mod_applier.h"
+#include "game/garage/decal_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/showroom_camera.h"
 #include "game/garage/upgrade_manager.h"
 #include "game/garage/wheel_manager.h"
 #include "vehicle/car_controller.h"
@@ -68,6 +70,26 @@ void ZD_ModHandler::ChooseClass(SceneObject* activeClass) {
         if (panel) panel->SetActive(false);
     }
     if (activeClass) activeClass->SetActive(true);
+}
+
+void ZD_ModHandler::ToggleAutoRotation(bool state) {
+    if (const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>()) camera->orbitingNow = state;
+}
+
+void ZD_ModHandler::SetHorizontal(float hor) {
+    if (const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>()) camera->orbitX = hor;
+}
+
+void ZD_ModHandler::SetVertical(float ver) {
+    if (const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>()) camera->orbitY = ver;
+}
+
+void ZD_ModHandler::SetDecalIndex(int index) {
+    if (!currentApplier) return;
+    if (const Ref<ZD_VehicleUpgrade_DecalManager> decals =
+            currentApplier->Object().GetInChildren<ZD_VehicleUpgrade_DecalManager>()) {
+        decals->selectedIndex = index;
+    }
 }
 
 void ZD_ModHandler::CustoInfo() {

@@ -44,6 +44,12 @@ public:
     // Hides every category panel, then shows that one when given.
     void ChooseClass(SceneObject* activeClass);
     void CustoInfo();
+    // The showroom camera's turning by itself, and its angles about the vertical and of elevation.
+    void ToggleAutoRotation(bool state);
+    void SetHorizontal(float hor);
+    void SetVertical(float ver);
+    // The decal slot that the decal tiles fill on the shown car.
+    void SetDecalIndex(int index);
 
 protected:
     void OnCreate() override { CustoInfo(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "game/garage/menu_panels.h"
 #include "game/garage/mod_handler.h"
 #include "vehicle/car_controller.h"
 
@@ -33,6 +34,34 @@ TEST(ModificationMenu, MeasuresAddTheCurrentCarsLevelsAndBarsRunFromATenthToFull
     const auto stock = ZD_ModHandler::Measures(car, nullptr);
     EXPECT_FLOAT_EQ(stock[2].value, 3000);
     EXPECT_FLOAT_EQ(stock[3].value, 200);
+}
+
+TEST(ModificationMenu, ThePagerGoesRoundBothWaysAndShowsOnePageWithItsTitle) {
+    SceneObject& object = SceneObject::Create("Pager");
+    object.SetActive(false);
+    ColorPanelChanger& pager = object.Add<ColorPanelChanger>();
+    pager.curText = &object.AddChild("Title").Add<Text>();
+    for (const char* title : {"BODY", "RIMS"}) {
+        Text& text = object.AddChild(title).Add<Text>();
+        text.text = title;
+        pager.partText.push_back(&text);
+        pager.partPanel.push_back(&object.AddChild(std::string(title) + " Page"));
+    }
+    pager.val = 1;
+    object.SetActive(true);
+    EXPECT_EQ(pager.val, 0);  // Each new pager starts on the first page.
+
+    const auto shown = [&] {
+        return std::pair{pager.partPanel[0]->IsActiveSelf(), pager.partPanel[1]->IsActiveSelf()};
+    };
+    pager.ChangePanel(0);
+    EXPECT_EQ(pager.val, 1);
+    EXPECT_EQ(pager.curText->text, "RIMS");
+    EXPECT_EQ(shown(), std::pair(false, true));
+    pager.ChangePanel(1);
+    EXPECT_EQ(pager.val, 0);
+    EXPECT_EQ(pager.curText->text, "BODY");
+    EXPECT_EQ(shown(), std::pair(true, false));
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ TEST(RimShop, ARimIsOfferedOnlyWhileTriedOnAndATryOnIsGoneWhenTheCarIsShownAgain
     ShowAgain(shown);
     EXPECT_EQ(FrontLeftWheelShown(shown), "Rim 1(Clone)");
     EXPECT_EQ(Stored().carJant, std::vector<int>{1});
+
+    // The stock tile is never for sale: it puts the car's own wheels back and stores them, keeping the owned rims.
+    const RimTile stock = MakeRimTile(screen, -1);
+    stock.shop->ShowWheel();
+    RunFrames(1);
+    EXPECT_EQ(FrontLeftWheelShown(shown), "Model");
+    EXPECT_FALSE(stock.buy->IsActiveSelf());
+    EXPECT_EQ(Stored().currentCarJant, -1);
+    EXPECT_EQ(Stored().carJant, std::vector<int>{1});
 }
 
 TEST(RimShop, ABoughtRimIsOwnedFittedAndNotSoldTwice) {
