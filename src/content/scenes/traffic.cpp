@@ -1,5 +1,8 @@
 #include "content/scenes/traffic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/sound/sound_names.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/box_collider.h"
@@ -38,9 +41,13 @@ constexpr float kGroundClearance = 0.12f;  // m
 
 // One car in each lane every so many metres of the pool's window, on average.
 constexpr float kSpacingPerLane = 55;  // m
-// New cars appear at least this far into the haze, and within this stretch beyond it.
-constexpr float kPlacementStretch = 150;  // m
-constexpr float kLongestHaze = 600;       // m: a clearer scene still keeps its traffic this close
+// A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
+// appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
+// pixels anyway and a far placement would only leave the road ahead empty.
+constexpr float kHiddenByHaze = 0.5f;
+constexpr float kLongestReach = 380;      // m
+constexpr float kPlacementStretch = 100;  // m: new cars land within this stretch beyond the nearest placement
+constexpr float kFirstWaveNearest = 80;   // m: at the start the cars stand along the road from here on
 constexpr float kBehindCamera = 100;      // m
 
 void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
@@ -85,11 +92,15 @@ void RegisterTraffic() {
 
 ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     ZD_TrafficPooling& pool = SceneObject::Create("Traffic Pool").Add<ZD_TrafficPooling>();
-    const float haze = std::min(RenderSettings::fog ? RenderSettings::fogEnd : kLongestHaze, kLongestHaze);
-    pool.placeNearest = static_cast<int>(haze);
-    pool.placeFarthest = static_cast<int>(haze + kPlacementStretch);
-    pool.aheadDistance = haze + kPlacementStretch + 1;
+    const float hidden = RenderSettings::fog
+                             ? std::lerp(RenderSettings::fogStart, RenderSettings::fogEnd, kHiddenByHaze)
+                             : kLongestReach;
+    const float nearest = std::clamp(hidden, kFirstWaveNearest, kLongestReach);
+    pool.placeNearest = static_cast<int>(nearest);
+    pool.placeFarthest = static_cast<int>(nearest + kPlacementStretch);
+    pool.aheadDistance = nearest + kPlacementStretch + 1;
     pool.behindDistance = kBehindCamera;
+    pool.firstWaveNearest = kFirstWaveNearest;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
     for (const TrafficKind& kind : kKinds) {

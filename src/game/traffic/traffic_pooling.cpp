@@ -24,7 +24,9 @@ void ZD_TrafficPooling::OnCreate() {
 }
 
 void ZD_TrafficPooling::OnStart() {
-    if (MovesTraffic()) CreateTraffic();
+    if (!MovesTraffic()) return;
+    CreateTraffic();
+    if (firstWaveNearest > 0) PlaceFirstWave();
 }
 
 void ZD_TrafficPooling::CreateTraffic() {
@@ -64,17 +66,35 @@ void ZD_TrafficPooling::AnimateTraffic() {
 }
 
 void ZD_TrafficPooling::ReAlignTraffic(ZD_TrafficCar& car) {
+    PlaceAhead(car, static_cast<float>(Random::Game().Range(placeNearest, placeFarthest + 1)));
+}
+
+void ZD_TrafficPooling::PlaceFirstWave() {
+    if (!mainCameraTransform) {
+        if (Camera* camera = Camera::Main()) mainCameraTransform = camera->Object();
+    }
+    if (_trafficCars.empty()) return;
+    // Evenly spread with a little jitter, so the first cars neither bunch up nor stand in a visible grid.
+    Random& random = Random::Game();
+    const float stretch = static_cast<float>(placeFarthest) - firstWaveNearest;
+    const float step = std::max(stretch, 0.0f) / static_cast<float>(_trafficCars.size());
+    float ahead = firstWaveNearest;
+    for (const Ref<ZD_TrafficCar>& car : std::vector(_trafficCars)) {
+        if (car) PlaceAhead(*car, std::round(ahead + step * random.Value()));
+        ahead += step;
+    }
+}
+
+void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead) {
     SceneObject& object = car.Object();
     if (!object.IsActiveSelf()) {
         object.SetActive(true);
         if (TrafficHooks::enableTrafficVehicle) TrafficHooks::enableTrafficVehicle(object);
     }
     if (!lines.empty() && mainCameraTransform) {
-        Random& random = Random::Game();
-        car.currentLine = random.Range(0, static_cast<int>(lines.size()));
+        car.currentLine = Random::Game().Range(0, static_cast<int>(lines.size()));
         const Ref<SceneObject>& lane = lines[car.currentLine];
         const Vec3 lanePosition = lane ? lane->Position() : Vec3{};
-        const float ahead = static_cast<float>(random.Range(placeNearest, placeFarthest + 1));
         const bool oncoming = TrafficHooks::TwoWay() && lanePosition.x <= 0;
         object.SetPose({lanePosition.x, lanePosition.y, mainCameraTransform->Position().z + ahead},
                        oncoming ? Quat::AngleAxis(180, kUp) : Quat{});

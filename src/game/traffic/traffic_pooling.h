@@ -37,10 +37,14 @@ public:
     float aheadDistance = 300;
     int placeNearest = 100;
     int placeFarthest = 299;
+    // When above zero, the pool's cars stand along the road from this far ahead of the camera to the farthest
+    // placement as soon as they are made, so the road is busy from the start; at zero they wait for the window.
+    float firstWaveNearest = 0;  // m
 
     void CreateTraffic();
     void AnimateTraffic();
     void ReAlignTraffic(ZD_TrafficCar& car);
+    void PlaceFirstWave();
     // Whether the box overlaps the trigger volume of another active pooled car.
     bool CheckIfClipping(const BoxCollider& box) const;
 
@@ -51,6 +55,8 @@ protected:
 private:
     void OnUpdate() override;
     bool MovesTraffic() const;
+    // Puts the car on a random lane this far ahead of the camera.
+    void PlaceAhead(ZD_TrafficCar& car, float ahead);
 };
 
 }  // namespace dravelin

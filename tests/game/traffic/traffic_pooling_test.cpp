@@ -27,7 +27,8 @@ void MoveCamera(float z) {
     RunFrames(1);
 }
 
-TEST(TrafficPooling, CarsThatLeaveTheWindowComeBackOutOfTheHaze) {
+TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
+    RenderSettings::fogStart = 50;
     RenderSettings::fogEnd = 350;
     LoadRoad([] {
         scenes::RegisterTraffic();
@@ -36,34 +37,47 @@ TEST(TrafficPooling, CarsThatLeaveTheWindowComeBackOutOfTheHaze) {
     ZD_TrafficPooling& pool = Pool();
     ASSERT_FALSE(pool._trafficCars.empty());
     const float nearest = static_cast<float>(pool.placeNearest), farthest = static_cast<float>(pool.placeFarthest);
-    EXPECT_GE(nearest, RenderSettings::fogEnd);
+    // New cars come out of the haze: deep in it, yet short of where it is complete.
+    EXPECT_GT(nearest, RenderSettings::fogStart + 100);
+    EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // Nothing is placed before the camera is a window's length from where the pool keeps its cars.
+    // The first wave stands along the road ahead of the camera, spread from near to far.
     RunFrames(5);
-    EXPECT_TRUE(Driving().empty());
-    for (const Ref<ZD_TrafficCar>& car : pool._trafficCars) EXPECT_EQ(car->Object().Parent(), pool.container);
+    const auto first = Driving();
+    EXPECT_GT(first.size(), pool._trafficCars.size() / 2);
+    float closest = farthest, farthestPlaced = 0;
+    for (const Ref<ZD_TrafficCar>& car : first) {
+        EXPECT_TRUE(InALane(*car));
+        closest = std::min(closest, car->Object().Position().z);
+        farthestPlaced = std::max(farthestPlaced, car->Object().Position().z);
+    }
+    EXPECT_GE(closest, pool.firstWaveNearest - 1);
+    EXPECT_LT(closest, pool.firstWaveNearest + 40);
+    EXPECT_GT(farthestPlaced, nearest);
+    EXPECT_LE(farthestPlaced, farthest + 40);
 
-    MoveCamera(150);
+    // Once the camera has left them all behind, every car comes back within the placement stretch.
+    MoveCamera(1000);
     const auto placed = Driving();
     EXPECT_GT(placed.size(), 8u);
     for (const Ref<ZD_TrafficCar>& car : placed) {
         EXPECT_TRUE(InALane(*car));
-        EXPECT_GE(car->Object().Position().z, 150 + nearest);
-        EXPECT_LE(car->Object().Position().z, 150 + farthest + 1);
+        EXPECT_GE(car->Object().Position().z, 1000 + nearest);
+        EXPECT_LE(car->Object().Position().z, 1000 + farthest + 1);
     }
 
     ZD_TrafficCar& behind = *placed[0];
     ZD_TrafficCar& ahead = *placed[1];
-    behind.Object().SetPosition({kLaneX[0], 0, 150 - pool.behindDistance - 5});
-    ahead.Object().SetPosition({kLaneX[0], 0, 150 + pool.aheadDistance + 5});
+    behind.Object().SetPosition({kLaneX[0], 0, 1000 - pool.behindDistance - 5});
+    ahead.Object().SetPosition({kLaneX[0], 0, 1000 + pool.aheadDistance + 5});
     behind.crashed = true;
-    MoveCamera(150);
+    MoveCamera(1000);
     for (ZD_TrafficCar* car : {&behind, &ahead}) {
         if (!car->Object().IsActive()) continue;  // Its new place was taken; it waits for its next turn.
         EXPECT_TRUE(InALane(*car));
-        EXPECT_GE(car->Object().Position().z, 150 + nearest);
-        EXPECT_LE(car->Object().Position().z, 150 + farthest + 1);
+        EXPECT_GE(car->Object().Position().z, 1000 + nearest);
+        EXPECT_LE(car->Object().Position().z, 1000 + farthest + 1);
     }
     EXPECT_FALSE(behind.crashed);
 }
