@@ -186,6 +186,8 @@ TEST(TrafficPooling, AWorldShiftMovesTrafficWithoutAJump) {
     for (const Seen& seen : before) {
         EXPECT_NEAR(seen.car->Object().Position().z, seen.position.z - 1000, 1e-2f);
         EXPECT_NEAR(seen.car->Object().Position().x, seen.position.x, 1e-4f);
+        // The shift itself changes no speed; over the next frame a car may still brake for the one ahead.
+        EXPECT_NEAR((seen.car->rigid->Velocity() - seen.velocity).Length(), 0, 1e-4f);
     }
     RunFrames(1);
     const float frame = static_cast<float>(kFrameSeconds);
@@ -193,7 +195,6 @@ TEST(TrafficPooling, AWorldShiftMovesTrafficWithoutAJump) {
         ASSERT_TRUE(seen.car->Object().IsActive());
         const Vec3 expected = seen.position + shift + seen.velocity * frame;
         EXPECT_NEAR(seen.car->Object().Position().z, expected.z, 0.2f);
-        EXPECT_NEAR((seen.car->rigid->Velocity() - seen.velocity).Length(), 0, 0.5f);
         EXPECT_EQ(seen.car->currentLine, seen.line);
     }
 }
