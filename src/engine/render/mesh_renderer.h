@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     float cullDistanceMetres = 0;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Baked lighting: which lightmap, and where in it (scale x, y, offset x, y). A copy takes them over from its
+    // original.
+    int lightmapIndex = -1;
+    std::array<float, 4> lightmapScaleOffset{1, 1, 0, 0};
 
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
