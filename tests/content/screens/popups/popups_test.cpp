@@ -9,6 +9,7 @@
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_screen.h"
 #include "support/harness.h"
+#include "support/screen_taps.h"
 
 namespace dravelin::test {
 namespace {
@@ -30,21 +31,6 @@ Shop& OpenShop(const char* name = "Shop") {
 
 SceneObject& Instantiate(std::string_view name) {
     return Resources::Load<const Template>(name)->Instantiate();
-}
-
-std::optional<ScreenItem> Shown(std::string_view labelOrName) {
-    std::optional<ScreenItem> item = ScreenReader::Find(labelOrName);
-    return item && item->onScreen && !item->covered ? item : std::nullopt;
-}
-
-// Presses the control through the pointer path, as the player does. Fails the test when it cannot be pressed.
-void Press(std::string_view labelOrName) {
-    const std::optional<ScreenItem> item = Shown(labelOrName);
-    ASSERT_TRUE(item && item->kind == ScreenItem::Kind::Control && item->interactable) << labelOrName;
-    Input::FeedPointer(Pointer::kMouseId, item->Center(), true);
-    RunFrames(1);
-    Input::FeedPointer(Pointer::kMouseId, item->Center(), false);
-    RunFrames(1);
 }
 
 void Key(const char* name) {

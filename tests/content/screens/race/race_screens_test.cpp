@@ -8,23 +8,16 @@
 #include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_screen.h"
+#include "support/screen_taps.h"
 
 namespace dravelin::test {
 namespace {
 
-std::optional<ScreenItem> Shown(std::string_view labelOrName) {
-    std::optional<ScreenItem> item = ScreenReader::Find(labelOrName);
-    return item && item->onScreen && !item->covered ? item : std::nullopt;
-}
+// Long enough for a panel to grow in.
+constexpr int kPanelFrames = 20;
 
-void Press(std::string_view labelOrName) {
-    const std::optional<ScreenItem> item = Shown(labelOrName);
-    ASSERT_TRUE(item && item->kind == ScreenItem::Kind::Control && item->interactable) << labelOrName;
-    Input::FeedPointer(Pointer::kMouseId, item->Center(), true);
-    RunFrames(1);
-    Input::FeedPointer(Pointer::kMouseId, item->Center(), false);
-    // Long enough for a panel to grow in.
-    RunFrames(20);
+void PressAndWait(std::string_view labelOrName) {
+    Press(labelOrName, kPanelFrames);
 }
 
 // Every text and control that is shown lies wholly inside the window, but for badges slid all the way out.
@@ -64,11 +57,11 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_FALSE(Shown("PAUSED"));
     ExpectAllOnScreen("driving");
 
-    Press("Pause");
+    PressAndWait("Pause");
     EXPECT_TRUE(Shown("PAUSED"));
     EXPECT_FLOAT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(Shown("Pause"));  // the menu covers the panel
-    Press("RESUME");
+    PressAndWait("RESUME");
     EXPECT_FALSE(Shown("PAUSED"));
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 
@@ -87,7 +80,7 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_FALSE(ScreenReader::Find("EARN x2"));
     ExpectAllOnScreen("results");
 
-    Press("RESTART");
+    PressAndWait("RESTART");
     RunFrames(2);
     EXPECT_FALSE(Race().gameStarted);
     EXPECT_FALSE(Shown("RESULTS"));
@@ -99,9 +92,9 @@ TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {
         RaceWithScreens(window);
         RunCountdown();
         ExpectAllOnScreen("driving");
-        Press("Pause");
+        PressAndWait("Pause");
         ExpectAllOnScreen("paused");
-        Press("RESUME");
+        PressAndWait("RESUME");
         Player().GameOver();
         RunSeconds(5);
         EXPECT_TRUE(Shown("RESULTS")) << window.x;
