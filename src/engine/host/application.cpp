@@ -16,6 +16,8 @@ constexpr int kFirstSceneIndex = 0;
 std::atomic<bool> quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+bool developerBuild = false;
+
 struct State {
     bool paused = false;
     bool focused = true;
@@ -38,6 +40,14 @@ Tracked& FirstSceneWatch() {
 
 std::string Application::Version() {
     return DRAVELIN_VERSION;
+}
+
+bool Application::IsDeveloperBuild() {
+    return developerBuild;
+}
+
+void Application::SetDeveloperBuild(bool developer) {
+    developerBuild = developer;
 }
 
 void Application::Start() {

@@ -10,6 +10,10 @@ namespace dravelin {
 class Application {
 public:
     static std::string Version();
+    // The developer build (dravelin-dev) shows consoles and tools that the player's build leaves out. Set once, before
+    // the game opens.
+    static bool IsDeveloperBuild();
+    static void SetDeveloperBuild(bool developer);
 
     // Start-up hooks.
     static inline Event<> BeforeFirstScene;
