@@ -37,6 +37,10 @@ void ServerSocketComponent::OnEnable() {
 }
 
 void ServerSocketComponent::OnConnectButton() {
+    if (address.empty()) {
+        Log::Info("{}There is no game server to connect to", logAttribute);
+        return;
+    }
     Log::Info("{}Connecting...", logAttribute);
     Log::Info("Connecting to: {}", address);
     if (Manager) Manager->Close();
