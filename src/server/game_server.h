@@ -17,6 +17,7 @@ struct GameServerOptions {
     double verifyTimeoutSeconds = 30;
     double healthPingSeconds = 30;
     std::size_t maxMessageBytes = 1 << 20;
+    std::size_t maxConnections = 4096;
 };
 
 // The game server: the signed-token handshake, the players' records, names, presence, the time and the weekly boards
@@ -31,7 +32,9 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     int Port() const;
-    void Poll();
+    // The requests that arrived are answered together, after one commit of what they changed. Waits at most that
+    // long for the first.
+    void Poll(double waitSeconds = 0);
     // Sends the replies still queued, for at most that much real time.
     bool Flush(double seconds);
 

@@ -92,6 +92,9 @@ struct Server::Impl {
                     ErrorCode ignored;
                     socket.close(ignored);
                 } else {
+                    // Small replies go out at once rather than waiting to be joined by more.
+                    ErrorCode ignored;
+                    socket.set_option(tcp::no_delay(true), ignored);
                     Welcome(std::move(socket));
                 }
             }
@@ -259,7 +262,12 @@ int Server::Port() const {
     return impl_->acceptor.local_endpoint().port();
 }
 
-void Server::Poll() {
+void Server::Poll(double waitSeconds) {
+    if (waitSeconds > 0) {
+        impl_->io.restart();
+        impl_->io.run_one_for(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(waitSeconds)));
+    }
     impl_->Pump();
     impl_->CheckTimes();
 }
