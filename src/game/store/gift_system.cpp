@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "game/account/online_requests.h"
+#include "game/online/player_manager.h"
 #include "game/record/database.h"
 
 namespace dravelin {
@@ -46,7 +47,7 @@ void GiftSystem::Credit(IAPChestType chest, const ChestGiftInfo::Gift& gift) {
             break;
     }
     record.Save(true);
-    if (OnlineRequests::saveUserData) OnlineRequests::saveUserData();
+    PlayerManager::SaveUserData();
 }
 
 void GiftSystem::GiveRandomGift(IAPChestType chest) {

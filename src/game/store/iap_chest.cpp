@@ -11,6 +11,7 @@
 #include "game/account/online_requests.h"
 #include "game/account/safe_date_time.h"
 #include "game/ads/kq_events.h"
+#include "game/online/player_manager.h"
 #include "game/record/database.h"
 #include "game/store/gift_system.h"
 
@@ -24,7 +25,7 @@ constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr const char* kRefreshCall = "UpdateChest";
 
 void Upload() {
-    if (OnlineRequests::saveUserData) OnlineRequests::saveUserData();
+    PlayerManager::SaveUserData();
 }
 
 void SetActive(const Ref<SceneObject>& object, bool active) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
-#include "game/account/online_requests.h"
 #include "game/account/safe_date_time.h"
 #include "game/ads/kq_events.h"
 #include "game/record/database.h"
@@ -20,7 +19,6 @@ class Chests : public ::testing::Test {
 protected:
     void SetUp() override {
         SafeDateTime::SetServerTime(Clock::UtcNow());
-        OnlineRequests::saveUserData = [this] { ++uploads; };
         KQEvents::ShowHideEvents.Subscribe([this](AdManager::AdType type, bool, AdManager::Reward reward) {
             if (type == AdManager::AdType::RewardedVideo) video = std::move(reward);
         });
@@ -73,7 +71,9 @@ protected:
     IAPChest* free = nullptr;
     IAPChest* ads = nullptr;
     AdManager::Reward video;
-    int uploads = 0;
+    // Each upload that the chests ask for; with no player signed in, it goes no further.
+    int Uploads() const { return log.Count("SaveUserData()"); }
+    test::LogCapture log;
 };
 
 TEST_F(Chests, AFreshRecordOpensEachChestOnceAndCountsDownEightHours) {
@@ -86,7 +86,7 @@ TEST_F(Chests, AFreshRecordOpensEachChestOnceAndCountsDownEightHours) {
     free->UseChest();
     EXPECT_TRUE(IsTableGift(IAPChestType::Free, Wealth() - before));
     EXPECT_EQ(record.LocalKayitVersiyon(), version + 3) << "the gift, the opening and the grant time are each saved";
-    EXPECT_EQ(uploads, 3);
+    EXPECT_EQ(Uploads(), 3);
     EXPECT_EQ(record.LastGiveFreeChestDatetime(), SafeDateTime::UtcNow());
     EXPECT_TRUE(panel->giftShowPanel->IsActiveSelf());
     test::RunSeconds(0.5);
