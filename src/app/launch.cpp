@@ -27,6 +27,7 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/leaderboard/board_hooks.h"
 
 namespace dravelin {
 namespace {
@@ -72,6 +73,7 @@ void OpenGame(const LaunchOptions& options) {
     PrepareMusic();
     InstallStartUpHooks();
     FuelHooks::Install();
+    BoardHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
     CustomisationHooks::Install();

@@ -87,12 +87,12 @@ TemplatePtr WinnerLine() {
         winner.username->bestFit = true;
         winner.username->minFontSize = 22;
         winner.giftCount =
-            &AddCell(root, "Prize", kWinnerLineWidth - 150, 150, kWinnerLineHeight, kWinnerText, TextAlign::Right);
+            &AddCell(root, "Prize", kWinnerLineWidth - 150, 150, kWinnerLineHeight, kWinnerText, TextAlign::Left);
         Text& glyph = AddIcon(root, icon::kGold, 36, kGold);
         RectTransform& rect = glyph.GetRect();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0.5f};
         rect.sizeDelta = {36, 36};
-        rect.SetAnchoredPosition({kWinnerLineWidth - 196, 0});
+        rect.SetAnchoredPosition({kWinnerLineWidth - 150 - 36 - 8, 0});
         winner.giftIcon = &glyph;
         winner.goldSprite = {icon::kGold, kGold};
         winner.cashSprite = {icon::kCash, kCash};

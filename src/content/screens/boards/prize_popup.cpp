@@ -4,7 +4,6 @@
 #include "content/screens/kit/parts.h"
 #include "engine/ui/key_shortcut.h"
 #include "game/leaderboard/leaderboard_gift_manager.h"
-#include "game/online/player_manager.h"
 
 namespace dravelin::screens {
 
@@ -21,17 +20,14 @@ constexpr Vec2 kButtonSize{320, kControlHeight};
 void MakePrizePopup(SceneObject& canvas) {
     SceneObject& root = AddFill(canvas, "Prize");
     LeaderboardGiftManager& prizes = root.Add<LeaderboardGiftManager>();
-    // The record's synchronisation hands over the prizes that come with the server's copy.
-    PlayerManager::giveLeaderboardRewards = [](const std::vector<LeaderboardGiftData>& gifts) {
-        if (const Ref<LeaderboardGiftManager> manager = LeaderboardGiftManager::Instance()) manager->GiveRewards(gifts);
-    };
 
     SceneObject& cover = AddFill(root, "Panel");
     AddImage(cover, kDim);
     cover.SetActive(false);
     prizes.giftPanel = &cover;
     SceneObject& panel = MakePanel(cover, "Prize Box", kPopupSize);
-    AddImage(panel, kPanelRaised, kRadius);
+    // Darker than the buttons on it.
+    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
     Text& trophy = AddIcon(panel, icon::kTrophy, 80, kAccent);
     trophy.GetRect().Place({0.5f, 1}, {0, -32}, {80, 80});
     Text& title = AddLabel(panel, "Title", "", kTitleText * 0.8f, kText, TextAlign::Center, kTitleFont);

@@ -73,8 +73,8 @@ SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 
     SceneObject& panel = MakePanel(page, "Social Panel", kPanelSize);
     panel.Get<RectTransform>()->Place({0.5f, 0.5f}, {0, -60}, kPanelSize);
-    Text& intro =
-        AddLabel(panel, "Intro", "Visit a page of ours once and take its reward.", kBodyText, kMuted, TextAlign::Left);
+    Text& intro = AddLabel(panel, "Intro", "Each of our pages pays a reward once: take yours.", kBodyText, kMuted,
+                           TextAlign::Left);
     intro.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, 44});
 
     SceneObject& list = AddFill(panel, "Pages");
