@@ -128,6 +128,18 @@ SceneObject& MakeList(SceneObject& panel, std::string name, float top, float bot
     return content;
 }
 
+// From under the tabs to the bottom margin, so that taller screens give the lists more room; the two columns stay
+// together in the middle of wider ones.
+void Column(SceneObject& panel, float side, float width) {
+    constexpr float kHalfSpan = (kBoardWidth + 32 + kWinnersWidth) / 2;
+    RectTransform& rect = *panel.Get<RectTransform>();
+    rect.anchorMin = {0.5f, 0};
+    rect.anchorMax = {0.5f, 1};
+    rect.pivot = {side, 1};
+    rect.sizeDelta = {width, -(kPanelsTop + kMargin)};
+    rect.SetAnchoredPosition({side == 0 ? -kHalfSpan : kHalfSpan, -kPanelsTop});
+}
+
 void AddHeading(SceneObject& panel, std::string name, std::string text, float fromTop, float left, float width,
                 TextAlign align = TextAlign::Left) {
     Text& heading = AddLabel(panel, std::move(name), std::move(text), kSmallText, kMuted, align);
@@ -185,7 +197,7 @@ void MakeOwnPlace(SceneObject& panel, LeaderboardUIController& view) {
 
 SceneObject& MakeBoardPanel(SceneObject& page, LeaderboardUIController& view) {
     SceneObject& panel = MakePanel(page, "This Week", {kBoardWidth, kPanelsHeight});
-    panel.Get<RectTransform>()->Place({0, 1}, {kMargin, -kPanelsTop}, {kBoardWidth, kPanelsHeight});
+    Column(panel, 0, kBoardWidth);
     AddHeading(panel, "Place Heading", "PLACE", 24, kInset + kGap, 120);
     AddHeading(panel, "Driver Heading", "DRIVER", 24, kInset + 140, 400);
     AddHeading(panel, "Score Heading", "SCORE", 24, kBoardWidth - kInset - 260 - kGap, 260, TextAlign::Right);
@@ -213,7 +225,7 @@ Text& AddCounter(SceneObject& row, std::string name, const char* unit, float lef
 
 void MakeWinnersPanel(SceneObject& page, LeaderboardUIController& view) {
     SceneObject& panel = MakePanel(page, "Last Week", {kWinnersWidth, kPanelsHeight});
-    panel.Get<RectTransform>()->Place({1, 1}, {-kMargin, -kPanelsTop}, {kWinnersWidth, kPanelsHeight});
+    Column(panel, 1, kWinnersWidth);
     AddHeading(panel, "Countdown Heading", "NEW WEEK IN", 24, kInset, 400);
     SceneObject& row = AddBox(panel, "Countdown", {kWinnerLineWidth, 80});
     row.Get<RectTransform>()->Place({0.5f, 1}, {0, -64}, {kWinnerLineWidth, 80});
