@@ -18,6 +18,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
@@ -32,10 +33,28 @@ namespace {
 constexpr const char* kNoDisplay = "No display was found, so the game cannot open its window.";
 constexpr const char* kLogFile = "dravelin.log";
 constexpr const char* kSettingsFile = "settings.toml";
+// Frames after a scene has loaded before the memory freed by its making goes back to the system: by then the loader's
+// scratch is gone and the driver holds what its frames keep.
+constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
 
 Settings settings;
+
+// Counts the frames down to the next return of freed memory; 0 when none is due.
+struct HeapReturn : Tracked {
+    int framesLeft = 0;
+
+    void Watch() {
+        Scenes::Loaded.Subscribe(this, [this](Scene&, LoadMode) { framesLeft = kFramesBeforeHeapReturn; });
+    }
+
+    void AfterFrame() {
+        if (framesLeft > 0 && --framesLeft == 0) ReturnFreedHeap();
+    }
+};
+
+HeapReturn heapReturn;
 
 }  // namespace
 
@@ -67,6 +86,7 @@ void OpenGame(const LaunchOptions& options) {
     RegisterContent();
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();
+    heapReturn.Watch();
     InstallStartUpHooks();
     FuelHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
@@ -90,6 +110,7 @@ void RunFrame(double seconds) {
         UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     }
     FrameLoop::RunFrame(seconds);
+    heapReturn.AfterFrame();
 }
 
 void RunUntilQuit() {
