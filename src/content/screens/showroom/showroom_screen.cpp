@@ -29,6 +29,7 @@ constexpr Vec2 kBalanceSize{520, kControlHeight};
 constexpr float kSetupHeight = 300;
 constexpr float kModeTabWidth = 230;
 constexpr Vec2 kStartSize{560, 128};
+constexpr Vec2 kOnlineSize{220, 128};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
@@ -204,16 +205,29 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
     start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
     start.Object().Add<KeyShortcut>().key = "return";
-    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), placeStrip, modeStrip] {
-        if (!handler) return;
-        // The choice on screen is the one raced, whether or not the player changed a tab.
+    // The choice on screen is the one raced, whether or not the player changed a tab.
+    const auto takeChoice = [placeStrip, modeStrip](ZD_MainMenuHandler& chooser) {
         for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
-            if (placeStrip.tabs[i] && placeStrip.tabs[i]->IsOn()) handler->SelectScene(kRaceScenes[i]);
+            if (placeStrip.tabs[i] && placeStrip.tabs[i]->IsOn()) chooser.SelectScene(kRaceScenes[i]);
         }
         for (size_t i = 0; i < modeStrip.tabs.size(); ++i) {
-            if (modeStrip.tabs[i] && modeStrip.tabs[i]->IsOn()) handler->SelectMode(static_cast<int>(i));
+            if (modeStrip.tabs[i] && modeStrip.tabs[i]->IsOn()) chooser.SelectMode(static_cast<int>(i));
         }
+    };
+    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+        if (!handler) return;
+        takeChoice(*handler);
         handler->StartRace();
+    });
+
+    // Against another driver: the same choice, raced from the online lobby.
+    Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, nullptr, kOnlineSize);
+    online.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin - kStartSize.x - kGap, 0}, kOnlineSize);
+    online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+        if (!handler) return;
+        takeChoice(*handler);
+        handler->SelectCar();
+        handler->SetMultiplayer(true);
     });
 }
 

@@ -41,7 +41,7 @@ public:
     // logged. One handler a name; it ends with the owner.
     template <class... Args>
     void RegisterRpc(std::string method, const Tracked* owner,
-                     std::function<void(Args..., const realtime::RpcInfo&)> call) {
+                     std::type_identity_t<std::function<void(Args..., const realtime::RpcInfo&)>> call) {
         rpcs_[std::move(method)] = {Ref<const Tracked>(owner), [call = std::move(call)](const realtime::RpcInfo& info) {
                                         return Unpack<Args...>(info, call, std::index_sequence_for<Args...>{});
                                     }};
