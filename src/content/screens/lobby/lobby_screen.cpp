@@ -19,11 +19,12 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 640};
+constexpr Vec2 kPanelSize{800, 600};
 constexpr Vec2 kWideButton{560, kControlHeight};
 constexpr float kTitleHeight = 64;
 constexpr float kLineHeight = 96;
-constexpr Vec2 kListSize{kPanelSize.x - 2 * kMargin, 5 * kLineHeight + 4 * 8};
+constexpr float kListWidth = kPanelSize.x - 2 * kMargin;
+constexpr float kLineGap = 8;
 constexpr Vec2 kReadyDot{28, 28};
 constexpr const char* kPlayIcon = "\xEE\x80\xB7";  // U+E037
 
@@ -52,7 +53,9 @@ Page MakePage(SceneObject& lobby, std::string name, std::string title, ZD_PlexoL
     SceneObject& root = AddFill(lobby, name);
     Button& backButton = MakeBackButton(root);
     backButton.onClick.AddPersistentListener(Bind(&manager, back));
+    // At the left, so that the car stays in view.
     SceneObject& panel = MakePanel(root, name + " Panel", kPanelSize, std::move(title));
+    panel.Get<RectTransform>()->Place({0, 0.5f}, {kMargin, -kGap}, kPanelSize);
     SceneObject& column = panel.AddChild("Column");
     column.Add<RectTransform>().Place({0.5f, 1}, {0, -kMargin - kTitleHeight},
                                       {kPanelSize.x - 2 * kMargin, kPanelSize.y - 2 * kMargin - kTitleHeight});
@@ -75,8 +78,8 @@ Text& AddLine(SceneObject& column, std::string name, std::string text, Color col
     return label;
 }
 
-SceneObject& AddList(SceneObject& column, std::string name, std::string emptyText) {
-    SceneObject& box = AddBox(column, name + " Box", kListSize);
+SceneObject& AddList(SceneObject& column, std::string name, std::string emptyText, int lines) {
+    SceneObject& box = AddBox(column, name + " Box", {kListWidth, lines * (kLineHeight + kLineGap) - kLineGap});
     Text& empty = AddLabel(box, "Empty", std::move(emptyText), kBodyText, kMuted);
     empty.GetRect().Stretch();
     SceneObject& list = AddFill(box, std::move(name));
@@ -84,13 +87,13 @@ SceneObject& AddList(SceneObject& column, std::string name, std::string emptyTex
     watch.list = list;
     watch.text = empty.Object();
     LayoutGroup& layout = list.Add<LayoutGroup>();
-    layout.spacing = 8;
+    layout.spacing = kLineGap;
     layout.childAlignment = TextAlign::Top;
     return list;
 }
 
 void BuildRoomLine(SceneObject& root) {
-    root.Add<RectTransform>().sizeDelta = {kListSize.x, kLineHeight};
+    root.Add<RectTransform>().sizeDelta = {kListWidth, kLineHeight};
     AddImage(root, kPanelRaised, kRadius);
     ZD_UI_RoomListLine& line = root.Add<ZD_UI_RoomListLine>();
     Text& name = AddLabel(root, "Room Name", {}, kBodyText, kText, TextAlign::Left);
@@ -106,7 +109,7 @@ void BuildRoomLine(SceneObject& root) {
 }
 
 void BuildPlayerLine(SceneObject& root) {
-    root.Add<RectTransform>().sizeDelta = {kListSize.x, kLineHeight};
+    root.Add<RectTransform>().sizeDelta = {kListWidth, kLineHeight};
     AddImage(root, kPanelRaised, kRadius);
     ZD_UI_PlayerListLine& line = root.Add<ZD_UI_PlayerListLine>();
     Text& name = AddLabel(root, "Player Name", {}, kButtonText, kText, TextAlign::Left);
@@ -173,14 +176,14 @@ void MakeCreateRoom(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
 void MakeRoomList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     const Page page = MakePage(lobby, "Rooms", "ROOMS", m, &ZD_PlexoLobbyManager::BackButton);
     m.roomListPanel = page.root;
-    m.roomListContent = AddList(*page.column, "Room List Content", "No open rooms yet. Create one!");
+    m.roomListContent = AddList(*page.column, "Room List Content", "No open rooms yet. Create one!", 4);
 }
 
 void MakePlayerList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     const Page page = MakePage(lobby, "Room", "ROOM", m, &ZD_PlexoLobbyManager::LeaveRoom);
     m.playerListPanel = page.root;
     m.selectedMapText = AddLine(*page.column, "Map", "Map: ", kText);
-    m.playerListContent = AddList(*page.column, "Player List Content", "");
+    m.playerListContent = AddList(*page.column, "Player List Content", "", RealtimeRoom::kMaxPlayers);
 
     SceneObject& buttons = page.column->AddChild("Buttons");
     buttons.Add<RectTransform>().sizeDelta = {kPanelSize.x - 2 * kMargin, kControlHeight};
@@ -230,7 +233,7 @@ ZD_PlexoLobbyManager& MakeLobbyScreen(SceneObject& canvas, ZD_MainMenuHandler& h
     MakeKickDialog(lobby, m);
 
     Text& status = AddLabel(lobby, "Connection Status", {}, kSmallText, kMuted, TextAlign::Left);
-    status.GetRect().Place({0, 0}, {kMargin + 300, kMargin}, {600, 40});
+    status.GetRect().Place({0, 1}, {kMargin, -kMargin - kControlHeight - kGap}, {kPanelSize.x, 40});
     m.connectionStatusText = status;
     handler.multiplayerMenu = lobby;
     m.carSelectionMenu = handler.carSelectionMenu;
