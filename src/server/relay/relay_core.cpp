@@ -29,7 +29,7 @@ constexpr std::size_t kRoomsPerListMessage = 16;
 // On the wire, so that a room's whole state fits in one message of the largest size.
 constexpr std::size_t kMaxPlayerPropertyBytes = 512;
 constexpr std::size_t kMaxRoomPropertyBytes = 1024;
-// A client that has messages dropped for this long without a pause is sent away.
+// A client that has more than twice the allowed rate dropped within this window is sent away.
 constexpr double kFloodSeconds = 2;
 
 // Printable text without control characters; the length in bytes within the bound.
@@ -74,7 +74,8 @@ struct Connection {
     int actor = 0;
     double tokens = 0;
     double refilledAt = 0;
-    double floodingSince = -1;
+    double floodWindowStart = 0;
+    int droppedInWindow = 0;
 };
 
 struct Object {
@@ -153,11 +154,13 @@ struct RelayCore::Impl {
         connection.refilledAt = now;
         if (connection.tokens >= 1) {
             connection.tokens -= 1;
-            connection.floodingSince = -1;
             return true;
         }
-        if (connection.floodingSince < 0) connection.floodingSince = now;
-        if (now - connection.floodingSince > kFloodSeconds) {
+        if (now - connection.floodWindowStart > kFloodSeconds) {
+            connection.floodWindowStart = now;
+            connection.droppedInWindow = 0;
+        }
+        if (++connection.droppedInWindow > 2 * limits.messagesPerSecond * kFloodSeconds) {
             Log::Warning("Relay: a client kept sending too fast and was sent away");
             Drop(id);
         }
