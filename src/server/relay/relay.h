@@ -10,7 +10,7 @@ namespace dravelin {
 struct RelayLimits {
     int maxClients = 1024;
     int maxRooms = 600;
-    int maxPlayersPerRoom = 8;
+    int maxPlayersPerRoom = 4;
     // Calls kept for players who join later, in one room.
     int maxBufferedCalls = 256;
     // Objects that one player may have in a room at once.

@@ -38,11 +38,12 @@ public:
     std::string OwnerNickName() const;
 
     // A handler of a remote call by name. Calls whose arguments differ in count or type from Args are dropped and
-    // logged. One handler a name; it ends with the owner.
+    // logged. One handler a name; it ends with the owner, if one is given.
     template <class... Args>
     void RegisterRpc(std::string method, const Tracked* owner,
                      std::type_identity_t<std::function<void(Args..., const realtime::RpcInfo&)>> call) {
-        rpcs_[std::move(method)] = {Ref<const Tracked>(owner), [call = std::move(call)](const realtime::RpcInfo& info) {
+        rpcs_[std::move(method)] = {Ref<const Tracked>(owner), owner != nullptr,
+                                    [call = std::move(call)](const realtime::RpcInfo& info) {
                                         return Unpack<Args...>(info, call, std::index_sequence_for<Args...>{});
                                     }};
     }
@@ -93,6 +94,7 @@ private:
 
     struct Handler {
         Ref<const Tracked> owner;
+        bool owned = false;
         std::function<bool(const realtime::RpcInfo&)> call;
     };
 

@@ -14,11 +14,14 @@ struct SerializeInfo {
     double receivedAt = 0;  // The engine's monotonic seconds.
 };
 
-// A component that hears the realtime service: while it runs it is told of connection, lobby and room changes, in the
-// order they happen, on the main thread. A networked object's view may also observe it: the owner's copy then writes
+// A component that hears the realtime service: while it runs (enabled, on an active object) it is told of connection,
+// lobby and room changes, in the order they happen, on the main thread; components are told in the order they were
+// made. A networked object's view may also observe it: the owner's copy then writes
 // its state into a stream at the serialisation rate, and the other copies read it back in the same order.
 class RealtimeCallbacks : public Component {
 public:
+    RealtimeCallbacks();
+
     virtual void OnConnectedToMaster() {}
     virtual void OnDisconnected(realtime::DisconnectCause /*cause*/) {}
     virtual void OnJoinedLobby() {}
@@ -40,12 +43,8 @@ public:
     // Only for components that a view observes. A reader should change its state only when the stream is Complete.
     virtual void OnSerializeView(realtime::StateStream& /*stream*/, const SerializeInfo& /*info*/) {}
 
-    // Every running one, in the order they began to run.
+    // Every running one, in the order they were made.
     static std::vector<Ref<RealtimeCallbacks>> Running();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace dravelin
