@@ -26,6 +26,8 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/lobby/realtime_service.h"
+#include "net/realtime/scene/realtime.h"
 
 namespace dravelin {
 namespace {
@@ -55,6 +57,18 @@ struct HeapReturn : Tracked {
 };
 
 HeapReturn heapReturn;
+
+// The relay of a configured server; with none the lobby's connection fails and says so on its status line.
+void InstallRealtime() {
+    if (settings.realtime.port != 0) {
+        realtime::ClientSettings relay;
+        relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
+        relay.port = settings.realtime.port;
+        relay.sharedKey = settings.server.tokenKey;
+        Realtime::Configure(relay);
+    }
+    RealtimeService::Install();
+}
 
 }  // namespace
 
@@ -92,6 +106,7 @@ void OpenGame(const LaunchOptions& options) {
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
     CustomisationHooks::Install();
+    InstallRealtime();
 }
 
 void StartGame() {
