@@ -1,6 +1,7 @@
 #include "game/online_race/networked_cars.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/car/car_body_controller.h"
 #include "game/lobby/realtime_room.h"
 #include "game/online_race/mod_look_sync.h"
 #include "game/online_race/plexo_network.h"
@@ -13,6 +14,7 @@ namespace dravelin {
 void MakeNetworkedPlayerCar(SceneObject& root) {
     if (!root.Get<CarLink>() && root.Get<CarController>()) root.Add<VehicleCarLink>();
     root.GetOrAdd<ZD_PlayerHandler>().canCrash = false;
+    if (const Ref<CarBodyController> body = root.Get<CarBodyController>()) body->isOnlineCar = true;
     root.Add<KVR_PlexoNetwork>();
     root.Add<ModLookSync>();
     if (RealtimeRoom::prepareNetworked) RealtimeRoom::prepareNetworked(root);

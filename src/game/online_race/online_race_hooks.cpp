@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/car/car_body_controller.h"
 #include "game/car/mod_applier.h"
 #include "game/fuel/car_fuel.h"
 #include "game/garage/garage_hooks.h"
@@ -101,9 +102,11 @@ void OnlineRaceHooks::Install() {
     };
 
     ZD_ModApplier::isRemoteCopy = IsRemoteCopy;
-    CarFuel::isLocalPlayerCar = [](const SceneObject& car) {
+    const auto drivenHere = [](const SceneObject& car) {
         return !Room() || !Room()->HasView(car) || Room()->IsMine(car);
     };
+    CarFuel::isLocalPlayerCar = drivenHere;
+    CarBodyController::viewIsMine = drivenHere;
     GarageHooks::setOnline = SetOnline;
 }
 
