@@ -18,6 +18,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kLastRepliesSeconds = 0.5;
 
 std::unique_ptr<GameServer> builtIn;
+std::string builtInKey;
 
 void PollBuiltIn() {
     if (builtIn) builtIn->Poll();
@@ -36,6 +37,7 @@ void StartOnline(const Settings& settings) {
             const std::string folder = std::filesystem::path(DataFolder::File("server.db")).parent_path().string();
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
+            builtInKey = options.tokenKey;
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
@@ -49,6 +51,14 @@ void StartOnline(const Settings& settings) {
         if (builtIn) builtIn->Flush(kLastRepliesSeconds);
         builtIn.reset();
     });
+}
+
+int BuiltInRelayPort() {
+    return builtIn ? builtIn->RelayPort() : 0;
+}
+
+std::string BuiltInKey() {
+    return builtInKey;
 }
 
 }  // namespace dravelin

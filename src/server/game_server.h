@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "server/relay/relay.h"
 
 namespace dravelin {
 
@@ -18,6 +21,8 @@ struct GameServerOptions {
     double healthPingSeconds = 30;
     std::size_t maxMessageBytes = 1 << 20;
     std::size_t maxConnections = 4096;
+    // The race relay, run beside the server when it is set.
+    std::optional<RelayOptions> relay;
 };
 
 // The game server: the signed-token handshake, the players' records, names, presence, the time and the weekly boards
@@ -32,6 +37,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     int Port() const;
+    // 0 without a relay.
+    int RelayPort() const;
     // The requests that arrived are answered together, after one commit of what they changed. Waits at most that
     // long for the first.
     void Poll(double waitSeconds = 0);
@@ -41,6 +48,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Relay> relay_;
 };
 
 }  // namespace dravelin
