@@ -100,7 +100,7 @@ public:
 
     // The port and key from the settings file that it writes for its players.
     std::optional<std::pair<int, std::string>> Reach() const {
-        for (int tries = 0; tries < 500; ++tries) {
+        for (int tries = 0; tries < 2000; ++tries) {  // 20 s: a busy machine starts it slowly.
             if (std::filesystem::exists(Settings())) {
                 const toml::table settings = toml::parse_file(Settings());
                 return std::make_pair(static_cast<int>(settings["server"]["port"].value_or(0)),

@@ -91,7 +91,9 @@ void ServisKontrol::OnAuthenticated(bool success) {
         const std::string id = platform.UserId();
         record.SetGooglePlayId(id.empty() ? kDefaultPlatformId : id);
         newAccountLogin = record.GooglePlayId() != storedId;
-        if (newAccountLogin) {
+        // Progress made before the first sign-in is this player's own and stays; only a switch from another
+        // account starts afresh. Either way the new account's server copy, when it has one, wins next.
+        if (newAccountLogin && !storedId.empty()) {
             Log::Error("yeni hesapla giriş yapıldı mı == True");
             record.Reset();
             record.Save(true);
