@@ -33,14 +33,16 @@ public:
             return;
         }
         output_ = popen(("cd '" + folder + "' && exec node peer.js " + kPeerKey).c_str(), "r");
-        char line[256] = {};
-        if (!output_ || !std::fgets(line, sizeof line, output_)) {
-            skip = "the peer did not start";
+        // Its first line that is JSON names its port; anything before it (a warning of node's) is passed over.
+        char line[1024] = {};
+        while (output_ && std::fgets(line, sizeof line, output_)) {
+            const std::optional<Json> started = Json::TryParse(line);
+            if (!started || !(*started)["port"].IsInteger() || !(*started)["pid"].IsInteger()) continue;
+            port = static_cast<int>((*started)["port"].AsInteger());
+            pid_ = static_cast<pid_t>((*started)["pid"].AsInteger());
             return;
         }
-        const Json started = Json::Parse(line);
-        port = static_cast<int>(started["port"].AsInteger());
-        pid_ = static_cast<pid_t>(started["pid"].AsInteger());
+        skip = "the peer did not start";
     }
     ~Peer() {
         if (pid_ > 0) kill(pid_, SIGTERM);
