@@ -19,6 +19,7 @@ namespace dravelin {
 namespace {
 
 constexpr auto kQuitPollPause = std::chrono::milliseconds(1);
+constexpr double kUnansweredFlushSeconds = 0.25;
 
 // A request that can no longer be answered reads as a failure with no code, which changes nothing.
 Json Unanswered() {
@@ -86,6 +87,8 @@ bool OnlineConnection::FinishAtQuit(double seconds, const std::function<void()>&
         if (alongside) alongside();
         std::this_thread::sleep_for(kQuitPollPause);
     }
+    // What went without an acknowledgement may still be queued.
+    if (client) client->Flush(kUnansweredFlushSeconds);
     if (API::PendingCount() > 0) Log::Warning("{} requests were still unanswered at the quit", API::PendingCount());
     return API::PendingCount() == 0;
 }

@@ -45,7 +45,7 @@ TEST_F(SignInFixture, TheFirstSignInTakesThePlatformAccountAndKeepsTheRecord) {
     EXPECT_EQ(record.Username(), Device::UserName());
     EXPECT_EQ(record.Cash().Value(), 99) << "what was earned before signing in stays";
     EXPECT_EQ(record.Gold().Value(), 7);
-    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber);
+    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber + 1) << "numbered before its first upload";
     EXPECT_FALSE(AppStartCrashDetection::IsCrashed());
 
     // Signing out keeps the name and the ids; signing in again with the same account resets nothing.
@@ -58,7 +58,7 @@ TEST_F(SignInFixture, TheFirstSignInTakesThePlatformAccountAndKeepsTheRecord) {
     EXPECT_EQ(signIns, 2);
     EXPECT_FALSE(ServisKontrol::newAccountLogin);
     EXPECT_EQ(record.Cash().Value(), 99);
-    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber);
+    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber + 1);
 }
 
 TEST_F(SignInFixture, AnotherAccountThanTheStoredOneCountsAsNew) {
