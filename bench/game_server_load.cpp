@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <toml++/toml.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,8 +53,8 @@ struct Server {
 
 Server StartServer(const std::string& folder, const std::string& program) {
     const std::string settings = folder + "/players.toml";
-    std::vector<std::string> words = {program, "--data-dir",        folder + "/data", "--port",
-                                      "0",     "--player-settings", settings};
+    std::vector<std::string> words = {program,           "--data-dir", folder + "/data",    "--port", "0",
+                                      "--realtime-port", "0",          "--player-settings", settings};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -64,14 +64,15 @@ Server StartServer(const std::string& folder, const std::string& program) {
     }
     const auto started = Steady::now();
     while (Seconds(started) < 10) {
-        std::ifstream file(settings);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::smatch port, key;
-        if (std::regex_search(text, port, std::regex(R"(port\s*=\s*(\d+))")) &&
-            std::regex_search(text, key, std::regex(R"(token_key\s*=\s*["'](\w+)["'])"))) {
-            server.port = std::stoi(port[1]);
-            server.key = key[1];
-            return server;
+        try {
+            if (std::filesystem::exists(settings)) {
+                const toml::table players = toml::parse_file(settings);
+                server.port = static_cast<int>(players["server"]["port"].value_or(0));
+                server.key = players["server"]["token_key"].value_or(std::string());
+                if (server.port != 0 && !server.key.empty()) return server;
+            }
+        } catch (const toml::parse_error&) {
+            // Still being written.
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -85,7 +85,8 @@ public:
         const std::string program = BuildPath("dravelin-server");
         pid_ = fork();
         if (pid_ == 0) {
-            execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--port", "0", nullptr);
+            execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--port", "0", "--realtime-port", "0",
+                  nullptr);
             _exit(127);
         }
     }
