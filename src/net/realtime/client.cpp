@@ -138,7 +138,20 @@ struct Client::Impl {
                     break;
             }
         }
+        // The library's own time-out grows with each retry; silence is judged here, so a lost link counts within the
+        // time-out.
+        if (peerOpen && peer && MillisecondsSince(enet_time_get(), peer->lastReceiveTime) > SilenceLimitMs()) {
+            enet_peer_reset(peer);
+            peer = nullptr;
+            peerOpen = false;
+            pendingCause = DisconnectCause::Timeout;
+            queue.push_back(std::nullopt);
+        }
         if (host) enet_host_flush(host);
+    }
+
+    enet_uint32 SilenceLimitMs() const {
+        return static_cast<enet_uint32>(std::max(1.0, settings.timeoutSeconds * 1000));
     }
 
     void Answer(const Message& challenge) {
