@@ -37,11 +37,12 @@ public:
     // "" when the owner is not in the room.
     std::string OwnerNickName() const;
 
-    // A handler of a remote call by name. Calls whose arguments differ in count or type from Args are dropped and
-    // logged. One handler a name; it ends with the owner, if one is given.
+    // A handler of a remote call by name, its argument types given: RegisterRpc<int>("Won", this, ...). Calls whose
+    // arguments differ in count or type from Args are dropped and logged. One handler a name; it ends with the owner,
+    // if one is given.
     template <class... Args>
     void RegisterRpc(std::string method, const Tracked* owner,
-                     std::function<void(Args..., const realtime::RpcInfo&)> call) {
+                     std::type_identity_t<std::function<void(Args..., const realtime::RpcInfo&)>> call) {
         rpcs_[std::move(method)] = {Ref<const Tracked>(owner), owner != nullptr,
                                     [call = std::move(call)](const realtime::RpcInfo& info) {
                                         return Unpack<Args...>(info, call, std::index_sequence_for<Args...>{});

@@ -17,6 +17,7 @@ namespace {
 using realtime::Player;
 
 constexpr int kDefaultRate = 30;
+constexpr double kTickSlackSeconds = 1e-6;
 
 struct Shared {
     realtime::Client client;
@@ -26,7 +27,7 @@ struct Shared {
     bool autoSync = false;
     int sendRate = kDefaultRate;
     int serializationRate = kDefaultRate;
-    double lastSent = -std::numeric_limits<double>::infinity();
+    double nextSend = -std::numeric_limits<double>::infinity();
     bool loadingForRoom = false;
     std::map<int, Ref<NetworkView>> views;
 };
@@ -423,8 +424,9 @@ void Realtime::Service() {
     if (!InRoom()) return;
     const double now = Clock::MonotonicSeconds();
     const double interval = 1.0 / std::min(shared.serializationRate, shared.sendRate);
-    if (now - shared.lastSent < interval) return;
-    shared.lastSent = now;
+    // On a schedule, not from the last frame that sent: frames do not fall on the rate's ticks.
+    if (now + kTickSlackSeconds < shared.nextSend) return;
+    shared.nextSend = std::max(shared.nextSend + interval, now);
     for (const auto& [id, view] : shared.views) {
         if (!view || view->observed.empty() || !view->IsMine() || !view->Object().IsActive()) continue;
         shared.client.SendState(id, view->WriteState());
