@@ -58,7 +58,7 @@ void PlayTogether(LiveRig& rig, Client& host, Client& guest) {
     guest.Spawned.Subscribe([&](const realtime::SpawnInfo& spawn) { spawned.push_back(spawn); });
     guest.RpcReceived.Subscribe([&](const realtime::RpcInfo& call) { calls.push_back(*call.arguments.at(0).AsInt()); });
     guest.StateReceived.Subscribe(
-        [&](const realtime::StateInfo& update) { states.push_back(*update.state.at(0).at(0).AsFloat()); });
+        [&](const realtime::StateInfo& update) { states.push_back(*update.state.at(0)->at(0).AsFloat()); });
 
     const int car = host.AllocateViewId();
     realtime::SpawnInfo spawn;

@@ -18,6 +18,7 @@ using realtime::Player;
 
 constexpr int kDefaultRate = 30;
 constexpr double kTickSlackSeconds = 1e-6;
+constexpr double kWholeStateSeconds = 1;
 
 struct Shared {
     realtime::Client client;
@@ -171,6 +172,22 @@ Shared& Get() {
     }();
     return *shared;
 }
+
+}  // namespace
+
+// The parts that did not change go as none, but all of them once a second.
+void Realtime::SendChanges(NetworkView& view, double now) {
+    std::vector<realtime::Value::List> state = view.WriteState();
+    const bool whole = now + kTickSlackSeconds >= view.nextWhole_ || view.lastSent_.size() != state.size();
+    if (whole) view.nextWhole_ = now + kWholeStateSeconds;
+    std::vector<realtime::StatePart> parts;
+    for (std::size_t i = 0; i < state.size(); ++i)
+        parts.push_back(whole || !(state[i] == view.lastSent_[i]) ? realtime::StatePart(state[i]) : std::nullopt);
+    Get().client.SendState(view.ViewId(), parts);
+    view.lastSent_ = std::move(state);
+}
+
+namespace {
 
 bool Listed(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -429,7 +446,11 @@ void Realtime::Service() {
     shared.nextSend = std::max(shared.nextSend + interval, now);
     for (const auto& [id, view] : shared.views) {
         if (!view || view->observed.empty() || !view->IsMine() || !view->Object().IsActive()) continue;
-        shared.client.SendState(id, view->WriteState());
+        if (view->sendRatePerSecond > 0) {
+            if (now + kTickSlackSeconds < view->nextSend_) continue;
+            view->nextSend_ = std::max(view->nextSend_ + 1.0 / view->sendRatePerSecond, now);
+        }
+        SendChanges(*view, now);
     }
 }
 

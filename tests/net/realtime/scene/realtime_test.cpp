@@ -192,8 +192,16 @@ TEST_F(RealtimeTest, AnOwnersCarGoesOutWithItsFirstStateAndThenThirtyStatesASeco
     EXPECT_EQ(spawns[0].state, (std::vector<Value::List>{{Value(42.5f), Value(3)}}));
 
     states = 0;
+    int whole = 0;
+    opponent.StateReceived.Subscribe(
+        [&](const realtime::StateInfo& update) { whole += update.state.at(0).has_value(); });
     test::RunSeconds(2);
     EXPECT_NEAR(states, 60, 6) << "thirty a second";
+    EXPECT_NEAR(whole, 2, 1) << "a part that does not change goes whole once a second";
+    car->Get<NetworkView>()->sendRatePerSecond = 10;
+    states = 0;
+    test::RunSeconds(2);
+    EXPECT_NEAR(states, 20, 3) << "a view may send less often";
 
     int ranHere = 0;
     NetworkView& view = *car->Get<NetworkView>();
