@@ -79,7 +79,7 @@ struct Client::Impl {
     bool Send(const Message& message, bool reliable = true) {
         if (!peerOpen || !peer) return false;
         const std::vector<std::uint8_t> bytes = EncodeMessage(message);
-        if (bytes.size() > kMaxMessageBytes) {
+        if (bytes.size() > kMaxClientMessageBytes) {
             Log::Warning("Realtime: a message of {} bytes is too long to send", bytes.size());
             return false;
         }

@@ -64,6 +64,8 @@ struct Message {
 
 // Bounds that the decoder holds every message to, whoever sent it.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
+// What a client may send: the relay adds the sender's number to what it passes on, which must still fit.
+inline constexpr std::size_t kMaxClientMessageBytes = kMaxMessageBytes - 64;
 inline constexpr std::size_t kMaxTextBytes = 256;
 inline constexpr std::size_t kMaxListValues = 256;
 inline constexpr int kMaxNesting = 3;

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -162,6 +163,11 @@ void Wire(Shared& shared) {
         s.client.SetQueueRunning(true);
     });
     FrameLoop::At(Phase::Network).Subscribe([] { Realtime::Service(); });
+    // Said at the quit, so that the other player sees this one leave at once rather than after the silence.
+    Application::Quitting.Subscribe([] {
+        Get().client.Disconnect();
+        Get().client.Poll();
+    });
 }
 
 Shared& Get() {
