@@ -4,6 +4,7 @@
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/garage/garage_screen.h"
+#include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/menus/menu_panels.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
@@ -73,6 +74,7 @@ void BuildMainMenuScene() {
     screens::MakeShowroomScreens(canvas, handler);
     screens::MakeMenuPanels(canvas, handler);
     screens::MakeGarageScreen(canvas, handler);
+    screens::MakeLobbyScreen(canvas, handler);
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();
