@@ -170,6 +170,11 @@ struct Client::Impl {
     }
 
     void Dispatch() {
+        // A lost connection does not wait with the rest: the player has left the room whatever is loading.
+        if (!queueRunning && std::find(queue.begin(), queue.end(), std::nullopt) != queue.end()) {
+            Lost();
+            return;
+        }
         while (queueRunning && !queue.empty()) {
             std::optional<Message> next = std::move(queue.front());
             queue.pop_front();

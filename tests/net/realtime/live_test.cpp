@@ -136,6 +136,7 @@ TEST(Live, ALostConnectionLeavesTheRoomOnBothSidesWithinFiveSeconds) {
     host.PlayerLeft.Subscribe([&](const realtime::Player&) { hostSawLeave = true; });
     guest.LeftRoom.Subscribe([&] { guestLeft = true; });
     guest.Disconnected.Subscribe([&](realtime::DisconnectCause c) { cause = c; });
+    guest.SetQueueRunning(false);  // as while a scene loads: the loss must not wait for it
     guestLink.SetLoss(1);
     const auto cut = std::chrono::steady_clock::now();
     ASSERT_TRUE(rig.Pump([&] { return hostSawLeave && guestLeft; }, 5)) << hostSawLeave << guestLeft;

@@ -98,7 +98,7 @@ void Receive(const realtime::RpcInfo& call) {
 void SceneAsked(std::string_view name) {
     Shared& shared = Get();
     if (!shared.autoSync) return;
-    if (!Realtime::IsAllowedScene(name)) {
+    if (!Realtime::IsAllowedScene(name) || !Scenes::Exists(name)) {
         Log::Warning("Realtime: the room asked for the scene {}, which may not be loaded", name);
         return;
     }
@@ -361,7 +361,7 @@ void Realtime::LoadLevel(std::string_view sceneName) {
         Log::Warning("Realtime: only the master of the room loads its scene");
         return;
     }
-    if (!IsAllowedScene(sceneName)) {
+    if (!IsAllowedScene(sceneName) || !Scenes::Exists(sceneName)) {
         Log::Warning("Realtime: the scene {} may not be loaded for a room", sceneName);
         return;
     }
