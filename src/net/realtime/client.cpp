@@ -51,6 +51,7 @@ struct Client::Impl {
     ClientSettings settings;
     ConnectionState state = ConnectionState::Disconnected;
     bool peerOpen = false;
+    enet_uint32 connectStartedMs = 0;
     bool inLobby = false;
     bool creating = false;
     int countOfPlayers = 0;
@@ -146,11 +147,14 @@ struct Client::Impl {
         }
         // The library's own time-out grows with each retry; silence is judged here, so a lost link counts within the
         // time-out.
-        if (peerOpen && peer && MillisecondsSince(enet_time_get(), peer->lastReceiveTime) > SilenceLimitMs()) {
+        const enet_uint32 now = enet_time_get();
+        const bool silent = peerOpen && MillisecondsSince(now, peer->lastReceiveTime) > SilenceLimitMs();
+        const bool unanswered = peer && !peerOpen && MillisecondsSince(now, connectStartedMs) > SilenceLimitMs();
+        if (silent || unanswered) {
             enet_peer_reset(peer);
             peer = nullptr;
             peerOpen = false;
-            pendingCause = DisconnectCause::Timeout;
+            pendingCause = silent ? DisconnectCause::Timeout : DisconnectCause::ConnectionFailed;
             queue.push_back(std::nullopt);
         }
         if (host) enet_host_flush(host);
@@ -427,6 +431,7 @@ bool Client::Connect(const ClientSettings& settings) {
     enet_peer_ping_interval(d.peer, kPingIntervalMs);
     d.queue.clear();
     d.pendingCause = DisconnectCause::None;
+    d.connectStartedMs = enet_time_get();
     d.state = ConnectionState::Connecting;
     return true;
 }
