@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "app/online_start.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/leaderboard/board_hooks.h"
 #include "game/lobby/realtime_service.h"
 #include "net/realtime/scene/realtime.h"
 
@@ -84,6 +87,7 @@ void OpenGame(const LaunchOptions& options) {
         throw std::runtime_error(fmt::format("The settings file {} does not exist.", options.settingsPath));
     }
     settings = LoadSettings(options.settingsPath.empty() ? DataFolder::File(kSettingsFile) : options.settingsPath);
+    StartOnline(settings);
 
     Window& window = Window::Open({.width = options.width, .height = options.height, .offscreen = options.offscreen});
     // With no display the system may fall back to drawing off the screen: a game that nobody could see.
@@ -103,6 +107,7 @@ void OpenGame(const LaunchOptions& options) {
     heapReturn.Watch();
     InstallStartUpHooks();
     FuelHooks::Install();
+    BoardHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
     CustomisationHooks::Install();
