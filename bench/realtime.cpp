@@ -23,8 +23,10 @@ constexpr double kCarRate = 30;
 // its look, nineteen values.
 constexpr int kCarValues = 33;
 constexpr int kLookValues = 19;
-// The master's traffic: the cars in sight, each with its pose, velocity, speed and lights.
-constexpr int kTrafficCars = 16;
+// The master's traffic, each car with its pose, velocity, speed and lights: those in sight, and the whole pool of a
+// four-lane highway.
+constexpr int kTrafficInSight = 16;
+constexpr int kTrafficPool = 33;
 constexpr int kTrafficValues = 14;
 constexpr double kTrafficSwitchesPerSecond = 2;
 
@@ -88,7 +90,7 @@ public:
     }
 
     // Two players in a room of their own, each with a car, the host with its traffic.
-    bool StartRaces(int count) {
+    bool StartRaces(int count, int trafficCars = kTrafficInSight) {
         std::vector<RaceRoom> made;
         for (int i = 0; i < count; ++i) made.push_back({&Connect("Host"), &Connect("Guest")});
         if (!Pump([&] {
@@ -116,7 +118,7 @@ public:
                 Spawn(*race.host, "Plexo Player Vehicles/Skala", {Floats(kCarValues, 1), Floats(kLookValues, 2)});
             race.guestCar =
                 Spawn(*race.guest, "Plexo Player Vehicles/Luma", {Floats(kCarValues, 1), Floats(kLookValues, 2)});
-            for (int car = 0; car < kTrafficCars; ++car)
+            for (int car = 0; car < trafficCars; ++car)
                 race.traffic.push_back(Spawn(*race.host, "Plexo Traffic Vehicles/Van", {Floats(kTrafficValues, 3)}));
         }
         races = std::move(made);
@@ -164,7 +166,7 @@ public:
                 nextSwitch += 1 / kTrafficSwitchesPerSecond;
                 for (const auto& race : races)
                     race.host->SendRpc(1, "EnableTrafficvehicleRPC", RpcTarget::OthersBuffered,
-                                       {Value(race.traffic[tick % kTrafficCars])});
+                                       {Value(race.traffic[static_cast<std::size_t>(tick) % race.traffic.size()])});
             }
             PollAll();
             std::this_thread::sleep_for(std::chrono::microseconds(races.size() > 1 ? 100 : 500));
@@ -178,9 +180,9 @@ public:
     double relayCpu = 0;
 };
 
-void LinkOfOnePlayer(double trafficRate) {
+void LinkOfOnePlayer(int trafficCars, double trafficRate) {
     Bench bench;
-    if (!bench.StartRaces(1)) {
+    if (!bench.StartRaces(1, trafficCars)) {
         std::printf("realtime link: the race did not start\n");
         return;
     }
@@ -192,9 +194,9 @@ void LinkOfOnePlayer(double trafficRate) {
     const double hostRate = static_cast<double>(host.BytesSent() + host.BytesReceived() - hostBefore) / seconds;
     const double guestRate = static_cast<double>(guest.BytesSent() + guest.BytesReceived() - guestBefore) / seconds;
     std::printf(
-        "realtime link, traffic at %.0f a second: master %.1f kB/s, other player %.1f kB/s, both ways "
+        "realtime link, %d traffic cars at %.0f a second: master %.1f kB/s, other player %.1f kB/s, both ways "
         "(target under 30)\n",
-        trafficRate, hostRate / 1000, guestRate / 1000);
+        trafficCars, trafficRate, hostRate / 1000, guestRate / 1000);
 }
 
 void TwoHundredRooms() {
@@ -214,8 +216,9 @@ void TwoHundredRooms() {
 }  // namespace dravelin
 
 int main() {
-    dravelin::LinkOfOnePlayer(10);
-    dravelin::LinkOfOnePlayer(30);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficInSight, 10);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficInSight, 30);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficPool, 10);
     dravelin::TwoHundredRooms();
     return 0;
 }

@@ -63,6 +63,8 @@ struct Client::Impl {
     // Messages, and the loss of the connection (an empty optional), in the order they came.
     std::deque<std::optional<Message>> queue;
     DisconnectCause pendingCause = DisconnectCause::None;
+    Value::List pendingStates;
+    std::size_t pendingBytes = 0;
     std::uint64_t bytesSent = 0;
     std::uint64_t bytesReceived = 0;
 
@@ -194,6 +196,8 @@ struct Client::Impl {
         pendingCause = DisconnectCause::None;
         const bool wasInRoom = room.has_value();
         queue.clear();
+        pendingStates.clear();
+        pendingBytes = 0;
         CloseHost();
         room.reset();
         local.actorNumber = 0;
@@ -201,6 +205,25 @@ struct Client::Impl {
         state = ConnectionState::Disconnected;
         if (wasInRoom) self.LeftRoom.Raise();
         self.Disconnected.Raise(cause);
+    }
+
+    // The states of a tick go together, in as few messages as fit: one message a tick, not one an object, keeps a
+    // client with many objects within the relay's rate.
+    void QueueState(int viewId, Value::List parts) {
+        Value pair(Value::List{Value(viewId), Value(std::move(parts))});
+        const std::size_t bytes = EncodeMessage({MessageKind::ObjectState, {Value(Value::List{pair})}}).size();
+        if (!pendingStates.empty() &&
+            (pendingBytes + bytes > kMaxClientMessageBytes || pendingStates.size() == kMaxListValues))
+            FlushStates();
+        pendingStates.push_back(std::move(pair));
+        pendingBytes += bytes;
+    }
+
+    void FlushStates() {
+        if (!pendingStates.empty()) Send({MessageKind::ObjectState, {Value(std::move(pendingStates))}}, false);
+        pendingStates.clear();
+        pendingBytes = 0;
+        if (host) enet_host_flush(host);
     }
 
     Player* FindPlayer(int actor) {
@@ -257,6 +280,8 @@ struct Client::Impl {
                 if (*f[0].AsBool()) Log::Info("Realtime: the master of the room sent this player away");
                 room.reset();
                 local.actorNumber = 0;
+                pendingStates.clear();
+                pendingBytes = 0;
                 state = ConnectionState::ConnectedToMaster;
                 self.LeftRoom.Raise();
                 self.ConnectedToMaster.Raise();
@@ -341,9 +366,12 @@ struct Client::Impl {
                 break;
             }
             case MessageKind::StateUpdate: {
-                if (!room) break;
-                const StateInfo update{*f[0].AsInt(), *f[1].AsInt(), PartsFromValue(f[2])};
-                self.StateReceived.Raise(update);
+                for (const Value& pair : *f[1].AsList()) {
+                    if (!room) break;
+                    const Value::List& p = *pair.AsList();
+                    const StateInfo update{*f[0].AsInt(), *p[0].AsInt(), PartsFromValue(p[1])};
+                    self.StateReceived.Raise(update);
+                }
                 break;
             }
             default:
@@ -454,7 +482,7 @@ void Client::Disconnect() {
 void Client::Poll() {
     impl_->ServiceSocket();
     impl_->Dispatch();
-    if (impl_->host) enet_host_flush(impl_->host);
+    impl_->FlushStates();
 }
 
 ConnectionState Client::State() const {
@@ -625,12 +653,18 @@ bool Client::SendState(int viewId, const std::vector<StatePart>& state) {
     if (!InRoom()) return false;
     Value::List parts;
     for (const StatePart& part : state) parts.push_back(part ? Value(*part) : Value());
-    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(std::move(parts))}}, false);
+    impl_->QueueState(viewId, std::move(parts));
+    return true;
 }
 
 bool Client::SendState(int viewId, const std::vector<Value::List>& state) {
     if (!InRoom()) return false;
-    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(StateToList(state))}}, false);
+    impl_->QueueState(viewId, StateToList(state));
+    return true;
+}
+
+void Client::FlushStates() {
+    impl_->FlushStates();
 }
 
 void Client::SetQueueRunning(bool running) {

@@ -120,9 +120,11 @@ public:
     bool SendSpawn(const SpawnInfo& spawn);
     bool SendDespawn(int viewId);
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, Value::List arguments);
-    // Unreliable and sequenced: a late state is dropped.
+    // Unreliable and sequenced: a late state is dropped. The states of a tick wait to go together at the next
+    // FlushStates or Poll.
     bool SendState(int viewId, const std::vector<StatePart>& state);
     bool SendState(int viewId, const std::vector<Value::List>& state);
+    void FlushStates();
 
     void SetQueueRunning(bool running);
     bool QueueRunning() const;

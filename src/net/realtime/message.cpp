@@ -1,5 +1,6 @@
 #include "net/realtime/message.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -11,7 +12,7 @@ enum Tag : std::uint8_t { kNone, kFalse, kTrue, kInt, kFloat, kText, kList };
 
 // The fields of each kind, one letter a field: b flag, i number, f float, t text, l list (of anything within the
 // bounds), a list of scalars, p properties, S a whole state (a list of lists of scalars), s a state in which a part
-// may be none (unchanged).
+// may be none (unchanged), B states of several objects (a list of view id and state pairs).
 std::string_view Schema(MessageKind kind) {
     switch (kind) {
         case MessageKind::Hello:
@@ -47,7 +48,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::Rpc:
             return "itia";
         case MessageKind::ObjectState:
-            return "is";
+            return "B";
         case MessageKind::Challenge:
             return "t";
         case MessageKind::Welcome:
@@ -89,7 +90,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::RpcCall:
             return "iita";
         case MessageKind::StateUpdate:
-            return "iis";
+            return "iB";
     }
     return "?";
 }
@@ -103,6 +104,13 @@ bool AllScalars(const Value::List& list) {
     for (const Value& value : list)
         if (!IsScalar(value)) return false;
     return true;
+}
+
+bool Fits(char letter, const Value& value);
+
+bool IsStatePair(const Value& value) {
+    const Value::List* pair = value.AsList();
+    return pair && pair->size() == 2 && (*pair)[0].AsInt() && Fits('s', (*pair)[1]);
 }
 
 bool Fits(char letter, const Value& value) {
@@ -121,6 +129,10 @@ bool Fits(char letter, const Value& value) {
             return value.AsList() && AllScalars(*value.AsList());
         case 'p':
             return value.AsList() && PropertiesFromList(*value.AsList()).has_value();
+        case 'B': {
+            const Value::List* pairs = value.AsList();
+            return pairs && std::all_of(pairs->begin(), pairs->end(), IsStatePair);
+        }
         case 'S':
         case 's': {
             const Value::List* parts = value.AsList();

@@ -326,23 +326,31 @@ struct RelayCore::Impl {
                 break;
             case MessageKind::ObjectState: {
                 if (!room) break;
-                const int viewId = *f[0].AsInt();
-                const auto object = room->objects.find(viewId);
-                if (object == room->objects.end() || object->second.owner != connection.actor) break;
-                // A late comer gets the whole of the latest state: the parts that changed replace theirs.
-                Value::List whole = *object->second.spawn.fields[11].AsList();
-                const Value::List& parts = *f[1].AsList();
-                if (parts.size() != whole.size()) break;
-                for (std::size_t i = 0; i < parts.size(); ++i)
-                    if (!parts[i].IsNone()) whole[i] = parts[i];
-                object->second.spawn.fields[11] = Value(std::move(whole));
-                SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(viewId), f[1]}},
-                           connection.actor, false);
+                Value::List passed;
+                for (const Value& pair : *f[0].AsList())
+                    if (TakeState(connection, *room, *pair.AsList())) passed.push_back(pair);
+                if (!passed.empty())
+                    SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(std::move(passed))}},
+                               connection.actor, false);
                 break;
             }
             default:
                 break;  // Hello again, or a kind that only the relay sends.
         }
+    }
+
+    // Only the owner's, and only with a part for each of the object's: a late comer gets the whole of the latest
+    // state, in which the parts that changed replace theirs.
+    bool TakeState(const Connection& connection, Room& room, const Value::List& pair) {
+        const auto object = room.objects.find(*pair[0].AsInt());
+        if (object == room.objects.end() || object->second.owner != connection.actor) return false;
+        Value::List whole = *object->second.spawn.fields[11].AsList();
+        const Value::List& parts = *pair[1].AsList();
+        if (parts.size() != whole.size()) return false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!parts[i].IsNone()) whole[i] = parts[i];
+        object->second.spawn.fields[11] = Value(std::move(whole));
+        return true;
     }
 
     void CreateRoom(ConnectionId id, Connection& connection, const std::vector<Value>& f) {

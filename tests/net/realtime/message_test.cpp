@@ -28,9 +28,10 @@ TEST(Message, EveryTypeComesBackAsItWent) {
         {MessageKind::SetPlayerProps, {Value(Value::List{Value("Ready"), Value(false), Value("gone"), Value()})}},
         {MessageKind::Rpc, {Value(1001), Value("NetworkPlayerSpawnedRPC"), Value(3), Value(Value::List{Value(1001)})}},
         {MessageKind::ObjectState,
-         {Value(2003), Value(Value::List{Value(Value::List{Value(-0.0f), Value(1e-38f), Value(3.5f), Value(true),
-                                                           Value(7), Value("é")}),
-                                         Value(Value::List{}), Value()})}},
+         {Value(Value::List{Value(
+             Value::List{Value(2003), Value(Value::List{Value(Value::List{Value(-0.0f), Value(1e-38f), Value(3.5f),
+                                                                          Value(true), Value(7), Value("é")}),
+                                                        Value(Value::List{}), Value()})})})}},
     };
     for (const Message& message : messages) {
         const std::optional<Message> decoded = RoundTrip(message);
@@ -60,8 +61,11 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
         {"a float for a number", EncodeMessage({MessageKind::KickPlayer, {Value(2.0f)}})},
         {"a flag for a number", EncodeMessage({MessageKind::KickPlayer, {Value(true)}})},
         {"a list in the state's values",
-         EncodeMessage(
-             {MessageKind::ObjectState, {Value(1001), Value(Value::List{Value(Value::List{Value(Value::List{})})})}})},
+         EncodeMessage({MessageKind::ObjectState,
+                        {Value(Value::List{Value(Value::List{
+                            Value(1001), Value(Value::List{Value(Value::List{Value(Value::List{})})})})})}})},
+        {"a state without its view",
+         EncodeMessage({MessageKind::ObjectState, {Value(Value::List{Value(Value::List{Value(Value::List{})})})}})},
         {"a property that is a list",
          EncodeMessage({MessageKind::SetPlayerProps, {Value(Value::List{Value("k"), Value(Value::List{})})}})},
         {"a property key twice", EncodeMessage({MessageKind::SetPlayerProps,
@@ -72,8 +76,9 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
         {"a number of six bytes",
          Bytes({static_cast<int>(MessageKind::KickPlayer), 3, 0x80, 0x80, 0x80, 0x80, 0x80, 1})},
         {"nesting too deep",
-         EncodeMessage({MessageKind::RoomList,
-                        {Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{})})})})}})},
+         EncodeMessage(
+             {MessageKind::RoomList,
+              {Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{})})})})})}})},
         {"an object made without its whole state",
          EncodeMessage({MessageKind::Instantiate,
                         {Value(1001), Value("Cars/Skala"), Value(0.0f), Value(0.0f), Value(0.0f), Value(0.0f),
@@ -83,8 +88,10 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
     for (const float number : notFinite)
         cases.push_back(
             {"a float that is not finite",
-             EncodeMessage({MessageKind::ObjectState,
-                            {Value(1001), Value(Value::List{Value(Value::List{Value(1.0f), Value(number)})})}})});
+             EncodeMessage(
+                 {MessageKind::ObjectState,
+                  {Value(Value::List{Value(Value::List{
+                      Value(1001), Value(Value::List{Value(Value::List{Value(1.0f), Value(number)})})})})}})});
     for (const Case& c : cases) EXPECT_FALSE(DecodeMessage(c.bytes)) << c.what;
 }
 

@@ -55,8 +55,14 @@ TEST(Objects, OnlyTheOwnerMakesMovesAndDestroysItsObjects) {
     EXPECT_EQ(p.rig.Count(p.master, MessageKind::StateUpdate), 0) << "another's state";
     EXPECT_EQ(p.rig.Count(p.master, MessageKind::Despawn), 0) << "another's destruction";
 
-    p.rig.Send(p.master, State(masterCar, {Value(2.0f)}));
+    // One message for a tick's states; the relay passes on only the sender's own.
+    p.rig.Send(p.master,
+               {MessageKind::ObjectState,
+                {Value(Value::List{
+                    Value(Value::List{Value(masterCar), Value(Value::List{Value(Value::List{Value(2.0f)})})}),
+                    Value(Value::List{Value(guestCar), Value(Value::List{Value(Value::List{Value(3.0f)})})})})}});
     ASSERT_EQ(p.rig.Count(p.guest, MessageKind::StateUpdate), 1);
+    EXPECT_EQ(p.rig.Of(p.guest, MessageKind::StateUpdate)[0].fields[1].AsList()->size(), 1u);
     EXPECT_FALSE(p.rig.reliability[p.guest].back()) << "states go unreliably";
     p.rig.Send(p.master, {MessageKind::DestroyObject, {Value(masterCar)}});
     EXPECT_EQ(p.rig.Count(p.guest, MessageKind::Despawn), 1);
@@ -71,8 +77,8 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     p.rig.Send(p.guest, Call(1, "GuestCall", RpcTarget::AllBuffered, {}));
     p.rig.Send(p.master, Call(car, "CarCall", RpcTarget::AllBuffered, {Value("x")}));
     p.rig.Send(p.master, State(car, {Value(5.0f)}));
-    p.rig.Send(p.master, {MessageKind::ObjectState, {Value(car), Value(Value::List{Value()})}});
-    p.rig.Send(p.master, {MessageKind::ObjectState, {Value(car), Value(Value::List{Value(), Value()})}});
+    p.rig.Send(p.master, Parts(car, {Value()}));
+    p.rig.Send(p.master, Parts(car, {Value(), Value()}));
 
     const CoreRig::Id late = p.rig.Admit("L");
     p.rig.Send(late, {MessageKind::JoinRoom, {Value("Room_1")}});

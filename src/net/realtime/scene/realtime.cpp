@@ -458,6 +458,7 @@ void Realtime::Service() {
         }
         SendChanges(*view, now);
     }
+    shared.client.FlushStates();
 }
 
 void Realtime::RegisterView(NetworkView& view) {
