@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "net/realtime/client.h"
@@ -28,6 +29,7 @@ constexpr int kLookValues = 19;
 constexpr int kTrafficInSight = 16;
 constexpr int kTrafficPool = 33;
 constexpr int kTrafficValues = 14;
+constexpr int kMovingTrafficValues = 3;
 constexpr double kTrafficSwitchesPerSecond = 2;
 
 using Clock = std::chrono::steady_clock;
@@ -141,26 +143,44 @@ public:
         double nextTraffic = 0;
         double nextSwitch = 0;
         int tick = 0;
+        int trafficTick = 0;
         while (Since(start) < seconds) {
             const double now = Since(start);
             if (now >= nextCar) {
                 nextCar += 1 / kCarRate;
                 const float t = static_cast<float>(++tick);
-                // The look does not change in a race: it goes whole once a second.
-                const realtime::StatePart look =
-                    tick % static_cast<int>(kCarRate) == 1 ? realtime::StatePart(Floats(kLookValues, 2)) : std::nullopt;
+                // A key state a second; in between the car's values change and its look does not.
+                const bool key = tick % static_cast<int>(kCarRate) == 1;
+                const int number = tick / static_cast<int>(kCarRate) + 1;
                 for (const auto& race : races) {
-                    race.host->SendState(race.hostCar, std::vector<realtime::StatePart>{Floats(kCarValues, t), look});
-                    race.guest->SendState(race.guestCar,
-                                          std::vector<realtime::StatePart>{Floats(kCarValues, -t), look});
+                    for (const auto& [client, car, sign] :
+                         {std::tuple(race.host, race.hostCar, 1.0f), std::tuple(race.guest, race.guestCar, -1.0f)}) {
+                        if (key)
+                            client->SendKeyState(car, number, {Floats(kCarValues, sign * t), Floats(kLookValues, 2)});
+                        else
+                            client->SendStateChanges(car, number, {Floats(kCarValues, sign * t), std::nullopt});
+                    }
                 }
             }
             if (now >= nextTraffic) {
                 nextTraffic += 1 / trafficRate;
-                for (const auto& race : races)
-                    for (const int car : race.traffic)
-                        race.host->SendState(
-                            car, std::vector<Value::List>{Floats(kTrafficValues, static_cast<float>(tick + car))});
+                // A traffic car keeps its lane and speed: between key states only its position changes.
+                const bool key = trafficTick % static_cast<int>(trafficRate) == 0;
+                const int number = trafficTick / static_cast<int>(trafficRate) + 1;
+                ++trafficTick;
+                for (const auto& race : races) {
+                    for (const int car : race.traffic) {
+                        const Value::List values = Floats(kTrafficValues, static_cast<float>(car));
+                        if (key) {
+                            race.host->SendKeyState(car, number, {values});
+                            continue;
+                        }
+                        Value::List moved(values.size());
+                        for (int i = 0; i < kMovingTrafficValues; ++i)
+                            moved[i] = Value(static_cast<float>(trafficTick + i));
+                        race.host->SendStateChanges(car, number, {moved});
+                    }
+                }
             }
             if (now >= nextSwitch) {
                 nextSwitch += 1 / kTrafficSwitchesPerSecond;

@@ -35,6 +35,12 @@ std::vector<StatePart> PartsFromValue(const Value& value) {
     return state;
 }
 
+// States waiting to go together, and their size on the wire.
+struct StateBatch {
+    Value::List entries;
+    std::size_t bytes = 0;
+};
+
 Properties PropertiesOf(const Value& value) {
     return PropertiesFromList(*value.AsList()).value_or(Properties{});
 }
@@ -63,8 +69,8 @@ struct Client::Impl {
     // Messages, and the loss of the connection (an empty optional), in the order they came.
     std::deque<std::optional<Message>> queue;
     DisconnectCause pendingCause = DisconnectCause::None;
-    Value::List pendingStates;
-    std::size_t pendingBytes = 0;
+    StateBatch keyStates;
+    StateBatch states;
     std::uint64_t bytesSent = 0;
     std::uint64_t bytesReceived = 0;
 
@@ -196,8 +202,8 @@ struct Client::Impl {
         pendingCause = DisconnectCause::None;
         const bool wasInRoom = room.has_value();
         queue.clear();
-        pendingStates.clear();
-        pendingBytes = 0;
+        keyStates = {};
+        states = {};
         CloseHost();
         room.reset();
         local.actorNumber = 0;
@@ -209,20 +215,25 @@ struct Client::Impl {
 
     // The states of a tick go together, in as few messages as fit: one message a tick, not one an object, keeps a
     // client with many objects within the relay's rate.
-    void QueueState(int viewId, Value::List parts) {
-        Value pair(Value::List{Value(viewId), Value(std::move(parts))});
-        const std::size_t bytes = EncodeMessage({MessageKind::ObjectState, {Value(Value::List{pair})}}).size();
-        if (!pendingStates.empty() &&
-            (pendingBytes + bytes > kMaxClientMessageBytes || pendingStates.size() == kMaxListValues))
-            FlushStates();
-        pendingStates.push_back(std::move(pair));
-        pendingBytes += bytes;
+    void QueueState(int viewId, int key, Value::List parts) {
+        StateBatch& batch = key > 0 ? keyStates : states;
+        Value entry(Value::List{Value(viewId), Value(key), Value(std::move(parts))});
+        const std::size_t bytes = EncodeMessage({MessageKind::ObjectState, {Value(Value::List{entry})}}).size();
+        if (!batch.entries.empty() &&
+            (batch.bytes + bytes > kMaxClientMessageBytes || batch.entries.size() == kMaxListValues))
+            Flush(batch, key > 0);
+        batch.entries.push_back(std::move(entry));
+        batch.bytes += bytes;
+    }
+
+    void Flush(StateBatch& batch, bool reliable) {
+        if (!batch.entries.empty()) Send({MessageKind::ObjectState, {Value(std::move(batch.entries))}}, reliable);
+        batch = {};
     }
 
     void FlushStates() {
-        if (!pendingStates.empty()) Send({MessageKind::ObjectState, {Value(std::move(pendingStates))}}, false);
-        pendingStates.clear();
-        pendingBytes = 0;
+        Flush(keyStates, true);
+        Flush(states, false);
         if (host) enet_host_flush(host);
     }
 
@@ -280,8 +291,8 @@ struct Client::Impl {
                 if (*f[0].AsBool()) Log::Info("Realtime: the master of the room sent this player away");
                 room.reset();
                 local.actorNumber = 0;
-                pendingStates.clear();
-                pendingBytes = 0;
+                keyStates = {};
+                states = {};
                 state = ConnectionState::ConnectedToMaster;
                 self.LeftRoom.Raise();
                 self.ConnectedToMaster.Raise();
@@ -353,6 +364,7 @@ struct Client::Impl {
                 spawn.rotation = {*f[6].AsFloat(), *f[7].AsFloat(), *f[8].AsFloat(), *f[9].AsFloat()};
                 spawn.group = *f[10].AsInt();
                 spawn.state = StateFromValue(f[11]);
+                spawn.key = *f[12].AsInt();
                 self.Spawned.Raise(spawn);
                 break;
             }
@@ -366,10 +378,10 @@ struct Client::Impl {
                 break;
             }
             case MessageKind::StateUpdate: {
-                for (const Value& pair : *f[1].AsList()) {
+                for (const Value& entry : *f[1].AsList()) {
                     if (!room) break;
-                    const Value::List& p = *pair.AsList();
-                    const StateInfo update{*f[0].AsInt(), *p[0].AsInt(), PartsFromValue(p[1])};
+                    const Value::List& e = *entry.AsList();
+                    const StateInfo update{*f[0].AsInt(), *e[0].AsInt(), *e[1].AsInt(), PartsFromValue(e[2])};
                     self.StateReceived.Raise(update);
                 }
                 break;
@@ -649,17 +661,23 @@ bool Client::SendRpc(int viewId, std::string_view method, RpcTarget target, Valu
                          Value(std::move(arguments))}});
 }
 
-bool Client::SendState(int viewId, const std::vector<StatePart>& state) {
+bool Client::SendState(int viewId, const std::vector<Value::List>& state) {
     if (!InRoom()) return false;
-    Value::List parts;
-    for (const StatePart& part : state) parts.push_back(part ? Value(*part) : Value());
-    impl_->QueueState(viewId, std::move(parts));
+    impl_->QueueState(viewId, 0, StateToList(state));
     return true;
 }
 
-bool Client::SendState(int viewId, const std::vector<Value::List>& state) {
-    if (!InRoom()) return false;
-    impl_->QueueState(viewId, StateToList(state));
+bool Client::SendKeyState(int viewId, int key, const std::vector<Value::List>& state) {
+    if (!InRoom() || key <= 0) return false;
+    impl_->QueueState(viewId, key, StateToList(state));
+    return true;
+}
+
+bool Client::SendStateChanges(int viewId, int sinceKey, const std::vector<StatePart>& changes) {
+    if (!InRoom() || sinceKey <= 0) return false;
+    Value::List parts;
+    for (const StatePart& part : changes) parts.push_back(part ? Value(*part) : Value());
+    impl_->QueueState(viewId, -sinceKey, std::move(parts));
     return true;
 }
 

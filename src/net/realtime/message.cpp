@@ -12,7 +12,9 @@ enum Tag : std::uint8_t { kNone, kFalse, kTrue, kInt, kFloat, kText, kList };
 
 // The fields of each kind, one letter a field: b flag, i number, f float, t text, l list (of anything within the
 // bounds), a list of scalars, p properties, S a whole state (a list of lists of scalars), s a state in which a part
-// may be none (unchanged), B states of several objects (a list of view id and state pairs).
+// and a value may be none (unchanged), B states of several objects (a list of view id, key and state).
+// A key above 0 marks a key state, whole, which later changes name; 0 a whole state; below 0 the changes since the key
+// state of that number.
 std::string_view Schema(MessageKind kind) {
     switch (kind) {
         case MessageKind::Hello:
@@ -84,7 +86,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::SceneLoad:
             return "t";
         case MessageKind::Spawn:
-            return "iitfffffffiS";
+            return "iitfffffffiSi";
         case MessageKind::Despawn:
             return "i";
         case MessageKind::RpcCall:
@@ -108,9 +110,9 @@ bool AllScalars(const Value::List& list) {
 
 bool Fits(char letter, const Value& value);
 
-bool IsStatePair(const Value& value) {
-    const Value::List* pair = value.AsList();
-    return pair && pair->size() == 2 && (*pair)[0].AsInt() && Fits('s', (*pair)[1]);
+bool IsStateEntry(const Value& value) {
+    const Value::List* entry = value.AsList();
+    return entry && entry->size() == 3 && (*entry)[0].AsInt() && (*entry)[1].AsInt() && Fits('s', (*entry)[2]);
 }
 
 bool Fits(char letter, const Value& value) {
@@ -131,7 +133,7 @@ bool Fits(char letter, const Value& value) {
             return value.AsList() && PropertiesFromList(*value.AsList()).has_value();
         case 'B': {
             const Value::List* pairs = value.AsList();
-            return pairs && std::all_of(pairs->begin(), pairs->end(), IsStatePair);
+            return pairs && std::all_of(pairs->begin(), pairs->end(), IsStateEntry);
         }
         case 'S':
         case 's': {
@@ -139,7 +141,9 @@ bool Fits(char letter, const Value& value) {
             if (!parts) return false;
             for (const Value& part : *parts) {
                 if (letter == 's' && part.IsNone()) continue;
-                if (!part.AsList() || !AllScalars(*part.AsList())) return false;
+                if (!part.AsList()) return false;
+                for (const Value& item : *part.AsList())
+                    if (!IsScalar(item) && !(letter == 's' && item.IsNone())) return false;
             }
             return true;
         }

@@ -30,7 +30,7 @@ enum class MessageKind : std::uint8_t {
     Instantiate,     // view id, prefab path, position (3), rotation (4), group, first state
     DestroyObject,   // view id
     Rpc,             // view id, method, target, arguments
-    ObjectState,     // [view id, state (a part that did not change may be none)]..., one a tick
+    ObjectState,     // [view id, key, state or changes]..., one a tick
     // Relay to client.
     Challenge = 64,   // nonce
     Welcome,          // players on the service
@@ -49,10 +49,10 @@ enum class MessageKind : std::uint8_t {
     MasterChanged,    // actor
     NickNameChanged,  // actor, nickname
     SceneLoad,        // scene name
-    Spawn,            // owner actor, view id, prefab path, position (3), rotation (4), group, first state
+    Spawn,            // owner actor, view id, prefab path, position (3), rotation (4), group, first state, its key
     Despawn,          // view id
     RpcCall,          // sender actor, view id, method, arguments
-    StateUpdate,      // sender actor, [view id, state]...
+    StateUpdate,      // sender actor, [view id, key, state or changes]...
 };
 
 struct Message {
