@@ -13,19 +13,15 @@
 
 namespace dravelin {
 
-namespace {
-
-float CamberOf(const CarController& car, WheelPlace place) {
+float CarCustomization::CamberOf(const CarController& car, WheelPlace place) {
     const Ref<CarWheel> wheel = car.Wheel(place);
     return wheel ? wheel->camberDegrees : 0;
 }
 
-float DistanceOf(const CarController& car, WheelPlace place) {
+float CarCustomization::DistanceOf(const CarController& car, WheelPlace place) {
     const Ref<CarWheel> wheel = car.Wheel(place);
     return wheel ? wheel->suspensionDistance : CarWheel::kDefaultSuspensionDistance;
 }
-
-}  // namespace
 
 void CarCustomization::OnCreate() {
     currentCarName = car_record::WithoutClone(Object().Name());
