@@ -40,11 +40,17 @@ constexpr std::array<SpoilerSpec, kSpoilerCount> kSpoilers = {{
     {SpoilerKind::Wing, 0.36f, 0.32f, 1.02f, 18, true},
 }};
 
+// A rear screen that stands steep and reaches down near the tail: the roof ends where the car does. A long sloping
+// one, as on a fastback or a wedge, runs down to a tail of its own.
 bool HatchBack(const BodySurface& body) {
-    return body.Shape().rearScreenFoot < -body.HalfLength() + 0.55f;
+    constexpr float kNearTail = 0.55f;       // m
+    constexpr float kSteepScreenRun = 0.6f;  // m along the car
+    const CarShape& s = body.Shape();
+    return s.rearScreenFoot < -body.HalfLength() + kNearTail && s.rearScreenTop - s.rearScreenFoot < kSteepScreenRun;
 }
 
-// Where a spoiler stands: the rear edge of the boot, or of the roof of a hatchback.
+// Where a spoiler stands: the rear edge of the roof of a hatchback, else the tail, on the boot lid or, where the
+// glass reaches the tail, on the glass.
 Vec3 SpoilerMount(const BodySurface& body, float chord) {
     const CarShape& s = body.Shape();
     if (HatchBack(body)) {
@@ -52,7 +58,8 @@ Vec3 SpoilerMount(const BodySurface& body, float chord) {
         return {0, s.roof.At(z) - 0.01f, z - chord * 0.1f};
     }
     const float z = -body.HalfLength() + 0.12f + chord / 2;
-    return {0, s.belt.At(z) + 0.01f, z};
+    const float deck = z < s.rearScreenFoot ? s.belt.At(z) : s.roof.At(z);
+    return {0, deck + 0.01f, z};
 }
 
 Vec3 RoofMiddle(const BodySurface& body) {
@@ -206,6 +213,25 @@ void AddDecalSlot(MeshBuilder& mesh, const BodySurface& body, int slot) {
     const float half = body.HalfLength();
     constexpr float kLift = 0.003f;
     constexpr int kRows = 8, kColumns = 6;
+    if (slot == 1 && HatchBack(body)) {
+        // The tailgate below the rear screen, between the lamps.
+        constexpr int kTailRows = 4;
+        const float x1 = body.CapHalfWidth() - CapLampWidth(body) - 0.04f;
+        const float y0 = body.At(-half, s.tailLampLow).y, y1 = body.At(-half, 9).y - 0.03f;
+        mesh.TexturedGrid(
+            kTailRows + 1, kColumns + 1,
+            [&](int r, int c) {
+                const float x = -x1 + 2 * x1 * static_cast<float>(c) / kColumns;
+                const float y = y0 + (y1 - y0) * static_cast<float>(r) / kTailRows;
+                return Vec3{x, y, body.CapZ(-1, y) - kLift};
+            },
+            Surface::Plate,
+            [&](int r, int c) {
+                return Vec2{static_cast<float>(c) / kColumns, static_cast<float>(r) / kTailRows};
+            },
+            Vec3{0, (y0 + y1) / 2, -half + 0.3f});
+        return;
+    }
     if (slot <= 1) {
         // Bonnet or boot lid, across both halves of the body.
         float z0 = s.screenFoot + 0.08f, z1 = half - 0.22f;
@@ -237,9 +263,10 @@ void AddDecalSlot(MeshBuilder& mesh, const BodySurface& body, int slot) {
             return body.At(z, t, side) + body.NormalAt(z, t, side) * kLift;
         },
         Surface::Plate,
+        // Both sides read from the front back, so that a design trails the way the car goes.
         [&](int r, int c) {
             const float along = static_cast<float>(r) / kRows;
-            return Vec2{side > 0 ? 1 - along : along, static_cast<float>(c) / kColumns};
+            return Vec2{1 - along, static_cast<float>(c) / kColumns};
         },
         Vec3{0, (s.floor + s.belt.At(0)) / 2, (z0 + z1) / 2});
 }

@@ -41,7 +41,7 @@ AddonTile MakeAddonTile(SceneObject& row, const std::string& name, const std::st
     if (const Ref<SceneObject> content = tile.FindChild("Content"))
         content->Get<RectTransform>()->Stretch(0, kBuyHeight + 24, 0, 24);
     const Vec2 buySize{size.x - 12, kBuyHeight};
-    Button& buy = MakeButton(tile, "Buy", "0", ButtonStyle::Main, currency, buySize);
+    Button& buy = MakeButton(tile, "Buy " + name, "0", ButtonStyle::Main, currency, buySize);
     buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 6 + kBuyHeight / 2}, buySize);
     const Ref<SceneObject> label = buy.Object().FindChild("Content/Label");
     return {&tap, &buy, label ? label->Get<Text>().Get() : nullptr};
