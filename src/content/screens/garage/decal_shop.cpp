@@ -26,6 +26,7 @@ constexpr float kSlotWidth = 120;
 constexpr Vec2 kTileSize{120, 200};
 constexpr float kPictureSize = 64;
 constexpr float kSpacing = 8;
+constexpr Color kCardColor = Color::Hex(0x6B7482);
 
 constexpr std::array kDecalCaptions{"STRIPES", "BAND", "CHECKS", "ROUNDEL", "ARROWS", "FLAMES", "BOLT", "DOTS", "LINE"};
 
@@ -38,8 +39,11 @@ void MakeDecalTile(SceneObject& row, int index) {
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The decal itself, over the caption.
-        SceneObject& picture = AddBox(tile, "Picture", {kPictureSize, kPictureSize});
-        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -12}, {kPictureSize, kPictureSize});
+        // On a light card, so that dark decals show too.
+        SceneObject& card = AddBox(tile, "Card", {kPictureSize, kPictureSize});
+        card.Get<RectTransform>()->Place({0.5f, 1}, {0, -12}, {kPictureSize, kPictureSize});
+        AddImage(card, kCardColor, kRadius / 2).raycastTarget = false;
+        SceneObject& picture = AddFill(card, "Picture", 4);
         RawImage& image = picture.Add<RawImage>();
         image.texture = DecalMaterials()[static_cast<size_t>(index)]->GetTexture("_MainTex");
         image.raycastTarget = false;

@@ -39,7 +39,7 @@ namespace {
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
 constexpr float kTabWidth = 156;
-constexpr float kTabsRoom = 1410;  // From the left margin to the rims panel's buy button.
+constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr Vec2 kBuyRimSize{360, 104};
@@ -287,7 +287,8 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     for (const Ref<Toggle>& tab : tabs.tabs)
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
     const float tabsWidth = static_cast<float>(labels.size()) * tabWidth;
-    tabs.root->Get<RectTransform>()->Place({0, 0}, {kMargin, kPanelBottom + kPanelHeight + 16},
+    // Along the panel's left edge, at any width of the screen.
+    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kPanelBottom + kPanelHeight + 16},
                                            {tabsWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();

@@ -50,7 +50,7 @@ void MakeKind(SceneObject& root, const KindEntry& kind, int place, OlderShopPane
     const float blockWidth = 3 * kLevelSize.x + 2 * kSpacing;
     const float blockHeight = kCaptionHeight + kLevelSize.y;
     SceneObject& block = AddBox(root, kind.name, {blockWidth, blockHeight});
-    const float x = kPadding + static_cast<float>(place % 2) * (blockWidth + kGap);
+    const float x = kPadding + static_cast<float>(place % 2) * (blockWidth + 2 * kGap);
     const float y = (place < 2 ? 1 : -1) * (blockHeight / 2 + kSpacing);
     block.Get<RectTransform>()->Place({0, 0.5f}, {x, y}, {blockWidth, blockHeight});
     Text& caption = AddLabel(block, "Caption", kind.caption, kSmallText, kMuted, TextAlign::Left);
