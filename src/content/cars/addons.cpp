@@ -49,17 +49,29 @@ bool HatchBack(const BodySurface& body) {
     return s.rearScreenFoot < -body.HalfLength() + kNearTail && s.rearScreenTop - s.rearScreenFoot < kSteepScreenRun;
 }
 
-// Where a spoiler stands: the rear edge of the roof of a hatchback, else the tail, on the boot lid or, where the
-// glass reaches the tail, on the glass.
+// Where a spoiler stands, on the top of the body's middle: the rear edge of the roof of a hatchback, else the tail,
+// on the boot lid or, where the glass reaches the tail, on the glass.
 Vec3 SpoilerMount(const BodySurface& body, float chord) {
+    constexpr float kRoofMiddle = 14;  // The top point of the body's cross-section.
     const CarShape& s = body.Shape();
     if (HatchBack(body)) {
         const float z = s.rearScreenTop + 0.02f;
-        return {0, s.roof.At(z) - 0.01f, z - chord * 0.1f};
+        return {0, body.At(z, kRoofMiddle).y - 0.01f, z - chord * 0.1f};
     }
     const float z = -body.HalfLength() + 0.12f + chord / 2;
-    const float deck = z < s.rearScreenFoot ? s.belt.At(z) : s.roof.At(z);
-    return {0, deck + 0.01f, z};
+    return {0, body.At(z, kRoofMiddle).y, z};
+}
+
+// The height of the top of the body at z, `x` out from the middle.
+float TopAt(const BodySurface& body, float z, float x) {
+    const auto section = body.Section(z);
+    for (size_t i = BodySurface::kSectionPoints - 1; i > 0; --i) {
+        const Vec3 inner = section[i], outer = section[i - 1];
+        if (outer.x < x) continue;
+        const float f = outer.x - inner.x < 1e-5f ? 0 : (x - inner.x) / (outer.x - inner.x);
+        return inner.y + (outer.y - inner.y) * std::clamp(f, 0.0f, 1.0f);
+    }
+    return section.back().y;
 }
 
 Vec3 RoofMiddle(const BodySurface& body) {
@@ -177,9 +189,13 @@ void AddSpoiler(MeshBuilder& mesh, const BodySurface& body, int index) {
         case SpoilerKind::Wing: {
             const Vec3 wing = mount + Vec3{0, spec.height + 0.02f, -0.04f};
             mesh.RoundedBox(wing, {span, 0.02f, spec.chord / 2}, 0.018f, Surface::Paint, tilt, 2);
+            // The struts stand on the body where they are, which falls away from the middle towards the sides.
+            constexpr float kStrutSink = 0.01f;
+            const float strutX = span * 0.62f;
+            const float strutFoot = TopAt(body, wing.z, strutX) - kStrutSink;
             for (float side : {-1.0f, 1.0f}) {
-                mesh.Box({side * span * 0.62f, mount.y + (spec.height + 0.02f) / 2, wing.z},
-                         {0.01f, (spec.height + 0.02f) / 2, 0.03f}, Surface::Trim);
+                mesh.Box({side * strutX, (strutFoot + wing.y) / 2, wing.z}, {0.01f, (wing.y - strutFoot) / 2, 0.03f},
+                         Surface::Trim);
                 if (spec.endPlates)
                     mesh.Box({side * (span + 0.006f), wing.y, wing.z}, {0.006f, 0.055f, spec.chord / 2 + 0.02f},
                              Surface::Paint, tilt);
