@@ -145,8 +145,8 @@ void CarCustomizationMarketManager::Save(bool isUpgrade) {
         stored.carCurrentGripLvl = buyedCarProperty.carCurrentGripLvl;
         stored.carCurrentNitroLvl = buyedCarProperty.carCurrentNitroLvl;
     } else {
-        stored.carFrontSuspension = buyedCarProperty.carFrontSuspension;
-        stored.carRearSuspension = buyedCarProperty.carRearSuspension;
+        // The chassis sliders' heights are spring targets, while the entry's suspension fields hold the travel that
+        // the tuning panel saves and the race puts on the car: they stay as they are.
         stored.carSpacerFront = buyedCarProperty.carSpacerFront;
         stored.carSpacerRear = buyedCarProperty.carSpacerRear;
         stored.carJantSize = buyedCarProperty.carJantSize;

@@ -36,7 +36,7 @@ public:
     // Takes the copy of the car on display in the garage.
     void LoadCarProperties();
     // Puts what this shop edits onto the current car's stored entry, saves and uploads. With `isUpgrade` that is the
-    // four upgrade levels; otherwise the chassis values and the body colour.
+    // four upgrade levels; otherwise the spacers, the rim size and the body colour.
     void Save(bool isUpgrade);
 
     void UpgradePowerLevelConfirmPanel(int level) { upgradePowerLevel = level; }

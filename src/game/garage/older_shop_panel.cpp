@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "engine/scene/scene_object.h"
+#include "game/car/car_customization_performance.h"
 #include "game/garage/car_performance_ui.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/record/database.h"
+#include "vehicle/car_controller.h"
 
 namespace dravelin {
 
@@ -50,6 +54,18 @@ void OlderShopPanel::Buy(Market::Category category, int level) {
 
 void OlderShopPanel::SaveChassis() {
     if (market) market->Save(false);
+}
+
+void OlderShopPanel::PutBack() {
+    const Ref<ZD_MainMenuHandler> showroom = ZD_MainMenuHandler::Instance();
+    const Ref<CarCustomizationPerformance> chassis =
+        showroom && showroom->currentCar ? showroom->currentCar->Object().Get<CarCustomizationPerformance>() : nullptr;
+    if (!chassis) return;
+    chassis->DefaultFrontSuspension();
+    chassis->DefaultRearSuspension();
+    chassis->DefaultSpacerFront();
+    chassis->DefaultSpacerRear();
+    chassis->DefaultJantSize();
 }
 
 }  // namespace dravelin

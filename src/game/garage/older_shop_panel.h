@@ -31,6 +31,8 @@ public:
     void Buy(CarCustomizationMarketManager::Category category, int level);
     // The chassis values edited on the sliders go onto the current car's record.
     void SaveChassis();
+    // What the sliders tried on the shown car goes; the stored values come back.
+    void PutBack();
 
 protected:
     void OnEnable() override;

@@ -38,12 +38,14 @@ TEST(OlderShop, SavingTheWorkingCopyKeepsPartsBoughtSinceItWasTaken) {
     shop.market->buyedCarProperty.carCurrentPowerLvl = 1;
     shop.market->buyedCarProperty.currentCarSpoiler = -1;  // Stale: not this shop's to write.
     shop.market->Save(true);
-    shop.market->buyedCarProperty.carFrontSuspension = 0.6f;
+    shop.market->buyedCarProperty.carSpacerFront = 0.02f;
+    shop.market->buyedCarProperty.carFrontSuspension = 0.6f;  // A spring target: not the tuning's travel.
     shop.market->Save(false);
 
     const CarProperty stored = Database::Instance().CarCustomizationInfos().at(kTestCar);
     EXPECT_EQ(stored.carCurrentPowerLvl, 1);
-    EXPECT_FLOAT_EQ(stored.carFrontSuspension, 0.6f);
+    EXPECT_FLOAT_EQ(stored.carSpacerFront, 0.02f);
+    EXPECT_FLOAT_EQ(stored.carFrontSuspension, CarProperty::kStockSuspension);
     EXPECT_EQ(stored.currentCarSpoiler, 3);
     EXPECT_EQ(stored.carSpoiler, std::vector<int>{3});
     EXPECT_EQ(Database::Instance().LocalKayitVersiyon(), version + 2);
@@ -165,6 +167,7 @@ TEST(OlderShop, TheSliderPanelDrivesTheShownChassisAndItsSaveKeepsWhatItEdited) 
     EXPECT_FLOAT_EQ(ui.carFrontSuspensionSlider->maxValue, 0.74f);
     EXPECT_FLOAT_EQ(ui.carJantSizeSlider->maxValue, 1.09f);
 
+    const float own = shop.showroom->currentCar->Wheel(WheelPlace::FrontLeft)->targetPosition;
     ui.carFrontSuspensionSlider->SetValue(0.6f);
     ui.carCamberSlider->SetValue(4);
     ui.carSpacerRearSlider->SetValue(0.02f);
@@ -176,12 +179,15 @@ TEST(OlderShop, TheSliderPanelDrivesTheShownChassisAndItsSaveKeepsWhatItEdited) 
 
     shop.market->Save(false);
     const CarProperty stored = Database::Instance().CarCustomizationInfos().at(kTestCar);
-    EXPECT_FLOAT_EQ(stored.carFrontSuspension, 0.6f);
+    EXPECT_FLOAT_EQ(stored.carFrontSuspension, CarProperty::kStockSuspension);
     EXPECT_FLOAT_EQ(stored.carSpacerRear, 0.02f);
+    // Put back, the model stands on its own springs again.
+    shop.Car().Get<CarCustomizationPerformance>()->DefaultFrontSuspension();
+    EXPECT_FLOAT_EQ(car.Wheel(WheelPlace::FrontLeft)->targetPosition, own);
     // Hidden, the panel no longer drives the car.
     panel.SetActive(false);
     ui.carFrontSuspensionSlider->SetValue(0.3f);
-    EXPECT_FLOAT_EQ(car.Wheel(WheelPlace::FrontLeft)->targetPosition, 0.6f);
+    EXPECT_FLOAT_EQ(car.Wheel(WheelPlace::FrontLeft)->targetPosition, own);
 }
 
 }  // namespace

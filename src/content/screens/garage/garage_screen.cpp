@@ -26,6 +26,7 @@
 #include "engine/ui/layout_group.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
+#include "game/garage/older_shop_panel.h"
 #include "game/garage/showroom_camera.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
@@ -346,14 +347,17 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Button& back = MakeBackButton(menu);
     back.Object().SetName("Garage Back");
     const auto aim = std::make_shared<GarageAim>();
-    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), aim, tuning = tuning.panel] {
-        if (!handler) return;
-        // Showing the car again puts back what its record holds: a part or a tuning only tried on goes.
-        handler->SpawnCar(false);
-        if (tuning) tuning->LoadStats();
-        handler->EnableMenu(handler->carSelectionMenu.Get());
-        aim->Leave();
-    });
+    const Ref<OlderShopPanel> olderShop = older ? mods.olderShopClass->Get<OlderShopPanel>() : nullptr;
+    back.onClick.AddPersistentListener(
+        [handler = Ref<ZD_MainMenuHandler>(&handler), aim, tuning = tuning.panel, olderShop] {
+            if (!handler) return;
+            // Showing the car again puts back what its record holds: a part or a tuning only tried on goes.
+            handler->SpawnCar(false);
+            if (tuning) tuning->LoadStats();
+            if (olderShop) olderShop->PutBack();
+            handler->EnableMenu(handler->carSelectionMenu.Get());
+            aim->Leave();
+        });
     menu.SetActive(false);
 
     // The way in, with the owned car's label: both show only for a car the player has.
