@@ -30,6 +30,13 @@ public:
     bool isLoad = false;
 
     void LoadOnline(const CarProperty& playerProperty) { currentCarProperty = playerProperty; }
+    // The chassis component's values back to the record copy's, or the model's own.
+    void RemoveFrontSuspension();
+    void RemoveRearSuspension();
+    void RemoveCamber();
+    void RemoveCarJantSize();
+    // The older shop's save of its working copy.
+    void Save();
     bool IsMyCar() const { return false; }
 
     // Tuning of the suspension distances and cambers of a car, kept in the current car's record.
