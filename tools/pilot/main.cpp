@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         });
     cli.add_flag("--real-time", realTime, "Frames take the time they really take, on the device's clocks");
     bool developer = false;
-    cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown");
+    cli.add_flag("--developer", developer, "The developer build, with its consoles");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     cli.footer("Commands, one a line (X Y are window pixels from the lower left; # begins a comment):\n" +
                pilot::Commands::Usage());
@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         // Help is an answer; any other fault of the command line is a failure like the rest.
         return cli.exit(error) == 0 ? 0 : 1;
     }
-    Application::SetDeveloperBuild(developer);
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
 
@@ -79,6 +78,7 @@ int main(int argc, char** argv) {
     if (!realTime) Clock::MakeVirtual(Clock::UtcNow());
     // Scripted runs are silent.
     AudioDevice::OpenNone();
+    Application::SetDeveloperBuild(developer);
     try {
         OpenGame(options);
     } catch (const std::exception& error) {

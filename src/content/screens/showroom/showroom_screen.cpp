@@ -34,6 +34,7 @@ constexpr Vec2 kPlaceCard{232, 158};
 constexpr Vec2 kModeCard{176, 110};
 constexpr float kCardLabelHeight = 40;
 constexpr Vec2 kStartSize{560, 128};
+constexpr Vec2 kOnlineSize{220, 128};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
@@ -243,16 +244,29 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
     start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
     start.Object().Add<KeyShortcut>().key = "return";
-    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), places, modes] {
-        if (!handler) return;
-        // The choice on screen is the one raced, whether or not the player changed a card.
+    // The choice on screen is the one raced, whether or not the player changed a card.
+    const auto takeChoice = [places, modes](ZD_MainMenuHandler& chooser) {
         for (size_t i = 0; i < places.tabs.size(); ++i) {
-            if (places.tabs[i] && places.tabs[i]->IsOn()) handler->SelectScene(kRaceScenes[i]);
+            if (places.tabs[i] && places.tabs[i]->IsOn()) chooser.SelectScene(kRaceScenes[i]);
         }
         for (size_t i = 0; i < modes.tabs.size(); ++i) {
-            if (modes.tabs[i] && modes.tabs[i]->IsOn()) handler->SelectMode(static_cast<int>(i));
+            if (modes.tabs[i] && modes.tabs[i]->IsOn()) chooser.SelectMode(static_cast<int>(i));
         }
+    };
+    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+        if (!handler) return;
+        takeChoice(*handler);
         handler->StartRace();
+    });
+
+    // Against another driver: the same choice, raced from the online lobby.
+    Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, nullptr, kOnlineSize);
+    online.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin - kStartSize.x - kGap, 0}, kOnlineSize);
+    online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+        if (!handler) return;
+        takeChoice(*handler);
+        handler->SelectCar();
+        handler->SetMultiplayer(true);
     });
 }
 
