@@ -10,6 +10,7 @@
 #include "game/common/game_manager.h"
 #include "game/common/set_active_scene.h"
 #include "game/front/intro.h"
+#include "game/front/push_notification.h"
 
 namespace dravelin::scenes {
 namespace {
@@ -25,6 +26,7 @@ void BuildIntroScene() {
     manager.Add<GameManager>();
     manager.Add<AppStartCrashDetection>();
     manager.Add<SetActiveScene>();
+    manager.Add<PushNotification>();
     MakeAdManager();
 
     SceneObject& eye = SceneObject::Create("Main Camera");
