@@ -44,7 +44,7 @@ void MakeMenuPanels(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     store.SetActive(false);
     credits.SetActive(false);
     // The balances stay in sight over the store, and the store's answer over everything.
-    for (const char* name : {"Balances", "Store Result"}) {
+    for (const char* name : {"Balances", "Store Result", "Chest Gift"}) {
         if (const Ref<SceneObject> top = canvas.FindChild(name)) top->SetSiblingIndex(canvas.ChildCount() - 1);
     }
     if (!handler.carSelectionMenu) return;
