@@ -1,5 +1,8 @@
 #include "game/front/menu_manager.h"
 
+#include "engine/host/links.h"
+#include "game/front/application_kit.h"
+
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "game/graphics/quality_settings_applier.h"
@@ -24,6 +27,19 @@ TEST(MenuManager, TheFirstLaunchStoresTheDeviceDefaultsOnce) {
     SceneObject::Create("Menu Again").Add<MenuManager>();
     EXPECT_EQ(record.QualityLevel(), 1);
     EXPECT_FLOAT_EQ(record.ResollutionLevel(), 0.75f);
+}
+
+TEST(ApplicationKit, OpensOnlyWebAndMailLinks) {
+    std::vector<std::string> opened;
+    Links::SetOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ApplicationKit& kit = SceneObject::Create("Kit").Add<ApplicationKit>();
+    kit.OpenURL("https://example.org/help");
+    kit.OpenURL("file:///etc/passwd");
+    kit.OpenURL("mailto:support@example.org");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/help", "mailto:support@example.org"));
 }
 
 }  // namespace
