@@ -17,6 +17,7 @@
 #include "game/common/popup_controller.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/common/zd_api.h"
+#include "game/front/car_display_names.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/player_cars.h"
@@ -213,7 +214,7 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
 
     currentCar = shown ? shown->GetInChildren<CarController>(Search::WithInactive) : nullptr;
     ApplyCurrentCarCustomization();
-    SetText(vehicleNameText, name);
+    SetText(vehicleNameText, CarDisplayName(name));
     if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);
 }
 
