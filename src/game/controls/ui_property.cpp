@@ -53,9 +53,9 @@ void UIProperty::SetLocalScale(Vec3 scale) {
 }
 
 void UIProperty::ApplyOpacity(float alpha) {
-    // A damaged record leaves the control as it is rather than invisible.
+    // Never so faint that the player cannot find the control again; a damaged value leaves it as it is.
     if (!std::isfinite(alpha)) return;
-    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    alpha = std::clamp(alpha, kMinimumOpacity, 1.0f);
     if (reference.uiParent) {
         if (const Ref<CanvasGroup> group = reference.uiParent->Object().Get<CanvasGroup>()) {
             group->alpha = alpha;

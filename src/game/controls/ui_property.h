@@ -62,6 +62,7 @@ public:
     static constexpr std::string_view kSelectButtonName = "selectUI";
     static constexpr std::string_view kSteeringWheelKey = "SteeringWheel";
     static constexpr float kRetrySeconds = 0.1f;
+    static constexpr float kMinimumOpacity = 0.15f;
     static constexpr Color kInsideColor{1, 235.0f / 255, 4.0f / 255, 1};
     static constexpr Color kOutsideColor{1, 0, 0, 1};
 

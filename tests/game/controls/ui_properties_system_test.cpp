@@ -190,11 +190,18 @@ TEST(LayoutEditor, AStoredLayoutThatDoesNotFitOrMakesNoSense) {
     Store("Gas", {{1800, 100, 0}, {0.8f, 0.8f, 0.8f}, 0.4f, true});
     Store("Brake", {{1e30f, 100, 0}, {0, 0, 0}, 5, true});
     Store("Horn", {{10, 10, 0}, kUnitScale, 1, true});
+    Store("Left", {{10, 10, 0}, kUnitScale, 0, true});
     test::LogCapture log;
     Editor editor = MakeEditor();
     ExpectAt(editor.gas, {100, 100}, 0.8f, 0.4f);
     ExpectAt(editor.brake, {400, 100}, 1, 1);
     EXPECT_EQ(log.Count("Ekran dışında"), 2);
+    // Never so faint that it cannot be found again.
+    Control left = AddControl(*editor.canvas, "Left", {700, 100});
+    editor.system->uireference["Left"] = left.property;
+    left.property->DefaultInfo();
+    editor.system->Load();
+    EXPECT_FLOAT_EQ(left.face->color.a, UIProperty::kMinimumOpacity);
 
     // A key that no control has stays in the layout.
     editor.system->StartUIPropertySystem();

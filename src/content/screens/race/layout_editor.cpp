@@ -24,7 +24,6 @@ constexpr float kOutlineWidth = 4;
 constexpr float kSelectTint = 0.1f;
 constexpr float kSelectEdgeAlpha = 0.55f;
 constexpr float kSelectEdgeWidth = 3;
-constexpr float kMinOpacity = 0.15f;
 constexpr float kMinSizePercent = 50;
 constexpr float kMaxSizePercent = 160;
 
@@ -132,7 +131,7 @@ UIPropertiesSystem& MakeLayoutEditor(SceneObject& canvas, MobileControls& contro
     editor.scaleSlider = size;
     Slider& opacity = MakeSlider(panel, "Opacity", "OPACITY", kSliderSize);
     opacity.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kSliderSize);
-    opacity.minValue = kMinOpacity;
+    opacity.minValue = UIProperty::kMinimumOpacity;
     opacity.maxValue = 1;
     opacity.SetValueWithoutNotify(1);
     opacity.onValueChanged.AddPersistentListener([editor = Ref<UIPropertiesSystem>(editor)](float alpha) {
