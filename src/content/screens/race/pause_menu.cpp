@@ -3,6 +3,7 @@
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
+#include "engine/scene/lookup.h"
 #include "engine/ui/layout_group.h"
 
 namespace dravelin::screens {
@@ -22,6 +23,27 @@ constexpr const char* kCamera = "\xEE\x90\x92";  // U+E412
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 constexpr const char* kLayout = "\xEE\x8F\x89";  // U+E3C9
 }  // namespace glyph
+
+// Brings the pause menu back when the options panel in front of it closes; the two see-through panels would
+// otherwise show each other's texts.
+class ShowWhenClosed : public Component {
+public:
+    Ref<SceneObject> target;
+
+protected:
+    void OnDisable() override {
+        if (target) target->SetActive(true);
+        target = nullptr;
+    }
+};
+
+void OpenOptionsOverPause(const Ref<SceneObject>& pausedMenu) {
+    const Ref<ZD_UIOptionsManager> options = FindFirst<ZD_UIOptionsManager>(Search::WithInactive);
+    if (!options) return;
+    if (pausedMenu) pausedMenu->SetActive(false);
+    options->Object().GetOrAdd<ShowWhenClosed>().target = pausedMenu;
+    options->Object().SetActive(true);
+}
 
 }  // namespace
 
@@ -50,7 +72,7 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     AddPopupButton(buttons, "Camera", "CAMERA VIEW", ButtonStyle::Secondary, glyph::kCamera, kButtonSize)
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::ChangeCamera));
     AddPopupButton(buttons, "Options", "OPTIONS", ButtonStyle::Secondary, icon::kSettings, kButtonSize)
-        .onClick.AddPersistentListener(OpenOptionsMenu);
+        .onClick.AddPersistentListener([pausedMenu = handler.pausedMenu] { OpenOptionsOverPause(pausedMenu); });
     AddPopupButton(buttons, "Edit Controls", "EDIT CONTROLS", ButtonStyle::Secondary, glyph::kLayout, kButtonSize)
         .onClick.AddPersistentListener(OpenLayoutEditor);
     AddPopupButton(buttons, "Main Menu", "MAIN MENU", ButtonStyle::Secondary, glyph::kHome, kButtonSize)
