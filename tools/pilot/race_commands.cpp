@@ -69,11 +69,14 @@ public:
         drawBegan_ = drawEnded_ = 0;
         Drive();
         game.RunFrame(true);
+        const double presentBegan = WallMilliseconds();
         Window::Current()->Present();
-        // From after the wait that keeps a real-time run at its pace.
+        const double presented = WallMilliseconds() - presentBegan;
+        // From after the wait that keeps a real-time run at its pace. Handing the picture over is drawing too: a
+        // software rasteriser finishes its work there.
         const double frame = WallMilliseconds() - game.FrameBeganMilliseconds();
         frames.push_back(frame);
-        logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_));
+        logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_) - presented);
         drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());
     }
 
