@@ -29,6 +29,7 @@
 #include "game/garage/wheels_catalogue.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_tuning.h"
+#include "screens_sheet.h"
 
 using namespace dravelin;
 
@@ -159,8 +160,15 @@ void DressFully(SceneObject& car, int index) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n"
+                     "       dravelin-contact-sheet screens COLUMNS WIDTH OUT.png SHOT.png...\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "screens") {
+        if (argc < 6) return 2;
+        return WriteScreensSheet(std::atoi(argv[2]), std::atoi(argv[3]), argv[4],
+                                 std::vector<std::string>(argv + 5, argv + argc));
     }
     const std::string what = argv[1];
     const std::string out = argv[argc - 1];

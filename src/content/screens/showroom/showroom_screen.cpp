@@ -27,7 +27,8 @@ namespace {
 constexpr float kStripHeight = 160;
 constexpr Vec2 kBuySize{440, 128};
 constexpr Vec2 kArrowSize{104, 152};
-constexpr float kArrowRise = 90;  // Above the middle, level with the car.
+// Level with the car, below the menu entries down the left edge.
+constexpr float kArrowRise = -40;
 constexpr Vec2 kBalanceSize{520, kControlHeight};
 constexpr float kSetupHeight = 384;
 constexpr Vec2 kPlaceCard{232, 158};
