@@ -44,7 +44,7 @@ struct CarCustomizationInfos {
     static const std::map<int, CustomizationTrailerInfos>& CarCustomizationsTrailerPrice();
     static const std::map<int, CustomizationExhaustInfos>& CarCustomizationsExhaustPrice();
 
-    // The cash price of an upgrade row such as "CarPowerLevel2"; none for a row that is not there.
+    // A row by its key, such as "CarPowerLevel2"; none for a key that is not there.
     static const CustomizationInfos* Row(const std::string& key);
 };
 
