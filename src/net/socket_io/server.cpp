@@ -92,7 +92,7 @@ struct Server::Impl {
                     ErrorCode ignored;
                     socket.close(ignored);
                 } else {
-                    // Small replies go out at once rather than waiting to be joined by more.
+                    // Replies are small frames, often two together: neither should wait for an acknowledgement.
                     ErrorCode ignored;
                     socket.set_option(tcp::no_delay(true), ignored);
                     Welcome(std::move(socket));
