@@ -1,14 +1,11 @@
 // Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
-// car in its four paint finishes; or lays screenshots out two abreast, each at half its size.
-// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME|dressed NAME|pictures PNG...
-// OUT.png
+// car in its four paint finishes.
+// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME|dressed NAME|dressed-all OUT.png
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <stb/stb_image.h>
 
 #include "content/cars/addons.h"
 #include "content/cars/car_content.h"
@@ -29,6 +26,10 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "game/garage/wheels_catalogue.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_tuning.h"
+#include "screens_sheet.h"
 
 using namespace dravelin;
 
@@ -129,68 +130,48 @@ View Rear(float length, float height) {
     return {{-reach * 0.95f, 1.7f + height * 0.2f, -reach * 1.05f}, {0, height * 0.47f, -0.1f}, 27};
 }
 
-// A PNG at half its size, rows from the bottom up as the sheets hold them; empty when it cannot be read.
-Image HalfOf(const std::string& path) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    Image half;
-    if (!pixels) return half;
-    half.width = width / 2;
-    half.height = height / 2;
-    half.rgba.resize(static_cast<size_t>(half.width * half.height * 4));
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x)
-            for (int k = 0; k < 4; ++k) {
-                int sum = 0;
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx) sum += pixels[((2 * y + dy) * width + 2 * x + dx) * 4 + k];
-                half.rgba[static_cast<size_t>(((half.height - 1 - y) * half.width + x) * 4 + k)] =
-                    static_cast<std::uint8_t>(sum / 4);
-            }
-    stbi_image_free(pixels);
-    return half;
-}
-
-// The pictures two abreast, in the order given, on a sheet as large as the largest of them needs.
-int Pictures(const std::vector<std::string>& paths, const std::string& out) {
-    std::vector<Image> tiles;
-    int width = 0, height = 0;
-    for (const std::string& path : paths) {
-        tiles.push_back(HalfOf(path));
-        if (tiles.back().rgba.empty()) {
-            std::fprintf(stderr, "cannot read %s\n", path.c_str());
-            return 1;
-        }
-        width = std::max(width, tiles.back().width);
-        height = std::max(height, tiles.back().height);
+// Car `index` with a spoiler, a neon, the siren on every other car, decals on all four sides and a rim of the
+// garage: each car dressed differently.
+void DressFully(SceneObject& car, int index) {
+    SceneObject& spoilers = *car.FindChild("Exterior/Spoilers");
+    for (int k = 0; k < spoilers.ChildCount(); ++k) spoilers.Child(k).SetActive(k == index % spoilers.ChildCount());
+    // In the body's colour, as the garage paints it.
+    const auto paint = car.FindChild("Exterior/Body Paint")->Get<MeshRenderer>()->materials.front();
+    if (const Ref<MeshRenderer> spoiler = spoilers.Child(index % spoilers.ChildCount()).Get<MeshRenderer>())
+        spoiler->materials.front() = paint;
+    SceneObject& neons = *car.FindChild("Exterior/Neons");
+    for (int k = 0; k < neons.ChildCount(); ++k) neons.Child(k).SetActive(k == index % neons.ChildCount());
+    car.FindChild("Exterior/Sirens/Siren")->SetActive(index % 2 == 0);
+    const auto& decals = DecalMaterials();
+    int slot = 0;
+    for (const char* side : {"Decal Front", "Decal Back", "Decal Left", "Decal Right"}) {
+        const size_t decal = static_cast<size_t>(index + (slot < 2 ? 0 : 5)) % decals.size();
+        car.FindChild(std::string("Exterior/Decals/") + side + "/Decal Mesh")->Get<MeshRenderer>()->materials = {
+            decals[decal]};
+        ++slot;
     }
-    const int columns = std::min<int>(2, static_cast<int>(tiles.size()));
-    const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
-    Image sheet;
-    sheet.width = columns * width;
-    sheet.height = rows * height;
-    sheet.rgba.assign(static_cast<size_t>(sheet.width * sheet.height * 4), 0);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const int left = static_cast<int>(i) % columns * width;
-        const int bottom = (rows - 1 - static_cast<int>(i) / columns) * height;
-        const Image& tile = tiles[i];
-        for (int y = 0; y < tile.height; ++y)
-            std::copy_n(tile.rgba.begin() + static_cast<std::ptrdiff_t>(y * tile.width * 4), tile.width * 4,
-                        sheet.rgba.begin() + static_cast<std::ptrdiff_t>(((bottom + y) * sheet.width + left) * 4));
-    }
-    return WritePng(out, sheet) ? 0 : 1;
+    const ZD_Wheels& rims = ZD_Wheels::Instance();
+    const Ref<CarController> controller = car.Get<CarController>();
+    if (const Template* rim = rims.Rim(index % static_cast<int>(rims.wheels.size())); rim && controller)
+        VehicleTuning::ChangeWheels(*controller, *rim, false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME|pictures PNG... OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n"
+                     "       dravelin-contact-sheet screens COLUMNS WIDTH OUT.png SHOT.png...\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "screens") {
+        if (argc < 6) return 2;
+        return WriteScreensSheet(std::atoi(argv[2]), std::atoi(argv[3]), argv[4],
+                                 std::vector<std::string>(argv + 5, argv + argc));
     }
     const std::string what = argv[1];
     const std::string out = argv[argc - 1];
-    if (what == "pictures") return Pictures({argv + 2, argv + argc - 1}, out);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     KeepHeapMapped();
     Window::Open({"sheet", 64, 64, true});
@@ -239,6 +220,23 @@ int main(int argc, char** argv) {
                     {DecalMaterials()[static_cast<size_t>(i) % DecalMaterials().size()]};
             sheet.Put(i, studio.Shoot(i % 2 ? Rear(shape->length, shape->roof.At(0))
                                             : Front(shape->length, shape->roof.At(0))));
+        }
+        const bool ok = WritePng(out, sheet.image);
+        Renderer::Shutdown();
+        Window::Close();
+        return ok ? 0 : 1;
+    }
+    if (what == "dressed-all") {
+        const auto& catalogue = CatalogueCars();
+        Sheet sheet(6, static_cast<int>((catalogue.size() * 2 + 5) / 6));
+        int tile = 0;
+        for (size_t index = 0; index < catalogue.size(); ++index) {
+            const CarShape& shape = catalogue[index];
+            SceneObject& car = Place(shape.name);
+            DressFully(car, static_cast<int>(index));
+            sheet.Put(tile++, studio.Shoot(Front(shape.length, shape.roof.At(0))));
+            sheet.Put(tile++, studio.Shoot(Rear(shape.length, shape.roof.At(0))));
+            car.SetActive(false);
         }
         const bool ok = WritePng(out, sheet.image);
         Renderer::Shutdown();

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "game/online_race/networked_cars.h"
 #include "game/traffic/gridlock_traffic_library.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_pooling.h"
@@ -91,6 +92,12 @@ std::shared_ptr<const ZD_GridlockTrafficLibrary> MakeLibrary() {
 void RegisterTraffic() {
     for (const TrafficKind& kind : kKinds)
         Template::Register(kind.name, [&kind](SceneObject& root) { BuildTrafficCar(root, kind); });
+    for (const TrafficKind& kind : kKinds) {
+        Template::Register(std::string(ZD_TrafficPooling::kNetworkedPath) + kind.name, [&kind](SceneObject& root) {
+            BuildTrafficCar(root, kind);
+            MakeNetworkedTrafficCar(root);
+        });
+    }
     Resources::Register<const ZD_GridlockTrafficLibrary>(std::string(ZD_GridlockTrafficLibrary::kResourceName),
                                                          MakeLibrary);
 }

@@ -17,6 +17,7 @@
 #include "game/common/popup_controller.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/common/zd_api.h"
+#include "game/front/car_display_names.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/player_cars.h"
@@ -95,14 +96,19 @@ void ZD_MainMenuHandler::PlaySoundtrack() {
     mainMenuSoundtrack = &source;
 }
 
-// An unknown current car leaves the first car shown.
+// A current car that is unknown or not owned, as a damaged record may hold, gives way to the starter car, which
+// every player owns, so that the gauges and the race have a car to go by.
 void ZD_MainMenuHandler::FindCurrentCarIndex() {
-    carIndex = 0;
-    const std::string current = Database::Instance().CurrentCar();
+    carIndex = -1;
+    Database& record = Database::Instance();
+    const std::string current = record.CurrentCar();
     const auto& order = GameConfig::CarOrder();
     for (int i = 0; i < static_cast<int>(order.size()); ++i) {
         if (order[i] == current) carIndex = i;
     }
+    if (carIndex >= 0 && Contains(record.Cars(), current)) return;
+    carIndex = 0;
+    if (!order.empty()) record.SetCurrentCar(order[0]);
 }
 
 void ZD_MainMenuHandler::EnableMenu(SceneObject* activeMenu) {
@@ -213,7 +219,7 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
 
     currentCar = shown ? shown->GetInChildren<CarController>(Search::WithInactive) : nullptr;
     ApplyCurrentCarCustomization();
-    SetText(vehicleNameText, name);
+    SetText(vehicleNameText, CarDisplayName(name));
     if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);
 }
 
