@@ -27,9 +27,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "game/garage/wheels_catalogue.h"
+#include "screens_sheet.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_tuning.h"
-#include "screens_sheet.h"
 
 using namespace dravelin;
 
