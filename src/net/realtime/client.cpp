@@ -29,6 +29,12 @@ std::vector<Value::List> StateFromValue(const Value& value) {
     return state;
 }
 
+std::vector<StatePart> PartsFromValue(const Value& value) {
+    std::vector<StatePart> state;
+    for (const Value& part : *value.AsList()) state.push_back(part.IsNone() ? StatePart() : StatePart(*part.AsList()));
+    return state;
+}
+
 Properties PropertiesOf(const Value& value) {
     return PropertiesFromList(*value.AsList()).value_or(Properties{});
 }
@@ -138,7 +144,20 @@ struct Client::Impl {
                     break;
             }
         }
+        // The library's own time-out grows with each retry; silence is judged here, so a lost link counts within the
+        // time-out.
+        if (peerOpen && peer && MillisecondsSince(enet_time_get(), peer->lastReceiveTime) > SilenceLimitMs()) {
+            enet_peer_reset(peer);
+            peer = nullptr;
+            peerOpen = false;
+            pendingCause = DisconnectCause::Timeout;
+            queue.push_back(std::nullopt);
+        }
         if (host) enet_host_flush(host);
+    }
+
+    enet_uint32 SilenceLimitMs() const {
+        return static_cast<enet_uint32>(std::max(1.0, settings.timeoutSeconds * 1000));
     }
 
     void Answer(const Message& challenge) {
@@ -314,7 +333,7 @@ struct Client::Impl {
             }
             case MessageKind::StateUpdate: {
                 if (!room) break;
-                const StateInfo update{*f[0].AsInt(), *f[1].AsInt(), StateFromValue(f[2])};
+                const StateInfo update{*f[0].AsInt(), *f[1].AsInt(), PartsFromValue(f[2])};
                 self.StateReceived.Raise(update);
                 break;
             }
@@ -590,6 +609,13 @@ bool Client::SendRpc(int viewId, std::string_view method, RpcTarget target, Valu
     return impl_->Send({MessageKind::Rpc,
                         {Value(viewId), Value(std::string(method)), Value(static_cast<std::int32_t>(target)),
                          Value(std::move(arguments))}});
+}
+
+bool Client::SendState(int viewId, const std::vector<StatePart>& state) {
+    if (!InRoom()) return false;
+    Value::List parts;
+    for (const StatePart& part : state) parts.push_back(part ? Value(*part) : Value());
+    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(std::move(parts))}}, false);
 }
 
 bool Client::SendState(int viewId, const std::vector<Value::List>& state) {

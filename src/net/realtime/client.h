@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,13 @@ struct RpcInfo {
     Value::List arguments;
 };
 
+// One observed component's values; none when they are the same as in the last state sent.
+using StatePart = std::optional<Value::List>;
+
 struct StateInfo {
     int senderActor = 0;
     int viewId = 0;
-    std::vector<Value::List> state;
+    std::vector<StatePart> state;
 };
 
 // The client side of the realtime service, over the relay. It does nothing by itself: Poll it once a frame, and all
@@ -117,6 +121,7 @@ public:
     bool SendDespawn(int viewId);
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, Value::List arguments);
     // Unreliable and sequenced: a late state is dropped.
+    bool SendState(int viewId, const std::vector<StatePart>& state);
     bool SendState(int viewId, const std::vector<Value::List>& state);
 
     void SetQueueRunning(bool running);

@@ -10,7 +10,8 @@ namespace {
 enum Tag : std::uint8_t { kNone, kFalse, kTrue, kInt, kFloat, kText, kList };
 
 // The fields of each kind, one letter a field: b flag, i number, f float, t text, l list (of anything within the
-// bounds), a list of scalars, p properties, s state (a list of lists of scalars).
+// bounds), a list of scalars, p properties, S a whole state (a list of lists of scalars), s a state in which a part
+// may be none (unchanged).
 std::string_view Schema(MessageKind kind) {
     switch (kind) {
         case MessageKind::Hello:
@@ -40,7 +41,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::LoadScene:
             return "t";
         case MessageKind::Instantiate:
-            return "itfffffffis";
+            return "itfffffffiS";
         case MessageKind::DestroyObject:
             return "i";
         case MessageKind::Rpc:
@@ -82,7 +83,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::SceneLoad:
             return "t";
         case MessageKind::Spawn:
-            return "iitfffffffis";
+            return "iitfffffffiS";
         case MessageKind::Despawn:
             return "i";
         case MessageKind::RpcCall:
@@ -120,11 +121,14 @@ bool Fits(char letter, const Value& value) {
             return value.AsList() && AllScalars(*value.AsList());
         case 'p':
             return value.AsList() && PropertiesFromList(*value.AsList()).has_value();
+        case 'S':
         case 's': {
             const Value::List* parts = value.AsList();
             if (!parts) return false;
-            for (const Value& part : *parts)
+            for (const Value& part : *parts) {
+                if (letter == 's' && part.IsNone()) continue;
                 if (!part.AsList() || !AllScalars(*part.AsList())) return false;
+            }
             return true;
         }
         default:

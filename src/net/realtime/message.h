@@ -30,7 +30,7 @@ enum class MessageKind : std::uint8_t {
     Instantiate,     // view id, prefab path, position (3), rotation (4), group, first state
     DestroyObject,   // view id
     Rpc,             // view id, method, target, arguments
-    ObjectState,     // view id, state
+    ObjectState,     // view id, state (a part that did not change may be none)
     // Relay to client.
     Challenge = 64,   // nonce
     Welcome,          // players on the service

@@ -328,7 +328,13 @@ struct RelayCore::Impl {
                 const int viewId = *f[0].AsInt();
                 const auto object = room->objects.find(viewId);
                 if (object == room->objects.end() || object->second.owner != connection.actor) break;
-                object->second.spawn.fields[11] = f[1];
+                // A late comer gets the whole of the latest state: the parts that changed replace theirs.
+                Value::List whole = *object->second.spawn.fields[11].AsList();
+                const Value::List& parts = *f[1].AsList();
+                if (parts.size() != whole.size()) break;
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    if (!parts[i].IsNone()) whole[i] = parts[i];
+                object->second.spawn.fields[11] = Value(std::move(whole));
                 SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(viewId), f[1]}},
                            connection.actor, false);
                 break;

@@ -30,7 +30,7 @@ TEST(Message, EveryTypeComesBackAsItWent) {
         {MessageKind::ObjectState,
          {Value(2003), Value(Value::List{Value(Value::List{Value(-0.0f), Value(1e-38f), Value(3.5f), Value(true),
                                                            Value(7), Value("é")}),
-                                         Value(Value::List{})})}},
+                                         Value(Value::List{}), Value()})}},
     };
     for (const Message& message : messages) {
         const std::optional<Message> decoded = RoundTrip(message);
@@ -74,6 +74,10 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
         {"nesting too deep",
          EncodeMessage({MessageKind::RoomList,
                         {Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{})})})})}})},
+        {"an object made without its whole state",
+         EncodeMessage({MessageKind::Instantiate,
+                        {Value(1001), Value("Cars/Skala"), Value(0.0f), Value(0.0f), Value(0.0f), Value(0.0f),
+                         Value(0.0f), Value(0.0f), Value(1.0f), Value(0), Value(Value::List{Value()})}})},
         {"longer than a message may be", std::vector<std::uint8_t>(kMaxMessageBytes + 1, 0)},
     };
     for (const float number : notFinite)

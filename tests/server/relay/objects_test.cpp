@@ -71,6 +71,8 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     p.rig.Send(p.guest, Call(1, "GuestCall", RpcTarget::AllBuffered, {}));
     p.rig.Send(p.master, Call(car, "CarCall", RpcTarget::AllBuffered, {Value("x")}));
     p.rig.Send(p.master, State(car, {Value(5.0f)}));
+    p.rig.Send(p.master, {MessageKind::ObjectState, {Value(car), Value(Value::List{Value()})}});
+    p.rig.Send(p.master, {MessageKind::ObjectState, {Value(car), Value(Value::List{Value(), Value()})}});
 
     const CoreRig::Id late = p.rig.Admit("L");
     p.rig.Send(late, {MessageKind::JoinRoom, {Value("Room_1")}});
@@ -78,7 +80,8 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     for (const Message& message : p.rig.Take(late)) {
         if (message.kind == MessageKind::Spawn) {
             seen.push_back("spawn");
-            EXPECT_EQ(message.fields[11], Value(Value::List{Value(Value::List{Value(5.0f)})})) << "the latest state";
+            EXPECT_EQ(message.fields[11], Value(Value::List{Value(Value::List{Value(5.0f)})}))
+                << "the latest state: an unchanged part keeps it, a wrong count of parts is dropped";
         }
         if (message.kind == MessageKind::RpcCall) seen.push_back(*message.fields[2].AsText());
     }

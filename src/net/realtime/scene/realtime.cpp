@@ -17,6 +17,8 @@ namespace {
 using realtime::Player;
 
 constexpr int kDefaultRate = 30;
+constexpr double kTickSlackSeconds = 1e-6;
+constexpr double kWholeStateSeconds = 1;
 
 struct Shared {
     realtime::Client client;
@@ -26,7 +28,7 @@ struct Shared {
     bool autoSync = false;
     int sendRate = kDefaultRate;
     int serializationRate = kDefaultRate;
-    double lastSent = -std::numeric_limits<double>::infinity();
+    double nextSend = -std::numeric_limits<double>::infinity();
     bool loadingForRoom = false;
     std::map<int, Ref<NetworkView>> views;
 };
@@ -170,6 +172,22 @@ Shared& Get() {
     }();
     return *shared;
 }
+
+}  // namespace
+
+// The parts that did not change go as none, but all of them once a second.
+void Realtime::SendChanges(NetworkView& view, double now) {
+    std::vector<realtime::Value::List> state = view.WriteState();
+    const bool whole = now + kTickSlackSeconds >= view.nextWhole_ || view.lastSent_.size() != state.size();
+    if (whole) view.nextWhole_ = now + kWholeStateSeconds;
+    std::vector<realtime::StatePart> parts;
+    for (std::size_t i = 0; i < state.size(); ++i)
+        parts.push_back(whole || !(state[i] == view.lastSent_[i]) ? realtime::StatePart(state[i]) : std::nullopt);
+    Get().client.SendState(view.ViewId(), parts);
+    view.lastSent_ = std::move(state);
+}
+
+namespace {
 
 bool Listed(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -423,11 +441,16 @@ void Realtime::Service() {
     if (!InRoom()) return;
     const double now = Clock::MonotonicSeconds();
     const double interval = 1.0 / std::min(shared.serializationRate, shared.sendRate);
-    if (now - shared.lastSent < interval) return;
-    shared.lastSent = now;
+    // On a schedule, not from the last frame that sent: frames do not fall on the rate's ticks.
+    if (now + kTickSlackSeconds < shared.nextSend) return;
+    shared.nextSend = std::max(shared.nextSend + interval, now);
     for (const auto& [id, view] : shared.views) {
         if (!view || view->observed.empty() || !view->IsMine() || !view->Object().IsActive()) continue;
-        shared.client.SendState(id, view->WriteState());
+        if (view->sendRatePerSecond > 0) {
+            if (now + kTickSlackSeconds < view->nextSend_) continue;
+            view->nextSend_ = std::max(view->nextSend_ + 1.0 / view->sendRatePerSecond, now);
+        }
+        SendChanges(*view, now);
     }
 }
 

@@ -91,6 +91,7 @@ public:
 
 private:
     friend class NetworkView;
+    static void SendChanges(NetworkView& view, double now);
     static void RegisterView(NetworkView& view);
     static void UnregisterView(const NetworkView& view);
 };
