@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "app/online_start.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -84,6 +86,7 @@ void OpenGame(const LaunchOptions& options) {
         throw std::runtime_error(fmt::format("The settings file {} does not exist.", options.settingsPath));
     }
     settings = LoadSettings(options.settingsPath.empty() ? DataFolder::File(kSettingsFile) : options.settingsPath);
+    StartOnline(settings);
 
     Window& window = Window::Open({.width = options.width, .height = options.height, .offscreen = options.offscreen});
     // With no display the system may fall back to drawing off the screen: a game that nobody could see.

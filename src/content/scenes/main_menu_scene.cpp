@@ -6,6 +6,7 @@
 #include "content/screens/garage/garage_screen.h"
 #include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/menus/player_tag.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
@@ -17,6 +18,8 @@
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/showroom_camera.h"
+#include "game/online/data_restore.h"
+#include "game/online/player_state_system.h"
 
 namespace dravelin::scenes {
 namespace {
@@ -64,6 +67,11 @@ void BuildMainMenuScene() {
     orbit.orbitX = kFirstYaw;
     orbit.orbitY = kFirstElevation;
 
+    // The menu is where the player counts as online, and where lost progress is given back.
+    SceneObject& presence = SceneObject::Create("Presence");
+    presence.Add<PlayerStateSystem>();
+    presence.Add<DataRestore>();
+
     SceneObject& garage = SceneObject::Create("Garage Manager");
     garage.Add<GarageManager>();
 
@@ -88,7 +96,10 @@ void BuildMainMenuScene() {
     pictures.camera = &pictureCamera;
 
     // On the car selection, so that it goes with it when another panel opens.
-    if (handler.carSelectionMenu) screens::MakeMenuCorner(*handler.carSelectionMenu);
+    if (handler.carSelectionMenu) {
+        screens::MakeMenuCorner(*handler.carSelectionMenu);
+        screens::MakePlayerTag(*handler.carSelectionMenu, canvas);
+    }
     AddPopup(screens::kOptionsMenuTemplate);
     AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);
