@@ -42,6 +42,9 @@ constexpr const char* kSettingsFile = "settings.toml";
 constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
+constexpr const char* kLoopback = "127.0.0.1";
+// The standalone server's relay port when it is not told another.
+constexpr int kDefaultRelayPort = 1112;
 
 Settings settings;
 
@@ -60,12 +63,14 @@ struct HeapReturn : Tracked {
 
 HeapReturn heapReturn;
 
-// The relay of a configured server; with none the lobby's connection fails and says so on its status line.
+// The relay beside the server that the settings name, on its usual port unless they name another. Without a server in
+// the settings the built-in one has handed over its own relay already.
 void InstallRealtime() {
-    if (settings.realtime.port != 0) {
+    if (!settings.server.host.empty() || settings.realtime.port != 0) {
         realtime::ClientSettings relay;
         relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
-        relay.port = settings.realtime.port;
+        if (relay.host.empty()) relay.host = kLoopback;
+        relay.port = settings.realtime.port != 0 ? settings.realtime.port : kDefaultRelayPort;
         relay.sharedKey = settings.server.tokenKey;
         Realtime::Configure(relay);
     }

@@ -8,6 +8,7 @@
 #include "engine/host/data_folder.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/online_connection.h"
+#include "net/realtime/scene/realtime.h"
 #include "server/game_server.h"
 #include "server/server_files.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kLastRepliesSeconds = 0.5;
+// Where a second game on this machine finds this one's server, while this one runs.
+constexpr const char* kPlayerSettingsFile = "player-settings.toml";
 
 std::unique_ptr<GameServer> builtIn;
 
@@ -37,6 +40,9 @@ void StartOnline(const Settings& settings) {
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
+            Realtime::Configure({.host = kLoopback, .port = builtIn->RelayPort(), .sharedKey = options.tokenKey});
+            WritePlayerSettings(DataFolder::File(kPlayerSettingsFile), kLoopback, builtIn->Port(), options.tokenKey,
+                                builtIn->RelayPort());
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
             Log::Error("The built-in game server could not start, so the game plays offline: {}", error.what());
@@ -46,7 +52,12 @@ void StartOnline(const Settings& settings) {
     }
     Application::Quitting.Subscribe([] {
         OnlineConnection::FinishAtQuit(OnlineConnection::kQuitSeconds, PollBuiltIn);
-        if (builtIn) builtIn->Flush(kLastRepliesSeconds);
+        if (builtIn) {
+            builtIn->Flush(kLastRepliesSeconds);
+            // Its ports die with it.
+            std::error_code ignored;
+            std::filesystem::remove(DataFolder::File(kPlayerSettingsFile), ignored);
+        }
         builtIn.reset();
     });
 }
