@@ -28,6 +28,7 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/leaderboard/board_hooks.h"
 #include "game/lobby/realtime_service.h"
 #include "net/realtime/scene/realtime.h"
 
@@ -43,8 +44,6 @@ constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
 constexpr const char* kLoopback = "127.0.0.1";
-// The standalone server's relay port when it is not told another.
-constexpr int kDefaultRelayPort = 1112;
 
 Settings settings;
 
@@ -63,14 +62,14 @@ struct HeapReturn : Tracked {
 
 HeapReturn heapReturn;
 
-// The relay beside the server that the settings name, on its usual port unless they name another. Without a server in
-// the settings the built-in one has handed over its own relay already.
+// The relay beside the server that the settings name, on the port after the server's (where the standalone server puts
+// it) unless they name another. Without a server in the settings the built-in one has handed over its own relay.
 void InstallRealtime() {
     if (!settings.server.host.empty() || settings.realtime.port != 0) {
         realtime::ClientSettings relay;
         relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
         if (relay.host.empty()) relay.host = kLoopback;
-        relay.port = settings.realtime.port != 0 ? settings.realtime.port : kDefaultRelayPort;
+        relay.port = settings.realtime.port != 0 ? settings.realtime.port : settings.server.port + 1;
         relay.sharedKey = settings.server.tokenKey;
         Realtime::Configure(relay);
     }
@@ -111,6 +110,7 @@ void OpenGame(const LaunchOptions& options) {
     heapReturn.Watch();
     InstallStartUpHooks();
     FuelHooks::Install();
+    BoardHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
     CustomisationHooks::Install();

@@ -26,6 +26,16 @@ void PollBuiltIn() {
     if (builtIn) builtIn->Poll();
 }
 
+// A second game on this machine that names this file as its settings meets this one in the lobby.
+void OfferToSecondGame(const std::string& tokenKey) {
+    try {
+        WritePlayerSettings(DataFolder::File(kPlayerSettingsFile), kLoopback, builtIn->Port(), tokenKey,
+                            builtIn->RelayPort());
+    } catch (const std::exception& error) {
+        Log::Warning("No other game on this machine can join this one's server: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void StartOnline(const Settings& settings) {
@@ -40,9 +50,10 @@ void StartOnline(const Settings& settings) {
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
-            Realtime::Configure({.host = kLoopback, .port = builtIn->RelayPort(), .sharedKey = options.tokenKey});
-            WritePlayerSettings(DataFolder::File(kPlayerSettingsFile), kLoopback, builtIn->Port(), options.tokenKey,
-                                builtIn->RelayPort());
+            if (builtIn->RelayPort() != 0) {
+                Realtime::Configure({.host = kLoopback, .port = builtIn->RelayPort(), .sharedKey = options.tokenKey});
+            }
+            OfferToSecondGame(options.tokenKey);
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
             Log::Error("The built-in game server could not start, so the game plays offline: {}", error.what());

@@ -5,6 +5,7 @@
 #   # stdout: REGEX     the answers of all the runs match it somewhere
 #   # fails: REGEX      the last run fails, and what it reports matches
 #   # settings: LINE    a line of the settings file that every run is given
+#   # flags: FLAGS      more options for every run, such as --developer
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -15,6 +16,9 @@ string(REGEX MATCHALL "# stdout: [^\n]*" stdout_checks "${text}")
 string(REGEX MATCH "# fails: [^\n]*" failure "${text}")
 string(REGEX REPLACE "^# fails: " "" failure "${failure}")
 string(REGEX MATCHALL "# settings: [^\n]*" settings_lines "${text}")
+string(REGEX MATCH "# flags: [^\n]*" flags "${text}")
+string(REGEX REPLACE "^# flags: " "" flags "${flags}")
+separate_arguments(flags)
 set(settings_option "")
 if(settings_lines)
     set(settings_text "")
@@ -54,7 +58,7 @@ endwhile()
 set(answers "")
 math(EXPR last "${count} - 1")
 foreach(run RANGE ${last})
-    execute_process(COMMAND ${PILOT} --data-dir ${WORK}/data --seed 1 ${settings_option} ${WORK}/run-${run}.pilot
+    execute_process(COMMAND ${PILOT} --data-dir ${WORK}/data --seed 1 ${settings_option} ${flags} ${WORK}/run-${run}.pilot
         WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     string(APPEND answers "${out}")
     if(failure AND run EQUAL last)

@@ -51,6 +51,7 @@ struct Client::Impl {
     ClientSettings settings;
     ConnectionState state = ConnectionState::Disconnected;
     bool peerOpen = false;
+    enet_uint32 connectStartedMs = 0;
     bool inLobby = false;
     bool creating = false;
     int countOfPlayers = 0;
@@ -79,7 +80,7 @@ struct Client::Impl {
     bool Send(const Message& message, bool reliable = true) {
         if (!peerOpen || !peer) return false;
         const std::vector<std::uint8_t> bytes = EncodeMessage(message);
-        if (bytes.size() > kMaxMessageBytes) {
+        if (bytes.size() > kMaxClientMessageBytes) {
             Log::Warning("Realtime: a message of {} bytes is too long to send", bytes.size());
             return false;
         }
@@ -146,11 +147,14 @@ struct Client::Impl {
         }
         // The library's own time-out grows with each retry; silence is judged here, so a lost link counts within the
         // time-out.
-        if (peerOpen && peer && MillisecondsSince(enet_time_get(), peer->lastReceiveTime) > SilenceLimitMs()) {
+        const enet_uint32 now = enet_time_get();
+        const bool silent = peerOpen && MillisecondsSince(now, peer->lastReceiveTime) > SilenceLimitMs();
+        const bool unanswered = peer && !peerOpen && MillisecondsSince(now, connectStartedMs) > SilenceLimitMs();
+        if (silent || unanswered) {
             enet_peer_reset(peer);
             peer = nullptr;
             peerOpen = false;
-            pendingCause = DisconnectCause::Timeout;
+            pendingCause = silent ? DisconnectCause::Timeout : DisconnectCause::ConnectionFailed;
             queue.push_back(std::nullopt);
         }
         if (host) enet_host_flush(host);
@@ -170,6 +174,11 @@ struct Client::Impl {
     }
 
     void Dispatch() {
+        // A lost connection does not wait with the rest: the player has left the room whatever is loading.
+        if (!queueRunning && std::find(queue.begin(), queue.end(), std::nullopt) != queue.end()) {
+            Lost();
+            return;
+        }
         while (queueRunning && !queue.empty()) {
             std::optional<Message> next = std::move(queue.front());
             queue.pop_front();
@@ -422,6 +431,7 @@ bool Client::Connect(const ClientSettings& settings) {
     enet_peer_ping_interval(d.peer, kPingIntervalMs);
     d.queue.clear();
     d.pendingCause = DisconnectCause::None;
+    d.connectStartedMs = enet_time_get();
     d.state = ConnectionState::Connecting;
     return true;
 }

@@ -65,7 +65,7 @@ struct StateInfo {
 // room are asked of the relay, and the events tell when they took effect.
 //
 // While the message queue is paused (SetQueueRunning(false), as during a scene load) messages stay queued in the
-// order they came, and events that follow from them wait too.
+// order they came, and events that follow from them wait too; only the loss of the connection does not wait.
 class Client {
 public:
     Client();

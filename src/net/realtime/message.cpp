@@ -154,6 +154,8 @@ public:
             const std::optional<std::uint8_t> byte = Byte();
             if (!byte) return std::nullopt;
             if (shift == 28 && (*byte & 0xF0)) return std::nullopt;
+            // One way to write each number: a last byte of nothing but zeros would have been left off.
+            if (shift > 0 && *byte == 0) return std::nullopt;
             result |= static_cast<std::uint32_t>(*byte & 0x7F) << shift;
             if (!(*byte & 0x80)) return result;
         }

@@ -64,13 +64,16 @@ struct Message {
 
 // Bounds that the decoder holds every message to, whoever sent it.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
+// What a client may send: the relay adds the sender's number to what it passes on, which must still fit.
+inline constexpr std::size_t kMaxClientMessageBytes = kMaxMessageBytes - 64;
 inline constexpr std::size_t kMaxTextBytes = 256;
 inline constexpr std::size_t kMaxListValues = 256;
 inline constexpr int kMaxNesting = 3;
 
 // A pure function of the bytes: the message, or none when the bytes are not exactly one well-formed message (too
 // long, cut short, trailing bytes, an unknown kind, fields of the wrong type or count, a float that is not finite,
-// nesting too deep, a list or a text too long).
+// nesting too deep, a list or a text too long). There is one way to write each message: what decodes encodes to the
+// same bytes.
 std::optional<Message> DecodeMessage(std::span<const std::uint8_t> bytes);
 
 std::vector<std::uint8_t> EncodeMessage(const Message& message);

@@ -132,7 +132,7 @@ Relay::Relay(RelayOptions options) {
     impl_->host = enet_host_create(&address, peers, realtime::kChannelCount, 0, 0);
     if (!impl_->host) throw std::runtime_error("the relay cannot listen on port " + std::to_string(address.port));
     // Longer messages are not the relay's, and a peer may not hold more than this in parts waiting to be joined.
-    impl_->host->maximumPacketSize = realtime::kMaxMessageBytes;
+    impl_->host->maximumPacketSize = realtime::kMaxClientMessageBytes;
     impl_->host->maximumWaitingData = kMaxWaitingBytes;
     impl_->lastSilenceCheck = enet_time_get();
 }

@@ -25,7 +25,8 @@ constexpr std::size_t kMaxNickNameBytes = 32;
 constexpr std::size_t kMaxMethodBytes = 64;
 constexpr std::size_t kMaxPropertyKeys = 32;
 constexpr std::size_t kMaxKeyBytes = 32;
-constexpr std::size_t kRoomsPerListMessage = 16;
+// A list message stays this far below the largest message.
+constexpr std::size_t kRoomListBytes = realtime::kMaxMessageBytes / 2;
 // On the wire, so that a room's whole state fits in one message of the largest size.
 constexpr std::size_t kMaxPlayerPropertyBytes = 512;
 constexpr std::size_t kMaxRoomPropertyBytes = 1024;
@@ -171,7 +172,7 @@ struct RelayCore::Impl {
         const auto found = connections.find(id);
         if (found == connections.end()) return;
         Connection& connection = found->second;
-        if (!TakeToken(id, connection, now)) return;
+        if (!TakeToken(id, connection, now) || bytes.size() > realtime::kMaxClientMessageBytes) return;
         const std::optional<Message> message = realtime::DecodeMessage(bytes);
         if (!message) return;
         if (!connection.admitted) {
@@ -482,15 +483,21 @@ struct RelayCore::Impl {
             if (connection.inLobby) Send(id, update);
     }
 
+    // In parts that each fit in a message.
     void SendFullList(ConnectionId id) {
         Value::List entries;
+        std::size_t bytes = 0;
         for (const auto& [name, room] : rooms) {
             if (!room.Listed()) continue;
-            entries.push_back(ListEntry(room, false));
-            if (entries.size() == kRoomsPerListMessage) {
+            Value entry = ListEntry(room, false);
+            const std::size_t size = realtime::EncodeMessage({MessageKind::RoomList, {entry}}).size();
+            if (!entries.empty() && (bytes + size > kRoomListBytes || entries.size() == realtime::kMaxListValues)) {
                 Send(id, {MessageKind::RoomList, {Value(std::move(entries))}});
                 entries.clear();
+                bytes = 0;
             }
+            entries.push_back(std::move(entry));
+            bytes += size;
         }
         Send(id, {MessageKind::RoomList, {Value(std::move(entries))}});
     }

@@ -50,9 +50,4 @@ bool LiveRig::Pump(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
-void LiveRig::Kill(realtime::Client& client) {
-    for (auto& owned : clients)
-        if (owned.get() == &client) owned.reset();
-}
-
 }  // namespace dravelin::test

@@ -24,8 +24,6 @@ public:
 
     // False when the condition did not come true within that much real time.
     bool Pump(const std::function<bool()>& condition, double seconds = 10);
-    // Forgets a client at once, as a process that died would: nothing more is sent or answered.
-    void Kill(realtime::Client& client);
 
     Relay relay;
     std::vector<std::unique_ptr<realtime::Client>> clients;

@@ -109,13 +109,20 @@ TEST(Live, TheScriptCompletesThroughDelayAndLoss) {
     EXPECT_GT(hostLink.Dropped() + guestLink.Dropped(), 0u) << "the link did lose datagrams";
 }
 
-TEST(Live, AWrongKeyIsRefusedAndToldSo) {
+TEST(Live, AClientThatCannotGetInIsToldWhy) {
     LiveRig rig;
     Client& stranger = rig.Add("Stranger", nullptr, "a key of its own");
-    realtime::DisconnectCause cause{};
-    stranger.Disconnected.Subscribe([&](realtime::DisconnectCause c) { cause = c; });
-    ASSERT_TRUE(rig.Pump([&] { return stranger.State() == realtime::ConnectionState::Disconnected; }));
-    EXPECT_EQ(cause, realtime::DisconnectCause::Refused);
+    UdpProxy& nowhere = rig.AddProxy(0, 1);
+    Client& lost = rig.Add("Lost", &nowhere, "a key of its own");
+    std::vector<realtime::DisconnectCause> causes(2, realtime::DisconnectCause::None);
+    stranger.Disconnected.Subscribe([&](realtime::DisconnectCause c) { causes[0] = c; });
+    lost.Disconnected.Subscribe([&](realtime::DisconnectCause c) { causes[1] = c; });
+    ASSERT_TRUE(rig.Pump([&] {
+        return stranger.State() == realtime::ConnectionState::Disconnected &&
+               lost.State() == realtime::ConnectionState::Disconnected;
+    }));
+    EXPECT_EQ(causes[0], realtime::DisconnectCause::Refused) << "a wrong key";
+    EXPECT_EQ(causes[1], realtime::DisconnectCause::ConnectionFailed) << "no relay answers";
     EXPECT_EQ(rig.relay.ClientCount(), 0);
 }
 
@@ -136,6 +143,7 @@ TEST(Live, ALostConnectionLeavesTheRoomOnBothSidesWithinFiveSeconds) {
     host.PlayerLeft.Subscribe([&](const realtime::Player&) { hostSawLeave = true; });
     guest.LeftRoom.Subscribe([&] { guestLeft = true; });
     guest.Disconnected.Subscribe([&](realtime::DisconnectCause c) { cause = c; });
+    guest.SetQueueRunning(false);  // as while a scene loads: the loss must not wait for it
     guestLink.SetLoss(1);
     const auto cut = std::chrono::steady_clock::now();
     ASSERT_TRUE(rig.Pump([&] { return hostSawLeave && guestLeft; }, 5)) << hostSawLeave << guestLeft;

@@ -88,6 +88,53 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
     for (const Case& c : cases) EXPECT_FALSE(DecodeMessage(c.bytes)) << c.what;
 }
 
+// Bytes as an attacker might send them: good messages with bytes changed, cut or doubled.
+TEST(Message, MangledBytesAreEitherDroppedOrReadExactlyAsWritten) {
+    const std::vector<std::vector<std::uint8_t>> seeds = {
+        EncodeMessage(
+            {MessageKind::CreateRoom,
+             {Value("Room_1"), Value(2), Value(true), Value(true), Value(true),
+              Value(PropertiesToList({{"scene", Value("HighwayNight")}})), Value(Value::List{Value("scene")})}}),
+        EncodeMessage({MessageKind::Instantiate,
+                       {Value(1001), Value("Cars/Skala"), Value(1.25f), Value(0.0f), Value(0.0f), Value(0.0f),
+                        Value(0.0f), Value(0.0f), Value(1.0f), Value(0),
+                        Value(Value::List{Value(Value::List{Value(0.5f), Value(3), Value(false)})})}}),
+        EncodeMessage(
+            {MessageKind::Rpc, {Value(1), Value("KickPlayerRPC"), Value(0), Value(Value::List{Value(-300)})}}),
+    };
+    std::uint64_t state = 20260302;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::uint32_t>(state >> 33);
+    };
+    int decoded = 0;
+    for (int round = 0; round < 200000; ++round) {
+        std::vector<std::uint8_t> bytes = seeds[next() % seeds.size()];
+        for (int change = 0, changes = 1 + static_cast<int>(next() % 4); change < changes; ++change) {
+            const std::size_t at = next() % bytes.size();
+            switch (next() % 4) {
+                case 0:
+                    bytes[at] = static_cast<std::uint8_t>(next());
+                    break;
+                case 1:
+                    bytes.resize(at + 1);
+                    break;
+                case 2:
+                    bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<std::uint8_t>(next()));
+                    break;
+                default:
+                    bytes.insert(bytes.end(), bytes.begin(), bytes.begin() + static_cast<long>(at));
+                    break;
+            }
+        }
+        if (const std::optional<Message> message = DecodeMessage(bytes)) {
+            ++decoded;
+            ASSERT_EQ(EncodeMessage(*message), bytes) << "round " << round;
+        }
+    }
+    EXPECT_GT(decoded, 1000) << "the mangling left enough messages whole to say something";
+}
+
 TEST(Message, PropertiesTravelAsPairsAndANoneRemoves) {
     const Properties properties = {{"Ready", Value(true)}, {"scene", Value("HighwaySunny")}, {"bots", Value()}};
     EXPECT_EQ(PropertiesFromList(PropertiesToList(properties)), properties);

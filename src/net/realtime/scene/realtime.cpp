@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -97,7 +98,7 @@ void Receive(const realtime::RpcInfo& call) {
 void SceneAsked(std::string_view name) {
     Shared& shared = Get();
     if (!shared.autoSync) return;
-    if (!Realtime::IsAllowedScene(name)) {
+    if (!Realtime::IsAllowedScene(name) || !Scenes::Exists(name)) {
         Log::Warning("Realtime: the room asked for the scene {}, which may not be loaded", name);
         return;
     }
@@ -162,6 +163,11 @@ void Wire(Shared& shared) {
         s.client.SetQueueRunning(true);
     });
     FrameLoop::At(Phase::Network).Subscribe([] { Realtime::Service(); });
+    // Said at the quit, so that the other player sees this one leave at once rather than after the silence.
+    Application::Quitting.Subscribe([] {
+        Get().client.Disconnect();
+        Get().client.Poll();
+    });
 }
 
 Shared& Get() {
@@ -355,7 +361,7 @@ void Realtime::LoadLevel(std::string_view sceneName) {
         Log::Warning("Realtime: only the master of the room loads its scene");
         return;
     }
-    if (!IsAllowedScene(sceneName)) {
+    if (!IsAllowedScene(sceneName) || !Scenes::Exists(sceneName)) {
         Log::Warning("Realtime: the scene {} may not be loaded for a room", sceneName);
         return;
     }

@@ -103,7 +103,7 @@ protected:
         settings.port = relay.Port();
         settings.sharedKey = kKey;
         Realtime::Configure(settings);
-        Realtime::SetAllowLists({"Plexo Player Vehicles/"}, {"HighwaySunny"});
+        Realtime::SetAllowLists({"Plexo Player Vehicles/"}, {"HighwaySunny", "HighwayRainy"});
         Realtime::SetAutomaticallySyncScene(true);
         FrameLoop::At(Phase::Network).Subscribe([this] {
             relay.Poll();
@@ -123,7 +123,7 @@ protected:
         RelayOptions options;
         options.sharedKey = kKey;
         options.prefabFolders = {"Plexo Player Vehicles/", "Screens/"};
-        options.scenes = {"HighwaySunny", "Showroom"};
+        options.scenes = {"HighwaySunny", "HighwayRainy", "Showroom"};
         return options;
     }
 
@@ -224,6 +224,7 @@ TEST_F(RealtimeTest, TheGameDropsWhatItDoesNotAllowOrThatDoesNotFit) {
     OpponentHostsAndGameJoins();
     test::LogCapture log;
     ASSERT_TRUE(opponent.LoadScene("Showroom"));
+    ASSERT_TRUE(opponent.LoadScene("HighwayRainy")) << "allowed, but this game has no such scene";
     const realtime::SpawnInfo screen = OpponentCar("Screens/Probe", {Value(1.0f), Value(1)});
     ASSERT_TRUE(opponent.SendSpawn(screen));
     ASSERT_TRUE(opponent.LoadScene("HighwaySunny"));
@@ -237,6 +238,7 @@ TEST_F(RealtimeTest, TheGameDropsWhatItDoesNotAllowOrThatDoesNotFit) {
     test::RunFrames(2);
     EXPECT_EQ(RaceHandler::heard, std::vector<int>{8}) << "only the call whose arguments fit";
     EXPECT_EQ(log.Count("Showroom, which may not be loaded"), 1);
+    EXPECT_EQ(log.Count("HighwayRainy, which may not be loaded"), 1);
     EXPECT_FALSE(Realtime::GetView(screen.viewId)) << "not a vehicle";
     const Ref<NetworkView> copy = Realtime::GetView(misfit.viewId);
     ASSERT_TRUE(copy);
