@@ -98,8 +98,8 @@ void TrafficCarSync::OnSerializeView(ModStream& stream) {
 
 void TrafficCarSync::OnPhysicsStep() {
     if (!hasState_ || !IsRemote()) return;
-    const Ref<Rigidbody> body = Object().Get<Rigidbody>();
-    const Vec3 at = body ? body->Position() : Object().Position();
+    // A kinematic body follows its object, so the object is what moves.
+    const Vec3 at = Object().Position();
     const Vec3 predicted = position_ + velocity_ * (static_cast<float>(Time::Now()) - receivedAt_);
     if (Distance(at, predicted) >= kSnapDistance) {
         // Put elsewhere by the pool: there at once, not dragged along the road.
@@ -107,14 +107,7 @@ void TrafficCarSync::OnPhysicsStep() {
         return;
     }
     const float share = Clamp01(Time::Delta() * kFollowRate);
-    const Vec3 position = Lerp(at, predicted, share);
-    const Quat rotation = Slerp(Object().Rotation(), rotation_, share);
-    if (body) {
-        body->MovePosition(position);
-        body->MoveRotation(rotation);
-    } else {
-        Object().SetPose(position, rotation);
-    }
+    Object().SetPose(Lerp(at, predicted, share), Slerp(Object().Rotation(), rotation_, share));
 }
 
 }  // namespace dravelin

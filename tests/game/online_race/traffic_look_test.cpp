@@ -102,5 +102,31 @@ TEST(OnlineRace, ATrafficLookThatIsNoChoiceOfThisGameIsDrawnHere) {
     }
 }
 
+TEST(OnlineRace, ATrafficCopyFollowsItsMastersCarAndJumpsWhenThePoolMovesIt) {
+    FakeRoom& room = FakeRoom::Install();
+    room.EnterRoom("Bora", "Ayla", false, "HighwaySunny");
+    RegisterLibrary();
+    SceneObject& master = *room.Make(kTrafficKind, {1.75f, 0, 100}, {}, room.localActor);
+    SceneObject& copy = *room.Make(kTrafficKind, {1.75f, 0, 100}, {}, 1);
+    copy.SetActive(true);
+    const Ref<Rigidbody> body = master.Get<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetKinematic(true);
+    // The master's car drives on at 20 m/s; its copy hears of it a few times a second.
+    for (int i = 0; i < 10; ++i) {
+        master.SetPosition({1.75f, 0, 100 + 4.0f * static_cast<float>(i)});
+        body->SetVelocity({0, 0, 20});
+        SendState(master, copy);
+        RunSeconds(0.2);
+    }
+    EXPECT_NEAR(copy.Position().z, 100 + 4.0f * 9 + 4, 3);
+    // Put far ahead by the pool: there at once.
+    master.SetPosition({-5.25f, 0, 600});
+    SendState(master, copy);
+    RunFrames(2);
+    EXPECT_NEAR(copy.Position().z, 600, 2);
+    EXPECT_NEAR(copy.Position().x, -5.25f, 0.1f);
+}
+
 }  // namespace
 }  // namespace dravelin::test
