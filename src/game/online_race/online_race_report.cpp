@@ -4,6 +4,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "game/lobby/realtime_room.h"
+#include "game/online_race/plexo_network.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
 #include "game/traffic/gridlock_visual_adapter.h"
@@ -33,6 +34,11 @@ Json DescribeOnlineRace() {
     if (const Ref<ZD_PlayerHandler> opponent = race->player2) {
         Json car = Place(opponent->Object());
         car.Set("drawnParts", DrawnParts(opponent->Object()));
+        // Where its owner last said it was.
+        if (const Ref<KVR_PlexoNetwork> network = opponent->Object().Get<KVR_PlexoNetwork>()) {
+            car.Set("toldX", double{network->correctPlayerPos.x});
+            car.Set("toldZ", double{network->correctPlayerPos.z});
+        }
         report.Set("opponent", std::move(car));
     }
     Json::Array traffic;

@@ -106,8 +106,10 @@ void TrafficCarSync::OnPhysicsStep() {
         Object().SetPose(predicted, rotation_);
         return;
     }
+    // Carried on at its speed, then drawn to the predicted place, so that it does not trail behind it.
     const float share = Clamp01(Time::Delta() * kFollowRate);
-    Object().SetPose(Lerp(at, predicted, share), Slerp(Object().Rotation(), rotation_, share));
+    const Vec3 carried = at + velocity_ * Time::Delta();
+    Object().SetPose(Lerp(carried, predicted, share), Slerp(Object().Rotation(), rotation_, share));
 }
 
 }  // namespace dravelin

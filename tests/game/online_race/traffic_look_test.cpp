@@ -119,7 +119,8 @@ TEST(OnlineRace, ATrafficCopyFollowsItsMastersCarAndJumpsWhenThePoolMovesIt) {
         SendState(master, copy);
         RunSeconds(0.2);
     }
-    EXPECT_NEAR(copy.Position().z, 100 + 4.0f * 9 + 4, 3);
+    // Where the master's car is now, not a stretch behind it.
+    EXPECT_NEAR(copy.Position().z, 100 + 4.0f * 9 + 4, 0.5f);
     // Put far ahead by the pool: there at once.
     master.SetPosition({-5.25f, 0, 600});
     SendState(master, copy);
