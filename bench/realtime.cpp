@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "net/realtime/client.h"
@@ -23,9 +24,12 @@ constexpr double kCarRate = 30;
 // its look, nineteen values.
 constexpr int kCarValues = 33;
 constexpr int kLookValues = 19;
-// The master's traffic: the cars in sight, each with its pose, velocity, speed and lights.
-constexpr int kTrafficCars = 16;
+// The master's traffic, each car with its pose, velocity, speed and lights: those in sight, and the whole pool of a
+// four-lane highway.
+constexpr int kTrafficInSight = 16;
+constexpr int kTrafficPool = 33;
 constexpr int kTrafficValues = 14;
+constexpr int kMovingTrafficValues = 3;
 constexpr double kTrafficSwitchesPerSecond = 2;
 
 using Clock = std::chrono::steady_clock;
@@ -88,7 +92,7 @@ public:
     }
 
     // Two players in a room of their own, each with a car, the host with its traffic.
-    bool StartRaces(int count) {
+    bool StartRaces(int count, int trafficCars = kTrafficInSight) {
         std::vector<RaceRoom> made;
         for (int i = 0; i < count; ++i) made.push_back({&Connect("Host"), &Connect("Guest")});
         if (!Pump([&] {
@@ -116,7 +120,7 @@ public:
                 Spawn(*race.host, "Plexo Player Vehicles/Skala", {Floats(kCarValues, 1), Floats(kLookValues, 2)});
             race.guestCar =
                 Spawn(*race.guest, "Plexo Player Vehicles/Luma", {Floats(kCarValues, 1), Floats(kLookValues, 2)});
-            for (int car = 0; car < kTrafficCars; ++car)
+            for (int car = 0; car < trafficCars; ++car)
                 race.traffic.push_back(Spawn(*race.host, "Plexo Traffic Vehicles/Van", {Floats(kTrafficValues, 3)}));
         }
         races = std::move(made);
@@ -139,32 +143,50 @@ public:
         double nextTraffic = 0;
         double nextSwitch = 0;
         int tick = 0;
+        int trafficTick = 0;
         while (Since(start) < seconds) {
             const double now = Since(start);
             if (now >= nextCar) {
                 nextCar += 1 / kCarRate;
                 const float t = static_cast<float>(++tick);
-                // The look does not change in a race: it goes whole once a second.
-                const realtime::StatePart look =
-                    tick % static_cast<int>(kCarRate) == 1 ? realtime::StatePart(Floats(kLookValues, 2)) : std::nullopt;
+                // A key state a second; in between the car's values change and its look does not.
+                const bool key = tick % static_cast<int>(kCarRate) == 1;
+                const int number = tick / static_cast<int>(kCarRate) + 1;
                 for (const auto& race : races) {
-                    race.host->SendState(race.hostCar, std::vector<realtime::StatePart>{Floats(kCarValues, t), look});
-                    race.guest->SendState(race.guestCar,
-                                          std::vector<realtime::StatePart>{Floats(kCarValues, -t), look});
+                    for (const auto& [client, car, sign] :
+                         {std::tuple(race.host, race.hostCar, 1.0f), std::tuple(race.guest, race.guestCar, -1.0f)}) {
+                        if (key)
+                            client->SendKeyState(car, number, {Floats(kCarValues, sign * t), Floats(kLookValues, 2)});
+                        else
+                            client->SendStateChanges(car, number, {Floats(kCarValues, sign * t), std::nullopt});
+                    }
                 }
             }
             if (now >= nextTraffic) {
                 nextTraffic += 1 / trafficRate;
-                for (const auto& race : races)
-                    for (const int car : race.traffic)
-                        race.host->SendState(
-                            car, std::vector<Value::List>{Floats(kTrafficValues, static_cast<float>(tick + car))});
+                // A traffic car keeps its lane and speed: between key states only its position changes.
+                const bool key = trafficTick % static_cast<int>(trafficRate) == 0;
+                const int number = trafficTick / static_cast<int>(trafficRate) + 1;
+                ++trafficTick;
+                for (const auto& race : races) {
+                    for (const int car : race.traffic) {
+                        const Value::List values = Floats(kTrafficValues, static_cast<float>(car));
+                        if (key) {
+                            race.host->SendKeyState(car, number, {values});
+                            continue;
+                        }
+                        Value::List moved(values.size());
+                        for (int i = 0; i < kMovingTrafficValues; ++i)
+                            moved[i] = Value(static_cast<float>(trafficTick + i));
+                        race.host->SendStateChanges(car, number, {moved});
+                    }
+                }
             }
             if (now >= nextSwitch) {
                 nextSwitch += 1 / kTrafficSwitchesPerSecond;
                 for (const auto& race : races)
                     race.host->SendRpc(1, "EnableTrafficvehicleRPC", RpcTarget::OthersBuffered,
-                                       {Value(race.traffic[tick % kTrafficCars])});
+                                       {Value(race.traffic[static_cast<std::size_t>(tick) % race.traffic.size()])});
             }
             PollAll();
             std::this_thread::sleep_for(std::chrono::microseconds(races.size() > 1 ? 100 : 500));
@@ -178,9 +200,9 @@ public:
     double relayCpu = 0;
 };
 
-void LinkOfOnePlayer(double trafficRate) {
+void LinkOfOnePlayer(int trafficCars, double trafficRate) {
     Bench bench;
-    if (!bench.StartRaces(1)) {
+    if (!bench.StartRaces(1, trafficCars)) {
         std::printf("realtime link: the race did not start\n");
         return;
     }
@@ -192,9 +214,9 @@ void LinkOfOnePlayer(double trafficRate) {
     const double hostRate = static_cast<double>(host.BytesSent() + host.BytesReceived() - hostBefore) / seconds;
     const double guestRate = static_cast<double>(guest.BytesSent() + guest.BytesReceived() - guestBefore) / seconds;
     std::printf(
-        "realtime link, traffic at %.0f a second: master %.1f kB/s, other player %.1f kB/s, both ways "
+        "realtime link, %d traffic cars at %.0f a second: master %.1f kB/s, other player %.1f kB/s, both ways "
         "(target under 30)\n",
-        trafficRate, hostRate / 1000, guestRate / 1000);
+        trafficCars, trafficRate, hostRate / 1000, guestRate / 1000);
 }
 
 void TwoHundredRooms() {
@@ -214,8 +236,9 @@ void TwoHundredRooms() {
 }  // namespace dravelin
 
 int main() {
-    dravelin::LinkOfOnePlayer(10);
-    dravelin::LinkOfOnePlayer(30);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficInSight, 10);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficInSight, 30);
+    dravelin::LinkOfOnePlayer(dravelin::kTrafficPool, 10);
     dravelin::TwoHundredRooms();
     return 0;
 }

@@ -46,6 +46,9 @@ public:
     // for none or a fallback.
     int modelChoice = -1;
     int colorChoice = -1;
+    // What the lamps show, one bit a lamp, or -1 before they show anything: a frame that changes nothing costs
+    // nothing.
+    int shownLights = -1;
 
     void Apply(ZD_TrafficCar* car);
     void RefreshAppearance(ZD_TrafficCar* car);

@@ -35,6 +35,12 @@ std::vector<StatePart> PartsFromValue(const Value& value) {
     return state;
 }
 
+// States waiting to go together, and their size on the wire.
+struct StateBatch {
+    Value::List entries;
+    std::size_t bytes = 0;
+};
+
 Properties PropertiesOf(const Value& value) {
     return PropertiesFromList(*value.AsList()).value_or(Properties{});
 }
@@ -63,6 +69,8 @@ struct Client::Impl {
     // Messages, and the loss of the connection (an empty optional), in the order they came.
     std::deque<std::optional<Message>> queue;
     DisconnectCause pendingCause = DisconnectCause::None;
+    StateBatch keyStates;
+    StateBatch states;
     std::uint64_t bytesSent = 0;
     std::uint64_t bytesReceived = 0;
 
@@ -194,6 +202,8 @@ struct Client::Impl {
         pendingCause = DisconnectCause::None;
         const bool wasInRoom = room.has_value();
         queue.clear();
+        keyStates = {};
+        states = {};
         CloseHost();
         room.reset();
         local.actorNumber = 0;
@@ -201,6 +211,30 @@ struct Client::Impl {
         state = ConnectionState::Disconnected;
         if (wasInRoom) self.LeftRoom.Raise();
         self.Disconnected.Raise(cause);
+    }
+
+    // The states of a tick go together, in as few messages as fit: one message a tick, not one an object, keeps a
+    // client with many objects within the relay's rate.
+    void QueueState(int viewId, int key, Value::List parts) {
+        StateBatch& batch = key > 0 ? keyStates : states;
+        Value entry(Value::List{Value(viewId), Value(key), Value(std::move(parts))});
+        const std::size_t bytes = EncodeMessage({MessageKind::ObjectState, {Value(Value::List{entry})}}).size();
+        if (!batch.entries.empty() &&
+            (batch.bytes + bytes > kMaxClientMessageBytes || batch.entries.size() == kMaxListValues))
+            Flush(batch, key > 0);
+        batch.entries.push_back(std::move(entry));
+        batch.bytes += bytes;
+    }
+
+    void Flush(StateBatch& batch, bool reliable) {
+        if (!batch.entries.empty()) Send({MessageKind::ObjectState, {Value(std::move(batch.entries))}}, reliable);
+        batch = {};
+    }
+
+    void FlushStates() {
+        Flush(keyStates, true);
+        Flush(states, false);
+        if (host) enet_host_flush(host);
     }
 
     Player* FindPlayer(int actor) {
@@ -257,6 +291,8 @@ struct Client::Impl {
                 if (*f[0].AsBool()) Log::Info("Realtime: the master of the room sent this player away");
                 room.reset();
                 local.actorNumber = 0;
+                keyStates = {};
+                states = {};
                 state = ConnectionState::ConnectedToMaster;
                 self.LeftRoom.Raise();
                 self.ConnectedToMaster.Raise();
@@ -328,6 +364,7 @@ struct Client::Impl {
                 spawn.rotation = {*f[6].AsFloat(), *f[7].AsFloat(), *f[8].AsFloat(), *f[9].AsFloat()};
                 spawn.group = *f[10].AsInt();
                 spawn.state = StateFromValue(f[11]);
+                spawn.key = *f[12].AsInt();
                 self.Spawned.Raise(spawn);
                 break;
             }
@@ -341,9 +378,12 @@ struct Client::Impl {
                 break;
             }
             case MessageKind::StateUpdate: {
-                if (!room) break;
-                const StateInfo update{*f[0].AsInt(), *f[1].AsInt(), PartsFromValue(f[2])};
-                self.StateReceived.Raise(update);
+                for (const Value& entry : *f[1].AsList()) {
+                    if (!room) break;
+                    const Value::List& e = *entry.AsList();
+                    const StateInfo update{*f[0].AsInt(), *e[0].AsInt(), *e[1].AsInt(), PartsFromValue(e[2])};
+                    self.StateReceived.Raise(update);
+                }
                 break;
             }
             default:
@@ -454,7 +494,7 @@ void Client::Disconnect() {
 void Client::Poll() {
     impl_->ServiceSocket();
     impl_->Dispatch();
-    if (impl_->host) enet_host_flush(impl_->host);
+    impl_->FlushStates();
 }
 
 ConnectionState Client::State() const {
@@ -621,16 +661,28 @@ bool Client::SendRpc(int viewId, std::string_view method, RpcTarget target, Valu
                          Value(std::move(arguments))}});
 }
 
-bool Client::SendState(int viewId, const std::vector<StatePart>& state) {
-    if (!InRoom()) return false;
-    Value::List parts;
-    for (const StatePart& part : state) parts.push_back(part ? Value(*part) : Value());
-    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(std::move(parts))}}, false);
-}
-
 bool Client::SendState(int viewId, const std::vector<Value::List>& state) {
     if (!InRoom()) return false;
-    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(StateToList(state))}}, false);
+    impl_->QueueState(viewId, 0, StateToList(state));
+    return true;
+}
+
+bool Client::SendKeyState(int viewId, int key, const std::vector<Value::List>& state) {
+    if (!InRoom() || key <= 0) return false;
+    impl_->QueueState(viewId, key, StateToList(state));
+    return true;
+}
+
+bool Client::SendStateChanges(int viewId, int sinceKey, const std::vector<StatePart>& changes) {
+    if (!InRoom() || sinceKey <= 0) return false;
+    Value::List parts;
+    for (const StatePart& part : changes) parts.push_back(part ? Value(*part) : Value());
+    impl_->QueueState(viewId, -sinceKey, std::move(parts));
+    return true;
+}
+
+void Client::FlushStates() {
+    impl_->FlushStates();
 }
 
 void Client::SetQueueRunning(bool running) {

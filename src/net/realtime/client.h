@@ -40,8 +40,10 @@ struct SpawnInfo {
     Vec3 position;
     Quat rotation;
     int group = 0;
-    // One list of values a observed component, in the view's order.
+    // One list of values an observed component, in the view's order.
     std::vector<Value::List> state;
+    // The key that the first state stands as (see StateInfo).
+    int key = 1;
 };
 
 struct RpcInfo {
@@ -51,12 +53,17 @@ struct RpcInfo {
     Value::List arguments;
 };
 
-// One observed component's values; none when they are the same as in the last state sent.
+// One observed component's values. In changes, a part that is none, and a value that is none, are as in the key
+// state.
 using StatePart = std::optional<Value::List>;
 
+// An owner sends a key state, whole and reliably, now and then (key above 0, counting up), and between them only what
+// changed since the last key (key below 0: the changes since key -key), unreliably. A state with key 0 is whole and
+// stands alone.
 struct StateInfo {
     int senderActor = 0;
     int viewId = 0;
+    int key = 0;
     std::vector<StatePart> state;
 };
 
@@ -120,9 +127,12 @@ public:
     bool SendSpawn(const SpawnInfo& spawn);
     bool SendDespawn(int viewId);
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, Value::List arguments);
-    // Unreliable and sequenced: a late state is dropped.
-    bool SendState(int viewId, const std::vector<StatePart>& state);
+    // The states of a tick wait to go together at the next FlushStates or Poll. A whole state and the changes go
+    // unreliably and sequenced (a late one is dropped), a key state reliably.
     bool SendState(int viewId, const std::vector<Value::List>& state);
+    bool SendKeyState(int viewId, int key, const std::vector<Value::List>& state);
+    bool SendStateChanges(int viewId, int sinceKey, const std::vector<StatePart>& changes);
+    void FlushStates();
 
     void SetQueueRunning(bool running);
     bool QueueRunning() const;

@@ -1,5 +1,6 @@
 #include "net/realtime/message.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -11,7 +12,9 @@ enum Tag : std::uint8_t { kNone, kFalse, kTrue, kInt, kFloat, kText, kList };
 
 // The fields of each kind, one letter a field: b flag, i number, f float, t text, l list (of anything within the
 // bounds), a list of scalars, p properties, S a whole state (a list of lists of scalars), s a state in which a part
-// may be none (unchanged).
+// and a value may be none (unchanged), B states of several objects (a list of view id, key and state).
+// A key above 0 marks a key state, whole, which later changes name; 0 a whole state; below 0 the changes since the key
+// state of that number.
 std::string_view Schema(MessageKind kind) {
     switch (kind) {
         case MessageKind::Hello:
@@ -47,7 +50,7 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::Rpc:
             return "itia";
         case MessageKind::ObjectState:
-            return "is";
+            return "B";
         case MessageKind::Challenge:
             return "t";
         case MessageKind::Welcome:
@@ -83,13 +86,13 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::SceneLoad:
             return "t";
         case MessageKind::Spawn:
-            return "iitfffffffiS";
+            return "iitfffffffiSi";
         case MessageKind::Despawn:
             return "i";
         case MessageKind::RpcCall:
             return "iita";
         case MessageKind::StateUpdate:
-            return "iis";
+            return "iB";
     }
     return "?";
 }
@@ -103,6 +106,13 @@ bool AllScalars(const Value::List& list) {
     for (const Value& value : list)
         if (!IsScalar(value)) return false;
     return true;
+}
+
+bool Fits(char letter, const Value& value);
+
+bool IsStateEntry(const Value& value) {
+    const Value::List* entry = value.AsList();
+    return entry && entry->size() == 3 && (*entry)[0].AsInt() && (*entry)[1].AsInt() && Fits('s', (*entry)[2]);
 }
 
 bool Fits(char letter, const Value& value) {
@@ -121,13 +131,19 @@ bool Fits(char letter, const Value& value) {
             return value.AsList() && AllScalars(*value.AsList());
         case 'p':
             return value.AsList() && PropertiesFromList(*value.AsList()).has_value();
+        case 'B': {
+            const Value::List* pairs = value.AsList();
+            return pairs && std::all_of(pairs->begin(), pairs->end(), IsStateEntry);
+        }
         case 'S':
         case 's': {
             const Value::List* parts = value.AsList();
             if (!parts) return false;
             for (const Value& part : *parts) {
                 if (letter == 's' && part.IsNone()) continue;
-                if (!part.AsList() || !AllScalars(*part.AsList())) return false;
+                if (!part.AsList()) return false;
+                for (const Value& item : *part.AsList())
+                    if (!IsScalar(item) && !(letter == 's' && item.IsNone())) return false;
             }
             return true;
         }

@@ -25,6 +25,10 @@ constexpr std::size_t kMaxNickNameBytes = 32;
 constexpr std::size_t kMaxMethodBytes = 64;
 constexpr std::size_t kMaxPropertyKeys = 32;
 constexpr std::size_t kMaxKeyBytes = 32;
+// Where a kept announcement holds the latest whole state and its key; the first state is key 1.
+constexpr std::size_t kStateField = 11;
+constexpr std::size_t kKeyField = 12;
+constexpr std::int32_t kFirstKey = 1;
 // A list message stays this far below the largest message.
 constexpr std::size_t kRoomListBytes = realtime::kMaxMessageBytes / 2;
 // On the wire, so that a room's whole state fits in one message of the largest size.
@@ -326,23 +330,47 @@ struct RelayCore::Impl {
                 break;
             case MessageKind::ObjectState: {
                 if (!room) break;
-                const int viewId = *f[0].AsInt();
-                const auto object = room->objects.find(viewId);
-                if (object == room->objects.end() || object->second.owner != connection.actor) break;
-                // A late comer gets the whole of the latest state: the parts that changed replace theirs.
-                Value::List whole = *object->second.spawn.fields[11].AsList();
-                const Value::List& parts = *f[1].AsList();
-                if (parts.size() != whole.size()) break;
-                for (std::size_t i = 0; i < parts.size(); ++i)
-                    if (!parts[i].IsNone()) whole[i] = parts[i];
-                object->second.spawn.fields[11] = Value(std::move(whole));
-                SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(viewId), f[1]}},
-                           connection.actor, false);
+                Value::List keys;
+                Value::List others;
+                for (const Value& entry : *f[0].AsList()) {
+                    if (!TakeState(connection, *room, *entry.AsList())) continue;
+                    (*entry.AsList()->at(1).AsInt() > 0 ? keys : others).push_back(entry);
+                }
+                for (auto* passed : {&keys, &others}) {
+                    if (passed->empty()) continue;
+                    SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(std::move(*passed))}},
+                               connection.actor, passed == &keys);
+                }
                 break;
             }
             default:
                 break;  // Hello again, or a kind that only the relay sends.
         }
+    }
+
+    // Only the owner's, with a part for each of the object's. A whole state is kept for late comers, with its key;
+    // changes pass only against the key that is kept, and only in the shape of its state.
+    bool TakeState(const Connection& connection, Room& room, const Value::List& entry) {
+        const auto object = room.objects.find(*entry[0].AsInt());
+        if (object == room.objects.end() || object->second.owner != connection.actor) return false;
+        std::vector<Value>& kept = object->second.spawn.fields;
+        const Value::List& whole = *kept[kStateField].AsList();
+        const int key = *entry[1].AsInt();
+        const Value::List& parts = *entry[2].AsList();
+        if (parts.size() != whole.size()) return false;
+        if (key >= 0) {
+            for (const Value& part : parts)
+                if (!part.AsList() || std::any_of(part.AsList()->begin(), part.AsList()->end(),
+                                                  [](const Value& value) { return value.IsNone(); }))
+                    return false;
+            kept[kStateField] = entry[2];
+            kept[kKeyField] = Value(key);
+            return true;
+        }
+        if (-key != *kept[kKeyField].AsInt()) return false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].AsList() && parts[i].AsList()->size() != whole[i].AsList()->size()) return false;
+        return true;
     }
 
     void CreateRoom(ConnectionId id, Connection& connection, const std::vector<Value>& f) {
@@ -440,6 +468,7 @@ struct RelayCore::Impl {
         }
         Message spawn{MessageKind::Spawn, {Value(connection.actor)}};
         spawn.fields.insert(spawn.fields.end(), f.begin(), f.end());
+        spawn.fields.emplace_back(kFirstKey);
         room->objects[viewId] = {connection.actor, spawn};
         SendToRoom(*room, spawn, connection.actor);
     }

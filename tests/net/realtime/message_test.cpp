@@ -12,6 +12,15 @@ std::optional<Message> RoundTrip(const Message& message) {
     return DecodeMessage(EncodeMessage(message));
 }
 
+// The states of a tick: view id, key and parts of each object.
+Value StateEntry(int viewId, int key, Value::List parts) {
+    return Value(Value::List{Value(viewId), Value(key), Value(std::move(parts))});
+}
+
+Message States(Value::List entries) {
+    return {MessageKind::ObjectState, {Value(std::move(entries))}};
+}
+
 std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
     std::vector<std::uint8_t> bytes;
     for (const int value : values) bytes.push_back(static_cast<std::uint8_t>(value));
@@ -27,10 +36,10 @@ TEST(Message, EveryTypeComesBackAsItWent) {
         {MessageKind::SetRoomFlags, {Value(true), Value(false)}},
         {MessageKind::SetPlayerProps, {Value(Value::List{Value("Ready"), Value(false), Value("gone"), Value()})}},
         {MessageKind::Rpc, {Value(1001), Value("NetworkPlayerSpawnedRPC"), Value(3), Value(Value::List{Value(1001)})}},
-        {MessageKind::ObjectState,
-         {Value(2003), Value(Value::List{Value(Value::List{Value(-0.0f), Value(1e-38f), Value(3.5f), Value(true),
-                                                           Value(7), Value("é")}),
-                                         Value(Value::List{}), Value()})}},
+        States({StateEntry(
+            2003, -4,
+            {Value(Value::List{Value(-0.0f), Value(1e-38f), Value(3.5f), Value(true), Value(7), Value("é"), Value()}),
+             Value(Value::List{}), Value()})}),
     };
     for (const Message& message : messages) {
         const std::optional<Message> decoded = RoundTrip(message);
@@ -60,8 +69,9 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
         {"a float for a number", EncodeMessage({MessageKind::KickPlayer, {Value(2.0f)}})},
         {"a flag for a number", EncodeMessage({MessageKind::KickPlayer, {Value(true)}})},
         {"a list in the state's values",
-         EncodeMessage(
-             {MessageKind::ObjectState, {Value(1001), Value(Value::List{Value(Value::List{Value(Value::List{})})})}})},
+         EncodeMessage(States({StateEntry(1001, 0, {Value(Value::List{Value(Value::List{})})})}))},
+        {"a state without its view",
+         EncodeMessage({MessageKind::ObjectState, {Value(Value::List{Value(Value::List{Value(Value::List{})})})}})},
         {"a property that is a list",
          EncodeMessage({MessageKind::SetPlayerProps, {Value(Value::List{Value("k"), Value(Value::List{})})}})},
         {"a property key twice", EncodeMessage({MessageKind::SetPlayerProps,
@@ -72,8 +82,9 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
         {"a number of six bytes",
          Bytes({static_cast<int>(MessageKind::KickPlayer), 3, 0x80, 0x80, 0x80, 0x80, 0x80, 1})},
         {"nesting too deep",
-         EncodeMessage({MessageKind::RoomList,
-                        {Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{})})})})}})},
+         EncodeMessage(
+             {MessageKind::RoomList,
+              {Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{Value(Value::List{})})})})})}})},
         {"an object made without its whole state",
          EncodeMessage({MessageKind::Instantiate,
                         {Value(1001), Value("Cars/Skala"), Value(0.0f), Value(0.0f), Value(0.0f), Value(0.0f),
@@ -83,8 +94,7 @@ TEST(Message, AnythingButOneWellFormedMessageIsDropped) {
     for (const float number : notFinite)
         cases.push_back(
             {"a float that is not finite",
-             EncodeMessage({MessageKind::ObjectState,
-                            {Value(1001), Value(Value::List{Value(Value::List{Value(1.0f), Value(number)})})}})});
+             EncodeMessage(States({StateEntry(1001, 0, {Value(Value::List{Value(1.0f), Value(number)})})}))});
     for (const Case& c : cases) EXPECT_FALSE(DecodeMessage(c.bytes)) << c.what;
 }
 

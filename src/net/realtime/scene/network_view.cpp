@@ -63,18 +63,14 @@ std::vector<realtime::Value::List> NetworkView::WriteState() {
     return state;
 }
 
-bool NetworkView::ReadState(const std::vector<realtime::StatePart>& state, const SerializeInfo& info) {
+bool NetworkView::ReadState(const std::vector<realtime::Value::List>& state, const SerializeInfo& info) {
     if (state.size() != observed.size()) return false;
     for (std::size_t i = 0; i < state.size(); ++i) {
-        if (!observed[i] || !state[i]) continue;
-        realtime::StateStream stream(*state[i]);
+        if (!observed[i]) continue;
+        realtime::StateStream stream(state[i]);
         observed[i]->OnSerializeView(stream, info);
     }
     return true;
-}
-
-bool NetworkView::ReadState(const std::vector<realtime::Value::List>& state, const SerializeInfo& info) {
-    return ReadState(std::vector<realtime::StatePart>(state.begin(), state.end()), info);
 }
 
 void NetworkView::AssignNetworked(int viewId, int ownerActor) {

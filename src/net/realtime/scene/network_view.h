@@ -65,9 +65,7 @@ public:
 
     // The observed components, each writing (owner) or reading its part.
     std::vector<realtime::Value::List> WriteState();
-    // False, and nothing is read, when the count of parts differs from the count of observed components. A part
-    // that is none (unchanged) is not read.
-    bool ReadState(const std::vector<realtime::StatePart>& state, const SerializeInfo& info);
+    // False, and nothing is read, when the count of parts differs from the count of observed components.
     bool ReadState(const std::vector<realtime::Value::List>& state, const SerializeInfo& info);
 
     // The realtime layer's: sets the id and owner of a networked object before it comes to life.
@@ -112,9 +110,12 @@ private:
     int viewId_ = 0;
     int ownerActor_ = 0;
     double nextSend_ = -1;
-    // What went out last, and when every part goes out again whether it changed or not, for a copy that lost one.
-    std::vector<realtime::Value::List> lastSent_;
-    double nextWhole_ = -1;
+    // The owner's last key state, its number, and when the next is due; a copy's last key state received.
+    std::vector<realtime::Value::List> keySent_;
+    int keySentNumber_ = 0;
+    double nextKey_ = -1;
+    std::vector<realtime::Value::List> keyReceived_;
+    int keyReceivedNumber_ = 0;
     std::map<std::string, Handler, std::less<>> rpcs_;
 };
 

@@ -75,14 +75,17 @@ void MakeCopy(const realtime::SpawnInfo& spawn) {
     root.SetPose(spawn.position, spawn.rotation);
     root.SetActive(true);
     // Before any step of the copy runs, so that it starts out as its owner's.
-    if (view && !view->ReadState(spawn.state, {spawn.ownerActor, Clock::MonotonicSeconds()}))
+    if (!view) return;
+    if (spawn.state.size() != view->observed.size())
         Log::Warning("Realtime: the first state of {} did not fit its view", spawn.prefabPath);
+    Realtime::ReceiveState(*view, {spawn.ownerActor, spawn.viewId, std::max(spawn.key, 0),
+                                   std::vector<realtime::StatePart>(spawn.state.begin(), spawn.state.end())});
 }
 
 void Receive(const realtime::StateInfo& update) {
     const Ref<NetworkView> view = Realtime::GetView(update.viewId);
     if (!view || view->IsSceneView() || view->OwnerActor() != update.senderActor || view->IsMine()) return;
-    view->ReadState(update.state, {update.senderActor, Clock::MonotonicSeconds()});
+    Realtime::ReceiveState(*view, update);
 }
 
 void Receive(const realtime::RpcInfo& call) {
@@ -181,16 +184,65 @@ Shared& Get() {
 
 }  // namespace
 
-// The parts that did not change go as none, but all of them once a second.
+// A key state once a second, and in between only the values that differ from it: a traffic car that keeps its lane
+// sends its position and little else.
 void Realtime::SendChanges(NetworkView& view, double now) {
     std::vector<realtime::Value::List> state = view.WriteState();
-    const bool whole = now + kTickSlackSeconds >= view.nextWhole_ || view.lastSent_.size() != state.size();
-    if (whole) view.nextWhole_ = now + kWholeStateSeconds;
-    std::vector<realtime::StatePart> parts;
-    for (std::size_t i = 0; i < state.size(); ++i)
-        parts.push_back(whole || !(state[i] == view.lastSent_[i]) ? realtime::StatePart(state[i]) : std::nullopt);
-    Get().client.SendState(view.ViewId(), parts);
-    view.lastSent_ = std::move(state);
+    bool key = now + kTickSlackSeconds >= view.nextKey_ || view.keySent_.size() != state.size();
+    for (std::size_t i = 0; !key && i < state.size(); ++i) key = state[i].size() != view.keySent_[i].size();
+    if (key) {
+        view.nextKey_ = now + kWholeStateSeconds;
+        view.keySent_ = state;
+        Get().client.SendKeyState(view.ViewId(), ++view.keySentNumber_, state);
+        return;
+    }
+    std::vector<realtime::StatePart> changes;
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        const realtime::Value::List& was = view.keySent_[i];
+        if (state[i] == was) {
+            changes.emplace_back();
+            continue;
+        }
+        realtime::Value::List part;
+        for (std::size_t j = 0; j < state[i].size(); ++j)
+            part.push_back(state[i][j] == was[j] ? realtime::Value() : state[i][j]);
+        changes.emplace_back(std::move(part));
+    }
+    Get().client.SendStateChanges(view.ViewId(), view.keySentNumber_, changes);
+}
+
+// A whole state is read as it is, and a key state kept; changes are read into the key state they were made from, and
+// dropped when that is not the one kept here (it was lost, or is still on its way).
+void Realtime::ReceiveState(NetworkView& view, const realtime::StateInfo& update) {
+    const SerializeInfo info{update.senderActor, Clock::MonotonicSeconds()};
+    std::vector<realtime::Value::List> whole;
+    if (update.key >= 0) {
+        for (const realtime::StatePart& part : update.state) {
+            if (!part || std::any_of(part->begin(), part->end(), [](const realtime::Value& v) { return v.IsNone(); }))
+                return;
+            whole.push_back(*part);
+        }
+        if (update.key > 0) {
+            view.keyReceived_ = whole;
+            view.keyReceivedNumber_ = update.key;
+        }
+    } else {
+        const std::vector<realtime::Value::List>& base = view.keyReceived_;
+        if (-update.key != view.keyReceivedNumber_ || update.state.size() != base.size()) return;
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const realtime::StatePart& part = update.state[i];
+            if (!part) {
+                whole.push_back(base[i]);
+                continue;
+            }
+            if (part->size() != base[i].size()) return;
+            realtime::Value::List values;
+            for (std::size_t j = 0; j < part->size(); ++j)
+                values.push_back((*part)[j].IsNone() ? base[i][j] : (*part)[j]);
+            whole.push_back(std::move(values));
+        }
+    }
+    view.ReadState(whole, info);
 }
 
 namespace {
@@ -419,7 +471,10 @@ SceneObject* Realtime::Instantiate(std::string_view prefabPath, Vec3 position, Q
     spawn.position = position;
     spawn.rotation = rotation;
     spawn.group = group;
-    if (view) spawn.state = view->WriteState();
+    spawn.state = view->WriteState();
+    view->keySent_ = spawn.state;
+    view->keySentNumber_ = spawn.key;
+    view->nextKey_ = Clock::MonotonicSeconds() + kWholeStateSeconds;
     shared.client.SendSpawn(spawn);
     return &root;
 }
@@ -458,6 +513,7 @@ void Realtime::Service() {
         }
         SendChanges(*view, now);
     }
+    shared.client.FlushStates();
 }
 
 void Realtime::RegisterView(NetworkView& view) {

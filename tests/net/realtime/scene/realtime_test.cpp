@@ -193,11 +193,10 @@ TEST_F(RealtimeTest, AnOwnersCarGoesOutWithItsFirstStateAndThenThirtyStatesASeco
 
     states = 0;
     int whole = 0;
-    opponent.StateReceived.Subscribe(
-        [&](const realtime::StateInfo& update) { whole += update.state.at(0).has_value(); });
+    opponent.StateReceived.Subscribe([&](const realtime::StateInfo& update) { whole += update.key > 0; });
     test::RunSeconds(2);
     EXPECT_NEAR(states, 60, 6) << "thirty a second";
-    EXPECT_NEAR(whole, 2, 1) << "a part that does not change goes whole once a second";
+    EXPECT_NEAR(whole, 2, 1) << "a key state once a second, only the changes in between";
     car->Get<NetworkView>()->sendRatePerSecond = 10;
     states = 0;
     test::RunSeconds(2);
@@ -218,6 +217,25 @@ TEST_F(RealtimeTest, AnOwnersCarGoesOutWithItsFirstStateAndThenThirtyStatesASeco
     ASSERT_TRUE(test::RunUntil([&] { return !Realtime::GetView(theirs.viewId); })) << "their car goes with them";
     EXPECT_EQ(watcher.events, (std::vector<std::string>{"joined", "entered Host", "left Host"}));
     EXPECT_TRUE(Realtime::GetView(view.ViewId())) << "ours stays";
+}
+
+TEST_F(RealtimeTest, ChangesAreReadIntoTheKeyStateTheyWereMadeFrom) {
+    OpponentHostsAndGameJoins();
+    const realtime::SpawnInfo car = OpponentCar(kCar, {Value(10.0f), Value(2)});
+    ASSERT_TRUE(opponent.SendSpawn(car));
+    ASSERT_TRUE(test::RunUntil([&] { return Realtime::GetView(car.viewId); }));
+    const Ref<CarProbe> probe = Realtime::GetView(car.viewId)->Object().Get<CarProbe>();
+    const auto settle = [&](float speed) { return test::RunUntil([&] { return probe->speed == speed; }, 5); };
+
+    opponent.SendStateChanges(car.viewId, 1, {Value::List{Value(11.0f), Value()}});
+    ASSERT_TRUE(settle(11)) << "changes since the first state";
+    EXPECT_EQ(probe->gear, 2) << "an unchanged value is the key state's";
+    opponent.SendKeyState(car.viewId, 2, {{Value(20.0f), Value(5)}});
+    ASSERT_TRUE(settle(20));
+    opponent.SendStateChanges(car.viewId, 1, {Value::List{Value(12.0f), Value()}});
+    opponent.SendStateChanges(car.viewId, 2, {Value::List{Value(), Value(6)}});
+    ASSERT_TRUE(test::RunUntil([&] { return probe->gear == 6; }, 5));
+    EXPECT_EQ(probe->speed, 20) << "changes since an older key are not read";
 }
 
 TEST_F(RealtimeTest, TheGameDropsWhatItDoesNotAllowOrThatDoesNotFit) {
