@@ -43,6 +43,7 @@ constexpr const char* kSettingsFile = "settings.toml";
 constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
+constexpr const char* kLoopback = "127.0.0.1";
 
 Settings settings;
 
@@ -61,12 +62,14 @@ struct HeapReturn : Tracked {
 
 HeapReturn heapReturn;
 
-// The relay of a configured server; with none the lobby's connection fails and says so on its status line.
+// The relay beside the server that the settings name, on the port after the server's (where the standalone server puts
+// it) unless they name another. Without a server in the settings the built-in one has handed over its own relay.
 void InstallRealtime() {
-    if (settings.realtime.port != 0) {
+    if (!settings.server.host.empty() || settings.realtime.port != 0) {
         realtime::ClientSettings relay;
         relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
-        relay.port = settings.realtime.port;
+        if (relay.host.empty()) relay.host = kLoopback;
+        relay.port = settings.realtime.port != 0 ? settings.realtime.port : settings.server.port + 1;
         relay.sharedKey = settings.server.tokenKey;
         Realtime::Configure(relay);
     } else if (settings.server.host.empty() && BuiltInRelayPort() != 0) {

@@ -17,12 +17,24 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kLastRepliesSeconds = 0.5;
+// Where a second game on this machine finds this one's server, while this one runs.
+constexpr const char* kPlayerSettingsFile = "player-settings.toml";
 
 std::unique_ptr<GameServer> builtIn;
 std::string builtInKey;
 
 void PollBuiltIn() {
     if (builtIn) builtIn->Poll();
+}
+
+// A second game on this machine that names this file as its settings meets this one in the lobby.
+void OfferToSecondGame(const std::string& tokenKey) {
+    try {
+        WritePlayerSettings(DataFolder::File(kPlayerSettingsFile), kLoopback, builtIn->Port(), tokenKey,
+                            builtIn->RelayPort());
+    } catch (const std::exception& error) {
+        Log::Warning("No other game on this machine can join this one's server: {}", error.what());
+    }
 }
 
 }  // namespace
@@ -40,7 +52,10 @@ void StartOnline(const Settings& settings) {
             builtIn = std::make_unique<GameServer>(options);
             builtInKey = options.tokenKey;
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
-            if (builtIn->RelayPort() != 0) Realtime::Configure({kLoopback, builtIn->RelayPort(), options.tokenKey});
+            if (builtIn->RelayPort() != 0) {
+                Realtime::Configure({.host = kLoopback, .port = builtIn->RelayPort(), .sharedKey = options.tokenKey});
+            }
+            OfferToSecondGame(options.tokenKey);
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
             Log::Error("The built-in game server could not start, so the game plays offline: {}", error.what());
@@ -50,7 +65,12 @@ void StartOnline(const Settings& settings) {
     }
     Application::Quitting.Subscribe([] {
         OnlineConnection::FinishAtQuit(OnlineConnection::kQuitSeconds, PollBuiltIn);
-        if (builtIn) builtIn->Flush(kLastRepliesSeconds);
+        if (builtIn) {
+            builtIn->Flush(kLastRepliesSeconds);
+            // Its ports die with it.
+            std::error_code ignored;
+            std::filesystem::remove(DataFolder::File(kPlayerSettingsFile), ignored);
+        }
         builtIn.reset();
     });
 }

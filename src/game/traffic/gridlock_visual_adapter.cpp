@@ -215,13 +215,9 @@ Vec3 ZD_GridlockTrafficVisualAdapter::CalculateVisualScale(const BoxCollider* bo
 }
 
 void ZD_GridlockTrafficVisualAdapter::Apply(ZD_TrafficCar* car) {
-    if (applied || !car) return;
-    const auto library = GetLibrary();
-    if (!library) return;
-    const TemplatePtr model = library->GetPrefabFor(car);
-    if (!model) return;
-    DisableOriginalVisuals(*car);
-    BuildVisual(*car, *model);
+    if (applied || !car || !GetLibrary()) return;
+    BuildVisual(*car, -1, -1);
+    if (!visualInstance) return;
     rigid = car->rigid ? car->rigid : car->Object().Get<Rigidbody>();
     applied = true;
 }
@@ -231,12 +227,13 @@ void ZD_GridlockTrafficVisualAdapter::RefreshAppearance(ZD_TrafficCar* car) {
         Apply(car);
         return;
     }
-    const auto library = GetLibrary();
-    if (!car || !library) return;
-    const TemplatePtr model = library->GetPrefabFor(car);
-    if (!model) return;
-    ClearVisualRuntime();
-    BuildVisual(*car, *model);
+    if (car) BuildVisual(*car, -1, -1);
+}
+
+void ZD_GridlockTrafficVisualAdapter::ShowLook(ZD_TrafficCar* car, int model, int color) {
+    if (!applied) Apply(car);
+    if (!applied || (model == modelChoice && color == colorChoice)) return;
+    BuildVisual(*car, model, color);
 }
 
 void ZD_GridlockTrafficVisualAdapter::DisableOriginalVisuals(ZD_TrafficCar& car) {
@@ -248,8 +245,19 @@ void ZD_GridlockTrafficVisualAdapter::DisableOriginalVisuals(ZD_TrafficCar& car)
     }
 }
 
-void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, const Template& model) {
-    SceneObject& visual = model.Build();
+void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, int model, int color) {
+    const auto library = GetLibrary();
+    if (!library) return;
+    const ZD_GridlockTrafficLibrary::Choice choice = library->ChooseFor(&car, model);
+    if (!choice.model) return;
+    if (visualInstance) {
+        ClearVisualRuntime();
+    } else {
+        DisableOriginalVisuals(car);
+    }
+    modelChoice = choice.index;
+    colorChoice = color;
+    SceneObject& visual = choice.model->Build();
     visual.SetName(std::string(kVisualName));
     const Vec3 scale = CalculateVisualScale(car.bodyCollider.Get(), visual);
     visual.SetParent(&car.Object(), false);
@@ -273,7 +281,7 @@ void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, const Temp
         CacheLightRenderers();
         ApplyDefaultLightGroupState();
     }
-    ApplyRandomBodyColor(visual);
+    ApplyBodyColor(visual);
     visual.SetActive(true);
 }
 
@@ -392,10 +400,12 @@ void ZD_GridlockTrafficVisualAdapter::ApplyDefaultLightGroupState() {
     SetTransformGroup(reverseLightGroups, false);
 }
 
-void ZD_GridlockTrafficVisualAdapter::ApplyRandomBodyColor(SceneObject& model) {
+void ZD_GridlockTrafficVisualAdapter::ApplyBodyColor(SceneObject& model) {
     const Ref<SceneObject> body = FindFirstNamedTransform(model, "Body");
     if (!body) return;
-    const Color color = Random::Game().Pick(TrafficBodyColors);
+    constexpr int kColors = static_cast<int>(std::size(TrafficBodyColors));
+    if (colorChoice < 0 || colorChoice >= kColors) colorChoice = Random::Game().Range(0, kColors);
+    const Color color = TrafficBodyColors[colorChoice];
     std::map<const Material*, std::shared_ptr<Material>> painted;
     for (const Ref<MeshRenderer>& renderer : body->GetAllInChildren<MeshRenderer>(Search::WithInactive)) {
         for (auto& material : renderer->materials) {
