@@ -161,6 +161,10 @@ struct GameServer::Impl {
 
 GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
     Log::Info("Game server: listening on {} port {}", impl_->options.address, Port());
+    if (impl_->options.relay) {
+        relay_ = std::make_unique<Relay>(*impl_->options.relay);
+        Log::Info("Game server: the race relay listens on port {}", relay_->Port());
+    }
 }
 
 GameServer::~GameServer() = default;
@@ -169,9 +173,14 @@ int GameServer::Port() const {
     return impl_->transport->Port();
 }
 
+int GameServer::RelayPort() const {
+    return relay_ ? relay_->Port() : 0;
+}
+
 void GameServer::Poll() {
     impl_->transport->Poll();
     impl_->CheckPeers();
+    if (relay_) relay_->Poll();
 }
 
 bool GameServer::Flush(double seconds) {

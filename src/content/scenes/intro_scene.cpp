@@ -1,6 +1,7 @@
 #include "content/scenes/intro_scene.h"
 
 #include "content/scenes/ad_manager_object.h"
+#include "content/scenes/online_services.h"
 #include "content/screens/intro/intro_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -28,6 +29,7 @@ void BuildIntroScene() {
     manager.Add<SetActiveScene>();
     manager.Add<PushNotification>();
     MakeAdManager();
+    MakeOnlineServices();
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();

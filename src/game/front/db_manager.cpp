@@ -38,6 +38,7 @@ void DBManager::OnStart() {
     PlayerManager::rewardCheck = [] {
         if (instance) instance->RewardCheck();
     };
+    RewardCheck();
 }
 
 void DBManager::OnDestroy() {

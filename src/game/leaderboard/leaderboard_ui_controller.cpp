@@ -1,5 +1,7 @@
 #include "game/leaderboard/leaderboard_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
@@ -111,6 +113,7 @@ void LeaderboardUIController::CreateLeaderboard() {
         BoardLine(i).Show(static_cast<int>(i) + 1, entry, entry.GetScoreForMode(static_cast<int>(manager->currentMode)),
                           !own.empty() && entry.idnumber == own);
     }
+    ShowEmptyStates();
 }
 
 void LeaderboardUIController::CreateLastWeekWinners() {
@@ -124,6 +127,7 @@ void LeaderboardUIController::CreateLastWeekWinners() {
     for (std::size_t i = 0; i < list.size(); ++i) {
         WinnerLine(i).Show(static_cast<int>(i) + 1, list[i], !own.empty() && list[i].username == own);
     }
+    ShowEmptyStates();
 }
 
 void LeaderboardUIController::ClearLines() {
@@ -142,8 +146,17 @@ void LeaderboardUIController::GetMyPosUpdate(int row, int score) {
     Activate(myPosPanel, true);
 }
 
+void LeaderboardUIController::ShowEmptyStates() {
+    const bool anyLine = std::any_of(boardPool.begin(), boardPool.end(), [](const Ref<LeaderboardPlayer>& line) {
+        return line && line->Object().IsActiveSelf();
+    });
+    Activate(emptyBoard, !anyLine && !(waiting && waiting->IsActiveSelf()));
+    Activate(emptyWinners, winnerboardPool.empty());
+}
+
 void LeaderboardUIController::ShowWaiting(bool show) {
     Activate(waiting, show);
+    ShowEmptyStates();
 }
 
 void LeaderboardUIController::ShowMyPosition(bool show) {

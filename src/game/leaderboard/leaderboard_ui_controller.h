@@ -39,6 +39,8 @@ public:
     Ref<SceneObject> grid, winnersGrid;
     TemplatePtr boardLine, winnerLine;
     Ref<SceneObject> waiting;
+    // The lists' empty states: no line shown on the board, no winner line yet; each may be none.
+    Ref<SceneObject> emptyBoard, emptyWinners;
     std::vector<Ref<LeaderboardPlayer>> boardPool;
     std::vector<Ref<LeaderboardWinner>> winnerboardPool;
     Ref<Text> dayCount, hourCount, minuteCount, secondCount;
@@ -53,6 +55,7 @@ public:
     void UpdateTimer();
     void ShowWaiting(bool show);
     void ShowMyPosition(bool show);
+    void ShowEmptyStates();
 
     // Layout tools: a fresh pool of numbered lines.
     void CreateLeaderboardGridItems();

@@ -37,6 +37,10 @@ void ServerSocketComponent::OnEnable() {
 }
 
 void ServerSocketComponent::OnConnectButton() {
+    if (address.empty()) {
+        Log::Info("{}There is no game server to connect to", logAttribute);
+        return;
+    }
     Log::Info("{}Connecting...", logAttribute);
     Log::Info("Connecting to: {}", address);
     if (Manager) Manager->Close();
@@ -44,6 +48,7 @@ void ServerSocketComponent::OnConnectButton() {
     Manager = std::make_unique<socket_io::Client>(ParseAddress(address));
     Manager->Connected.Subscribe(this, [this] {
         socketOpen = true;
+        lastError_.clear();
         Log::Info("{}Connected!", logAttribute);
     });
     Manager->Disconnected.Subscribe(this, [this] {
@@ -51,7 +56,12 @@ void ServerSocketComponent::OnConnectButton() {
         Log::Info("{}Disconnected!", logAttribute);
         API::ConnectionLost();
     });
-    Manager->Failed.Subscribe(this, [](std::string_view error) { Log::Error("Error: {}", error); });
+    // A server out of reach fails every attempt alike: said once, until something changes.
+    Manager->Failed.Subscribe(this, [this](std::string_view error) {
+        if (error == lastError_) return;
+        lastError_ = std::string(error);
+        Log::Error("Error: {}", error);
+    });
     API::GETManager();
     API::ListenEvents();
     Manager->Connect();

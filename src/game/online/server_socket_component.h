@@ -42,6 +42,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    std::string lastError_;
 };
 
 }  // namespace dravelin

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/account/online_requests.h"
 #include "game/online/player_manager.h"
@@ -12,7 +13,7 @@ namespace dravelin {
 void GiftShowPanel::ShowPanel(const ChestGiftInfo::Gift& gift) {
     const int gold = gift.giftGoldAmount;
     const int cash = gift.giftCashAmount;
-    if (giftAmountText) giftAmountText->text = std::to_string(gold > 0 ? gold : cash);
+    if (giftAmountText) giftAmountText->text = FormatAmount(gold > 0 ? gold : cash);
     if (giftCashPanel) giftCashPanel->SetActive(cash > 0);
     if (giftGoldPanel) giftGoldPanel->SetActive(gold > 0);
     if (giftShowPanel) giftShowPanel->SetActive(true);

@@ -179,7 +179,7 @@ TEST(GiftPanel, ShowsTheAmountWithTheCurrencyThatIsGiven) {
     EXPECT_TRUE(panel.giftGoldPanel->IsActiveSelf());
     EXPECT_FALSE(panel.giftCashPanel->IsActiveSelf());
     panel.ShowPanel({GiftType::Cash, 0, 8000});
-    EXPECT_EQ(panel.giftAmountText->text, "8000");
+    EXPECT_EQ(panel.giftAmountText->text, "8,000");
     EXPECT_FALSE(panel.giftGoldPanel->IsActiveSelf());
     EXPECT_TRUE(panel.giftCashPanel->IsActiveSelf());
 }

@@ -34,16 +34,16 @@ void MakeChestCard(SceneObject& page, IAPChestType type, Vec2 size, Color fill) 
     const float width = size.x - 2 * kGap;
     Text& glyph = AddIcon(card, icon::kGift, kChestIcon, free ? kCash : kGold);
     glyph.GetRect().Place({0.5f, 1}, {0, -72}, {kChestIcon, kChestIcon});
-    AddLine(card, "Title", free ? "FREE CHEST" : "VIDEO CHEST", kTitleText, kText, 220, width, kTitleFont);
-    AddLine(card, "Caption", free ? "ONCE EVERY 8 HOURS" : "WATCH A SHORT VIDEO", kSmallText, kMuted, 290, width);
+    AddLine(card, "Title", free ? "FREE CHEST" : "VIDEO CHEST", kTitleText, kText, 200, width, kTitleFont);
+    AddLine(card, "Caption", free ? "ONCE EVERY 8 HOURS" : "WATCH A SHORT VIDEO", kSmallText, kMuted, 264, width);
 
     SceneObject& waiting = card.AddChild("Waiting");
     waiting.Add<RectTransform>().Stretch(0, 0, 0, 0);
-    AddLine(waiting, "Next", "NEXT CHEST IN", kSmallText, kMuted, 340, width);
-    Text& countdown = AddLine(waiting, "Countdown", "00:00:00", kTitleText, kText, 374, width, kTitleFont);
+    AddLine(waiting, "Next", "NEXT CHEST IN", kSmallText, kMuted, 312, width);
+    Text& countdown = AddLine(waiting, "Countdown", "00:00:00", kTitleText, kText, 344, width, kTitleFont);
     SceneObject& ready = card.AddChild("Ready");
     ready.Add<RectTransform>().Stretch(0, 0, 0, 0);
-    AddLine(ready, "Ready", "READY TO OPEN", kBodyText, kAccent, 360, width);
+    AddLine(ready, "Ready", "READY TO OPEN", kBodyText, kAccent, 330, width);
     waiting.SetActive(false);
 
     Button& open = MakeButton(card, free ? "Open Free Chest" : "Open Video Chest", free ? "OPEN" : "WATCH VIDEO",

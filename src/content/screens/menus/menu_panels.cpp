@@ -1,5 +1,6 @@
 #include "content/screens/menus/menu_panels.h"
 
+#include "content/screens/boards/boards_screens.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 
@@ -40,11 +41,12 @@ SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std:
 void MakeMenuPanels(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& store = MakeStore(canvas, handler);
     SceneObject& credits = MakeCredits(canvas, handler);
+    MakeBoardsPanels(canvas, handler);
     SceneObject& gifts = MakeGifts(canvas, handler, store);
     handler.storeMenu = &store;
     for (SceneObject* page : {&store, &credits, &gifts}) page->SetActive(false);
     // The balances stay in sight over the store, and the store's answer over everything.
-    for (const char* name : {"Balances", "Store Result", "Chest Gift"}) {
+    for (const char* name : {"Balances", "Store Result", "Chest Gift", "Prize"}) {
         if (const Ref<SceneObject> top = canvas.FindChild(name)) top->SetSiblingIndex(canvas.ChildCount() - 1);
     }
     if (!handler.carSelectionMenu) return;
