@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -89,7 +90,9 @@ void OpenGame(const LaunchOptions& options) {
     DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
     Log::OpenFile(DataFolder::File(kLogFile));
     Log::Info("Dravelin {} starts", Application::Version());
-    OpenPreferenceStores();
+    // A first launch makes the stores, which waits on the disk; the window opens meanwhile. Nothing touches the
+    // stores before the wait below.
+    std::future<void> stores = std::async(std::launch::async, OpenPreferenceStores);
     // The data folder's own file may be missing; one named on the command line is meant to be there.
     std::error_code ignored;
     if (!options.settingsPath.empty() && !std::filesystem::exists(options.settingsPath, ignored)) {
@@ -110,6 +113,7 @@ void OpenGame(const LaunchOptions& options) {
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
     UiRenderer::Prepare();
+    stores.get();
     RegisterContent();
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();

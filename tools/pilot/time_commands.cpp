@@ -1,4 +1,9 @@
 #include <fmt/core.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "commands.h"
 #include "engine/core/clock.h"
@@ -18,6 +23,27 @@ double Limit(const Args& args, int index) {
     return seconds;
 }
 
+// Seconds since the kernel started this process, so that the time to load the program counts too; -1 when the
+// system does not say.
+double SecondsSinceProgramStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold spaces; the fields are counted after it.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // The start time is the 22nd field; the 3rd is the first after the name.
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - static_cast<double>(startTicks) / ticks;
+}
+
 bool SceneIs(std::string_view name) {
     return Scenes::Active().Name() == name && !Scenes::IsLoading();
 }
@@ -29,6 +55,9 @@ void AddTimeCommands() {
         const double seconds = args.Number(0, "the time to wait");
         if (seconds < 0) throw Failure("the time to wait cannot be negative");
         game.RunFor(seconds);
+    });
+    Commands::Add("print clock", "print clock", [](ScriptedGame&, const Args&) {
+        ScriptedGame::Answer(Json::Object{{"program_s", SecondsSinceProgramStart()}});
     });
     // The clocks jump ahead with no frames between, as when a device sleeps: a week passes in a moment.
     Commands::Add("leap", "leap SECONDS", [](ScriptedGame& game, const Args& args) {
