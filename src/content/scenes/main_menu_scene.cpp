@@ -105,6 +105,8 @@ void BuildMainMenuScene() {
     AddPopup(screens::kPricePopupTemplate);
     AddPopup(screens::kInfoDisplayerTemplate);
     AddPopup(screens::kDialogBoxTemplate);
+    // Kept through scene loads from the first main menu on; the copy of a later one removes itself.
+    AddPopup(screens::kWaitingPopupTemplate);
 }
 
 }  // namespace dravelin::scenes
