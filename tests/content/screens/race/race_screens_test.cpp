@@ -4,6 +4,7 @@
 
 #include "../../../game/race/race_fixture.h"
 #include "engine/core/time.h"
+#include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
@@ -111,6 +112,19 @@ TEST(RaceScreens, ThePauseMenuPicksTheGraphicsLevelAndRingsTheSavedOne) {
     EXPECT_EQ(RingOf("LOW"), ZD_UIGraphicsButton::kActiveColor);
     EXPECT_EQ(RingOf("MEDIUM").a, 0);
     EXPECT_TRUE(Shown("PAUSED")) << "picking a level leaves the game paused";
+}
+
+TEST(RaceScreens, OnlyTheDeveloperBuildShowsTheFrameTime) {
+    RaceWithScreens({1280, 720});
+    EXPECT_FALSE(SceneObject::Find("Frame Time"));
+    Application::SetDeveloperBuild(true);
+    Scenes::Load("Screen Highway");
+    RunFrames(30);
+    const Ref<SceneObject> frameTime = SceneObject::Find("Frame Time");
+    ASSERT_TRUE(frameTime);
+    const std::string shown = frameTime->GetInChildren<Text>()->text;
+    EXPECT_TRUE(shown.ends_with(" fps)")) << shown;
+    EXPECT_TRUE(Shown(shown));
 }
 
 TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {
