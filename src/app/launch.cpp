@@ -29,7 +29,7 @@
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
 #include "game/leaderboard/board_hooks.h"
-#include "game/lobby/realtime_service.h"
+#include "game/online_race/realtime_service.h"
 #include "net/realtime/scene/realtime.h"
 
 namespace dravelin {

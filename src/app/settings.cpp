@@ -2,9 +2,21 @@
 
 #include <fmt/core.h>
 
-#include <toml++/toml.h>
 #include <filesystem>
 #include <stdexcept>
+
+namespace dravelin {
+// What the parser takes for granted about its input, a text such as "[?]" can break, and its checks would end the game
+// (or, built without them, leave it undefined). They note the break here instead: the parser goes on to report such
+// text as not valid, and a file that broke one is refused all the same.
+inline thread_local bool settingsParserAssumptionBroken = false;
+}  // namespace dravelin
+
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#define TOML_ASSERT(expr) static_cast<void>((expr) || (::dravelin::settingsParserAssumptionBroken = true))
+#include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 namespace dravelin {
 namespace {
@@ -51,10 +63,14 @@ Settings LoadSettings(const std::string& path) {
     if (!std::filesystem::exists(path, ignored)) return settings;
 
     toml::table root;
+    settingsParserAssumptionBroken = false;
     try {
         root = toml::parse_file(path);
     } catch (const toml::parse_error& error) {
         throw Fault(path, error.source().begin.line, error.description());
+    }
+    if (settingsParserAssumptionBroken) {
+        throw std::runtime_error(fmt::format("The settings file {} is not valid: it is not a settings file.", path));
     }
     if (const toml::table* server = Section(root, "server", path)) {
         settings.server.host = ReadText(*server, "host", path);

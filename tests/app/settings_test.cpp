@@ -44,6 +44,8 @@ TEST(Settings, AFaultIsOneSentenceThatNamesTheFileAndTheLine) {
         {"[server]\nhost = 5\n", "at line 2: host must be a text in quotes."},
         {"server = 1\n", "at line 1: [server] must be a section."},
         {"# a comment\n[server\n", "at line 2: "},
+        // A section name that is neither a word nor quoted once ended the game.
+        {"# a comment\n[?]\n", "at line 2: "},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.text);

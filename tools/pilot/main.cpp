@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         });
     cli.add_flag("--real-time", realTime, "Frames take the time they really take, on the device's clocks");
     bool developer = false;
-    cli.add_flag("--developer", developer, "The developer build, with its consoles");
+    cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     cli.footer("Commands, one a line (X Y are window pixels from the lower left; # begins a comment):\n" +
                pilot::Commands::Usage());

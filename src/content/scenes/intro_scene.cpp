@@ -11,6 +11,7 @@
 #include "game/common/game_manager.h"
 #include "game/common/set_active_scene.h"
 #include "game/front/intro.h"
+#include "game/front/push_notification.h"
 
 namespace dravelin::scenes {
 namespace {
@@ -26,6 +27,7 @@ void BuildIntroScene() {
     manager.Add<GameManager>();
     manager.Add<AppStartCrashDetection>();
     manager.Add<SetActiveScene>();
+    manager.Add<PushNotification>();
     MakeAdManager();
     MakeOnlineServices();
 

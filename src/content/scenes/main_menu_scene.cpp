@@ -15,6 +15,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "game/common/set_active_scene.h"
+#include "game/front/menu_manager.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/showroom_camera.h"
@@ -49,6 +50,7 @@ void BuildMainMenuScene() {
     GarageHooks::showroomCarCreated = DressShowroomCar;
     SceneObject& scene = SceneObject::Create("Showroom");
     scene.Add<SetActiveScene>();
+    scene.Add<MenuManager>();
     BuildShowroomStudio(scene.AddChild("Studio"));
     SceneObject& spawn = scene.AddChild("Car Spawn Location");
     SceneObject& target = scene.AddChild("Camera Target", kTarget);

@@ -225,6 +225,18 @@ private:
             const char c = text_[at_++];
             if (c == '"') return out;
             if (static_cast<unsigned char>(c) < 0x20) Fail("a control character in a text");
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                // Ill-formed UTF-8 reads as the replacement character, as the writer writes it: a text read and
+                // written again stays the same.
+                const std::size_t length = Utf8Length(text_.substr(at_ - 1));
+                if (length == 0) {
+                    AppendUtf8(out, kReplacement);
+                } else {
+                    out.append(text_.substr(at_ - 1, length));
+                    at_ += length - 1;
+                }
+                continue;
+            }
             if (c != '\\') {
                 out += c;
                 continue;

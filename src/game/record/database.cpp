@@ -8,10 +8,10 @@
 #include "engine/core/lists.h"
 #include "engine/host/application.h"
 #include "engine/host/device.h"
-#include "game/common/utils.h"
 #include "game/record/prefs_array.h"
 #include "game/record/record_hooks.h"
 #include "game/record/tavrin_prefs.h"
+#include "game/record/utils.h"
 
 namespace dravelin {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/record/external_database.h"
 
 #include "engine/prefs/preference_store.h"
-#include "game/common/utils.h"
 #include "game/record/prefs_array.h"
 #include "game/record/stored_json.h"
 #include "game/record/tavrin_prefs.h"
+#include "game/record/utils.h"
 
 namespace dravelin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/prefs/preference_store.h"
-#include "game/common/utils.h"
+#include "game/record/utils.h"
 
 namespace dravelin {
 

@@ -85,6 +85,9 @@ struct Client::Impl {
             .async_connect(found, [this, current](const ErrorCode& error, const tcp::endpoint&) {
                 if (current != link) return;
                 if (error) return Fail("the server did not answer");
+                // Frames are small and often follow one another: none should wait for the last one's acknowledgement.
+                ErrorCode ignored;
+                beast::get_lowest_layer(current->ws).socket().set_option(tcp::no_delay(true), ignored);
                 const std::string host = options.host + ":" + std::to_string(options.port);
                 current->ws.async_handshake(host, options.path + kQuery, [this, current](const ErrorCode& failure) {
                     if (current != link) return;

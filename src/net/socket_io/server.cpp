@@ -92,6 +92,9 @@ struct Server::Impl {
                     ErrorCode ignored;
                     socket.close(ignored);
                 } else {
+                    // Replies are small frames, often two together: neither should wait for an acknowledgement.
+                    ErrorCode ignored;
+                    socket.set_option(tcp::no_delay(true), ignored);
                     Welcome(std::move(socket));
                 }
             }

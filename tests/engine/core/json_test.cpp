@@ -90,6 +90,11 @@ TEST(Json, TextsThatAreNotUtf8AreMended) {
         const std::string dumped = Json(c.bytes).Dump();
         EXPECT_EQ(dumped, c.dumped);
         EXPECT_TRUE(Json::TryParse(dumped));
+        // Read from the wire, the same bytes are mended the same way, so that what is read writes back unchanged.
+        if (c.bytes.find('\0') != std::string::npos) continue;
+        const Json read = Json::Parse("\"" + c.bytes + "\"");
+        EXPECT_EQ(read.Dump(), c.dumped);
+        EXPECT_EQ(Json::Parse(read.Dump()).AsText(), read.AsText());
     }
     EXPECT_EQ(Json(Json::Object{{"k\xFF", 1}}).Dump(), "{\"k" + bad + "\":1}");
 }

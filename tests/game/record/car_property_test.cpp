@@ -1,6 +1,6 @@
 #include "game/record/car_property.h"
 
-#include "game/common/utils.h"
+#include "game/record/utils.h"
 #include "support/harness.h"
 
 namespace dravelin {

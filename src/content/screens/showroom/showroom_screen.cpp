@@ -27,16 +27,18 @@ namespace {
 constexpr float kStripHeight = 160;
 constexpr Vec2 kBuySize{440, 128};
 constexpr Vec2 kArrowSize{104, 152};
-constexpr float kArrowRise = 90;  // Above the middle, level with the car.
+// Level with the car, below the menu entries down the left edge.
+constexpr float kArrowRise = -40;
 constexpr Vec2 kBalanceSize{520, kControlHeight};
 constexpr float kSetupHeight = 384;
 constexpr Vec2 kPlaceCard{232, 158};
 constexpr Vec2 kModeCard{176, 110};
 constexpr float kCardLabelHeight = 40;
 constexpr Vec2 kStartSize{560, 128};
-constexpr Vec2 kOnlineSize{220, 128};
+constexpr Vec2 kOnlineSize{280, 128};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
+constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
 constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
 constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
 
@@ -260,8 +262,12 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     });
 
     // Against another driver: the same choice, raced from the online lobby.
-    Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, nullptr, kOnlineSize);
+    Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, kGroup, kOnlineSize);
     online.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin - kStartSize.x - kGap, 0}, kOnlineSize);
+    // On the panel's own dark a raised button would vanish; a ring shows where it is.
+    UiImage& ring = AddImage(AddFill(online.Object(), "Outline"), kMuted, kRadius);
+    ring.border = 2;
+    ring.raycastTarget = false;
     online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
         if (!handler) return;
         takeChoice(*handler);

@@ -1,4 +1,4 @@
-#include "game/common/utils.h"
+#include "game/record/utils.h"
 
 #include "engine/core/log.h"
 

@@ -1,4 +1,4 @@
-#include "game/lobby/realtime_service.h"
+#include "game/online_race/realtime_service.h"
 
 #include <algorithm>
 

@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "support/harness.h"
+
+namespace dravelin::test {
+namespace {
+
+constexpr int kKills = 5;
+constexpr std::uint64_t kSeed = 20260302;
+const char* const kLevels[] = {"carCurrentPowerLvl", "carCurrentBrakeLvl", "carCurrentGripLvl", "carCurrentSpeedLvl",
+                               "carCurrentNitroLvl"};
+
+using Clock = std::chrono::steady_clock;
+
+// One run of the pilot on a data folder, with what it printed; killed at a moment or left to finish.
+struct PilotRun {
+    std::vector<Json> records;      // Every whole line it printed.
+    std::vector<double> printedAt;  // When each line came, in seconds from the start.
+    bool killed = false;
+    int status = 0;
+    double seconds = 0;
+};
+
+PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<double> killAfterSeconds) {
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    const std::string pilot = BuildPath("dravelin-pilot");
+    const std::string errors = dataDir + ".err";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, STDERR_FILENO);
+        close(out[0]);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        execl(pilot.c_str(), pilot.c_str(), "--data-dir", dataDir.c_str(), "--seed", "1", script.c_str(), nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+
+    PilotRun run;
+    std::string text;
+    const auto start = Clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const auto drain = [&] {
+        char buffer[65536];
+        ssize_t got = 0;
+        while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+            const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+            run.printedAt.resize(lines, elapsed());
+        }
+    };
+    while (true) {
+        drain();
+        if (waitpid(child, &run.status, WNOHANG) == child) break;
+        if (killAfterSeconds && elapsed() >= *killAfterSeconds) {
+            kill(child, SIGKILL);
+            waitpid(child, &run.status, 0);
+            run.killed = WIFSIGNALED(run.status);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    drain();
+    close(out[0]);
+    run.seconds = elapsed();
+    // A line cut by the kill was never whole.
+    for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+        run.records.push_back(Json::Parse(text.substr(0, end)));
+    }
+    return run;
+}
+
+// What the player paid for: owned cars, and each car's upgrade levels and rims.
+std::map<std::string, int> Goods(const Json& record) {
+    std::map<std::string, int> goods;
+    for (const Json& car : record.Find("Cars")->AsArray()) goods["car " + car.AsText()] = 1;
+    for (const auto& [name, car] : record.Find("CarCustomizationInfos")->AsObject()) {
+        for (const char* level : kLevels) goods[name + " " + level] = static_cast<int>(car.Find(level)->AsInteger());
+        for (const Json& rim : car.Find("carJant")->AsArray()) goods[name + " rim " + rim.Dump()] = 1;
+    }
+    return goods;
+}
+
+// Everything in `before` is in `after`, at least as high.
+bool Keeps(const std::map<std::string, int>& after, const std::map<std::string, int>& before) {
+    for (const auto& [what, level] : before) {
+        const auto found = after.find(what);
+        if (found == after.end() || found->second < level) return false;
+    }
+    return true;
+}
+
+std::int64_t Integer(const Json& record, std::string_view member) {
+    return record.Find(member)->AsInteger();
+}
+
+std::int64_t Balance(const Json& record) {
+    return Integer(record, "Cash") + Integer(record, "Gold");
+}
+
+// Killing the game at any moment of buying and racing loses no purchase or race result that was saved, never keeps a
+// purchase without its price or a price without its purchase, and leaves a record that the next launch reads.
+TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
+    const std::string script = SourcePath("tests/game/kill/buying_and_racing.pilot");
+    const std::string readBack = BuildPath("tests/kill-print-record.pilot");
+    { std::ofstream(readBack) << "until scene DaduvazIdezOvov 20\nprint record\n"; }
+    const std::string work = BuildPath("tests/kill");
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
+
+    // A whole run first, to know how long one takes.
+    const PilotRun whole = Pilot(work + "/whole", script, std::nullopt);
+    ASSERT_EQ(whole.status, 0) << "the script fails unkilled; see " << work << "/whole.err";
+    ASSERT_GE(whole.records.size(), 8u);
+
+    // Each kill falls at a random moment of a random step, so that the quick purchases get their share.
+    std::mt19937_64 chance(kSeed);
+    const auto moment = [&] {
+        const std::size_t step = std::uniform_int_distribution<std::size_t>(0, whole.printedAt.size() - 1)(chance);
+        const double from = whole.printedAt[step];
+        const double to = step + 1 < whole.printedAt.size() ? whole.printedAt[step + 1] : whole.seconds;
+        return std::uniform_real_distribution<double>(from, to)(chance);
+    };
+    int killedWhileBusy = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const std::string data = work + "/kill-" + std::to_string(kill);
+        const PilotRun killed = Pilot(data, script, moment());
+        // A run that finished before its moment is checked all the same.
+        if (killed.killed && !killed.records.empty()) ++killedWhileBusy;
+        std::printf("kill %d at %.2f s, after %zu of %zu steps\n", kill, killed.seconds, killed.records.size(),
+                    whole.records.size());
+
+        const PilotRun after = Pilot(data, readBack, std::nullopt);
+        ASSERT_EQ(after.status, 0) << "the game did not start again after kill " << kill << "; see " << data << ".err";
+        ASSERT_EQ(after.records.size(), 1u);
+        const Json& now = after.records.front();
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
+        }
+        if (killed.records.empty()) continue;
+
+        const Json& saved = killed.records.back();
+        const std::string which = "after kill " + std::to_string(kill) + ", at " + std::to_string(killed.seconds) +
+                                  " s: " + now.Dump() + "\nlast saved: " + saved.Dump();
+        EXPECT_GE(Integer(now, "LocalKayitVersiyon"), Integer(saved, "LocalKayitVersiyon")) << which;
+        EXPECT_TRUE(Keeps(Goods(now), Goods(saved))) << "a saved purchase was lost " << which;
+        EXPECT_GE(Integer(now, "BestScoreBomb"), Integer(saved, "BestScoreBomb")) << which;
+        // Between two printed records the script does one thing: buys one thing, or races once.
+        const bool bought = Goods(now) != Goods(saved);
+        if (bought) {
+            EXPECT_LT(Balance(now), Balance(saved)) << "a purchase was kept without its price " << which;
+        } else {
+            EXPECT_GE(Balance(now), Balance(saved)) << "a price was taken without its purchase " << which;
+        }
+    }
+    EXPECT_GT(killedWhileBusy, 0) << "no kill fell while the script bought or raced";
+}
+
+}  // namespace
+}  // namespace dravelin::test

@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/launch.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
+#include "engine/core/guard.h"
+#include "engine/core/random.h"
+#include "engine/host/application.h"
+#include "engine/render/renderer.h"
+#include "failure.h"
+#include "random_player.h"
+#include "runner.h"
+
+namespace {
+
+using namespace dravelin;
+
+constexpr double kSecondsPerMinute = 60;
+
+void ReportFailure(const random_player::RandomPlayer& player, std::uint64_t seed, int life, const std::string& why) {
+    pilot::Report(fmt::format("seed {}, life {}, after {:.1f} s of game time and {} steps: {}", seed, life,
+                              player.GameSeconds(), player.Steps(), why));
+    pilot::Report("the last steps:");
+    for (const std::string& step : player.Recent()) pilot::Report("  " + step);
+}
+
+// A quit that the player chose ends this life of the game properly; the next one starts on the same data folder with
+// the time that is left, as a player who opens the game again.
+[[noreturn]] void Relaunch(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    execv("/proc/self/exe", argv.data());
+    pilot::Report("the game could not be started again");
+    std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    options.offscreen = true;
+    std::uint64_t seed = 1;
+    double minutes = 1;
+    int life = 1;
+    std::string size = fmt::format("{}x{}", options.width, options.height);
+
+    CLI::App cli{
+        "Plays the game at random from a seed, without a window, on a virtual clock, and checks after every "
+        "step that nothing threw, no balance went below zero, the screen offers a way on and the heap does "
+        "not grow."};
+    cli.add_option("--data-dir", options.dataDir, "The folder for progress, settings and the log")->required();
+    cli.add_option("--seed", seed, "Chooses the game that is played; the same seed plays it again")
+        ->capture_default_str();
+    cli.add_option("--minutes", minutes, "Minutes of game time to play")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--size", size, "The window's size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--life", life, "How many times the game has been opened in this run")->group("");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 1;
+    }
+    options.width = std::stoi(size.substr(0, size.find('x')));
+    options.height = std::stoi(size.substr(size.find('x') + 1));
+
+    Clock::MakeVirtual(Clock::UtcNow());
+    AudioDevice::OpenNone();
+    try {
+        OpenGame(options);
+    } catch (const std::exception& error) {
+        pilot::Report(error.what());
+        return 1;
+    }
+    Random::SeedGame(seed);
+    Renderer::SetDrawingEnabled(false);
+    StartGame();
+
+    pilot::ScriptedGame game(false);
+    random_player::RandomPlayer player(game, seed,
+                                       {static_cast<float>(options.width), static_cast<float>(options.height)});
+    const double limit = minutes * kSecondsPerMinute;
+    try {
+        while (player.GameSeconds() < limit) player.Step();
+    } catch (const pilot::Failure& failure) {
+        if (!Application::QuitRequested()) {
+            ReportFailure(player, seed, life, failure.what());
+            return 1;
+        }
+        Land();
+        const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
+        fmt::print("{{\"life\":{},\"quit_after_seconds\":{:.1f}}}\n", life, player.GameSeconds());
+        Relaunch({argv[0], "--data-dir", options.dataDir, "--seed", std::to_string(seed + 1), "--minutes",
+                  fmt::format("{:.4f}", std::max(left, 1.0 / kSecondsPerMinute)), "--size", size, "--life",
+                  std::to_string(life + 1)});
+    } catch (const std::exception& error) {
+        ReportFailure(player, seed, life, fmt::format("the game failed: {}", error.what()));
+        return 1;
+    }
+
+    const int caughtBefore = CaughtCount();
+    Land();
+    if (CaughtCount() > caughtBefore) {
+        ReportFailure(player, seed, life, "a callback of the game threw while it quit; the log above says which");
+        return 1;
+    }
+    std::string scenes;
+    for (const auto& [name, visits] : player.ScenesSeen()) {
+        scenes += fmt::format("{}\"{}\":{}", scenes.empty() ? "" : ",", name, visits);
+    }
+    fmt::print("{{\"life\":{},\"seed\":{},\"game_seconds\":{:.1f},\"steps\":{},\"scenes\":{{{}}},\"heap\":\"{}\"}}\n",
+               life, seed, player.GameSeconds(), player.Steps(), scenes, player.Heap().Describe());
+    return 0;
+}

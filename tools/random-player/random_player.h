@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+
+#include "engine/core/vector.h"
+#include "heap_watch.h"
+#include "scripted_game.h"
+#include "way_out.h"
+
+namespace dravelin::random_player {
+
+// A player who does anything at all, from a seed: taps what is shown and where nothing is, drags, holds keys, types,
+// tilts, drives, pauses, loses focus and jumps between scenes. After every step it checks that nothing threw, that no
+// balance went below zero and that the screen still offers a way on; it samples the heap at each settled visit to the
+// showroom. The same seed plays the same game.
+class RandomPlayer {
+public:
+    // How many recent steps a failure report lists.
+    static constexpr std::size_t kRecentSteps = 25;
+
+    RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize);
+
+    // One step and the checks after it. Throws a pilot::Failure saying what broke.
+    void Step();
+
+    double GameSeconds() const { return gameSeconds_; }
+    int Steps() const { return steps_; }
+    const std::deque<std::string>& Recent() const { return recent_; }
+    const std::map<std::string, int>& ScenesSeen() const { return scenesSeen_; }
+    const HeapWatch& Heap() const { return heap_; }
+
+private:
+    void TapControl();
+    void TapAnywhere();
+    void Drag();
+    void TwoFingers();
+    void HoldKey(const std::string& key);
+    void Type();
+    void Tilt();
+    void Drive();
+    void Pause();
+    void LoseFocus();
+    // The application is paused or loses focus for a while, then comes back.
+    void Away(std::string_view what, void (*set)(bool), bool away);
+    void LoadScene();
+    void Wait();
+
+    void Check();
+    void Frame();
+    void Frames(double seconds, bool drive = false);
+    void Note(std::string step);
+
+    int Uniform(int low, int high);
+    double Uniform(double low, double high);
+    bool Chance(double share);
+    Vec2 AnyPoint();
+
+    pilot::ScriptedGame& game_;
+    std::mt19937_64 chance_;
+    Vec2 windowSize_;
+    WayOut wayOut_;
+    HeapWatch heap_;
+    double gameSeconds_ = 0;
+    double stepSeconds_ = 0;
+    int steps_ = 0;
+    std::string scene_;
+    double sceneSince_ = 0;  // Game time at which the scene last became active.
+    bool sampledHere_ = false;
+    std::deque<std::string> recent_;
+    std::map<std::string, int> scenesSeen_;
+};
+
+}  // namespace dravelin::random_player
