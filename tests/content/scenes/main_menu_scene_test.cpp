@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/waiting_popup.h"
+#include "game/fuel/fuel_hooks.h"
+#include "game/fuel/fuel_manager.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -31,6 +33,21 @@ TEST(MainMenuScene, BringsTheBusyPanelThatOutlivesIt) {
     Scenes::Load(kMainMenu);
     RunFrames(2);
     EXPECT_EQ(WaitingPopup::Instance().Get(), busy.Get()) << "the menu's second copy removes itself";
+}
+
+// The gauge names the car on show: one not owned shows its own tank, full; the player's own shows what it holds.
+TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    FuelHooks::Install();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("10/10"));
+    Press("Next Car", 10);
+    EXPECT_TRUE(Shown("8/8")) << "the second car's tank";
+    Press("Previous Car", 10);
+    EXPECT_TRUE(Shown("10/10"));
+    EXPECT_EQ(FuelManager::Instance()->Entry("Skala")->currentFuel, 10) << "browsing spends nothing";
 }
 
 }  // namespace
