@@ -8,6 +8,7 @@
 #include "engine/host/data_folder.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/online_connection.h"
+#include "net/realtime/scene/realtime.h"
 #include "server/game_server.h"
 #include "server/server_files.h"
 
@@ -37,6 +38,7 @@ void StartOnline(const Settings& settings) {
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
+            if (builtIn->RelayPort() != 0) Realtime::Configure({kLoopback, builtIn->RelayPort(), options.tokenKey});
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
             Log::Error("The built-in game server could not start, so the game plays offline: {}", error.what());
