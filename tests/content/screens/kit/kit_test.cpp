@@ -22,6 +22,7 @@
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_system.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/common/ui_button_sound.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
 #include "support/screen_taps.h"
@@ -290,6 +291,11 @@ TEST(Kit, EveryKindOfControlClicksOncePerPress) {
         ASSERT_TRUE(sounds);
         EXPECT_EQ(sounds->ChildCount(), presses);
     }
+    SceneObject& race = *SceneObject::Find("Race");
+    race.Get<Button>()->interactable = false;
+    PointerEventData pointer;
+    race.Get<ZD_UIButtonSound>()->OnPointerClick(pointer);
+    EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), presses) << "a disabled button stays silent";
 }
 
 }  // namespace
