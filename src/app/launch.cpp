@@ -69,6 +69,12 @@ void InstallRealtime() {
         relay.port = settings.realtime.port;
         relay.sharedKey = settings.server.tokenKey;
         Realtime::Configure(relay);
+    } else if (settings.server.host.empty() && BuiltInRelayPort() != 0) {
+        realtime::ClientSettings relay;
+        relay.host = "127.0.0.1";
+        relay.port = BuiltInRelayPort();
+        relay.sharedKey = BuiltInKey();
+        Realtime::Configure(relay);
     }
     RealtimeService::Install();
 }

@@ -19,6 +19,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kLastRepliesSeconds = 0.5;
 
 std::unique_ptr<GameServer> builtIn;
+std::string builtInKey;
 
 void PollBuiltIn() {
     if (builtIn) builtIn->Poll();
@@ -37,6 +38,7 @@ void StartOnline(const Settings& settings) {
             const std::string folder = std::filesystem::path(DataFolder::File("server.db")).parent_path().string();
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
+            builtInKey = options.tokenKey;
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
             if (builtIn->RelayPort() != 0) Realtime::Configure({kLoopback, builtIn->RelayPort(), options.tokenKey});
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
@@ -51,6 +53,14 @@ void StartOnline(const Settings& settings) {
         if (builtIn) builtIn->Flush(kLastRepliesSeconds);
         builtIn.reset();
     });
+}
+
+int BuiltInRelayPort() {
+    return builtIn ? builtIn->RelayPort() : 0;
+}
+
+std::string BuiltInKey() {
+    return builtInKey;
 }
 
 }  // namespace dravelin

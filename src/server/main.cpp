@@ -2,13 +2,11 @@
 #include <sys/types.h>
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "server/game_server.h"
@@ -20,7 +18,8 @@ namespace {
 constexpr int kDefaultPort = 1111;
 // The relay's port follows the server's: the next one, or one that the system picks when the server's is.
 constexpr int kPickedPort = 0;
-constexpr auto kPollPause = std::chrono::milliseconds(2);
+// Short, so that the race relay beside the server is served often too.
+constexpr double kPollWaitSeconds = 0.001;
 constexpr double kLastRepliesSeconds = 1;
 
 volatile std::sig_atomic_t stopAsked = 0;
@@ -88,10 +87,7 @@ int main(int argc, char** argv) {
 
         std::signal(SIGINT, AskToStop);
         std::signal(SIGTERM, AskToStop);
-        while (!stopAsked) {
-            server.Poll();
-            std::this_thread::sleep_for(kPollPause);
-        }
+        while (!stopAsked) server.Poll(kPollWaitSeconds);
         server.Flush(kLastRepliesSeconds);
         dravelin::Log::Info("Game server: stopped");
     } catch (const std::exception& error) {

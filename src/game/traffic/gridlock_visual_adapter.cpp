@@ -55,6 +55,7 @@ bool Among(const List& list, std::string_view name) {
 }
 
 // Kept for the whole process and shared between cars; never torn down, so no texture outlives the renderer.
+constexpr std::size_t kMaterialsBeforeForgetting = 64;
 using MaterialCache = std::map<const Material*, std::pair<std::shared_ptr<Material>, std::shared_ptr<Material>>>;
 MaterialCache& RuntimeMaterialCache() {
     static auto* cache = new MaterialCache;
@@ -143,9 +144,24 @@ std::vector<Ref<SceneObject>> ZD_GridlockTrafficVisualAdapter::FindNamedTransfor
     return found;
 }
 
+namespace {
+
+// Drops what no model uses any more: a model made anew for each placement may bring materials of its own, and the cache
+// would otherwise grow with every car that the pool puts back.
+void ForgetUnusedMaterials(MaterialCache& cache) {
+    std::erase_if(cache, [](const auto& entry) {
+        const auto& [kept, converted] = entry.second;
+        return kept.use_count() == 1 && (!converted || converted.use_count() == 1);
+    });
+}
+
+}  // namespace
+
 std::shared_ptr<Material> ZD_GridlockTrafficVisualAdapter::GetRuntimeMaterial(const std::shared_ptr<Material>& source) {
     if (!source) return nullptr;
-    auto& [kept, converted] = RuntimeMaterialCache()[source.get()];
+    MaterialCache& cache = RuntimeMaterialCache();
+    if (cache.size() >= kMaterialsBeforeForgetting && !cache.contains(source.get())) ForgetUnusedMaterials(cache);
+    auto& [kept, converted] = cache[source.get()];
     if (converted) return converted;
     kept = source;
     // A copy keeps what the lit shader reads beyond the few values carried over below (blend, tint at grazing
