@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "failure.h"
+#include "game/account/network_connection_status.h"
 #include "screen.h"
 
 namespace dravelin::pilot {
@@ -76,6 +77,12 @@ void AddTimeCommands() {
         const std::string& text = args.Word(0, "the text");
         if (!game.RunUntil([&] { return ShowsText(text); }, Limit(args, 1))) {
             throw Failure(fmt::format("\"{}\" did not come on the screen", text));
+        }
+    });
+    // The sign-in writes the player's name and ids into the record: a script that sets them waits for it first.
+    Commands::Add("until signed-in", "until signed-in [SECONDS]", [](ScriptedGame& game, const Args& args) {
+        if (!game.RunUntil([] { return NetworkConnectionStatus::IsAuthencticated; }, Limit(args, 0))) {
+            throw Failure("the player is still not signed in");
         }
     });
     Commands::Add("load", "load SCENE", [](ScriptedGame& game, const Args& args) {
