@@ -70,7 +70,8 @@ void MakePlayerTag(SceneObject& menu, SceneObject& canvas) {
     SceneObject& tag = AddBox(menu, "Player Tag", kTagSize);
     tag.Get<RectTransform>()->Place({1, 1}, {-kMargin, kTagTop}, kTagSize);
     AddImage(tag, kPanelRaised, kRadius);
-    Text& name = AddLabel(tag, "Player Name", "", kBodyText, kText, TextAlign::Left);
+    // Until the server has answered: the name and id are the server's to give.
+    Text& name = AddLabel(tag, "Player Name", "Connecting...", kBodyText, kText, TextAlign::Left);
     name.GetRect().Stretch(24, kTagSize.y / 2 - 8, kControlHeight + 8, 8);
     Text& id = AddLabel(tag, "Player Id", "", kSmallText, kMuted, TextAlign::Left);
     id.GetRect().Stretch(24, 8, kControlHeight + 8, kTagSize.y / 2);
