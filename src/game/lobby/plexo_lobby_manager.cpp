@@ -250,6 +250,8 @@ void ZD_PlexoLobbyManager::KickPlayer() {
     // The actor, not the name: two players may share a name, and the master must never kick itself.
     if (room && room->InRoom() && room->IsMasterClient() && kickPlayerActor != room->LocalActorNumber()) {
         room->Call(kKickCall, CallTarget::All, kickPlayerActor);
+        // The call asks the other game to leave; the relay sees to it that a game that does not listen leaves too.
+        room->KickPlayer(kickPlayerActor);
     }
     Show(kickPlayerPanel, false);
 }

@@ -89,6 +89,8 @@ public:
     virtual std::string RoomScene() const = 0;
     virtual void SetRoomOpen(bool open) = 0;
     virtual void SetRoomBots(bool bots) = 0;
+    // Sends the player of that actor number out of the room; the relay takes it only from the master.
+    virtual void KickPlayer(int actor) = 0;
     // Loads the scene on this client and on every other of the room (only the master's request counts).
     virtual void LoadSceneForRoom(std::string_view scene) = 0;
 

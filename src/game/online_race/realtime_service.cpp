@@ -135,6 +135,7 @@ public:
         return room ? TextOf(room->properties, kSceneProperty) : std::string();
     }
     void SetRoomOpen(bool open) override { Realtime::SetRoomOpen(open); }
+    void KickPlayer(int actor) override { Realtime::KickPlayer(actor); }
     void SetRoomBots(bool bots) override {
         if (Realtime::IsMasterClient())
             Realtime::SetRoomProperties({{std::string(kBotsProperty), realtime::Value(bots)}});

@@ -67,7 +67,9 @@ public:
     std::vector<RoomPlayer> Players() const override { return players; }
     std::string RoomScene() const override { return roomScene; }
     void SetRoomOpen(bool open) override { roomOpen = open; }
+    std::vector<int> kickedByRelay;
     void SetRoomBots(bool) override {}
+    void KickPlayer(int actor) override { kickedByRelay.push_back(actor); }
     void LoadSceneForRoom(std::string_view scene) override { loaded.emplace_back(scene); }
     std::string LocalNickName() const override { return nickName; }
     void SetLocalNickName(std::string_view name) override { nickName = name; }

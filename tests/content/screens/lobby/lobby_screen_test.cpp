@@ -148,6 +148,8 @@ TEST(LobbyScreen, AKickNamesTheOtherActorAndIsObeyedOnlyFromTheMaster) {
     Press("KICK");
     ASSERT_EQ(screen.room.sent.size(), 1u);
     EXPECT_EQ(std::get<int>(screen.room.sent[0].argument), 2);
+    // The relay is told too, so that a game that does not listen is sent out all the same.
+    EXPECT_EQ(screen.room.kickedByRelay, std::vector<int>{2});
     // The master hears its own call, and stays: the name is the same, the actor is not.
     screen.room.Receive(std::string(Lobby::kKickCall), 1, 2);
     EXPECT_EQ(screen.room.leaves, 0);
