@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -43,6 +44,7 @@ constexpr const char* kSettingsFile = "settings.toml";
 constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
+constexpr const char* kLoopback = "127.0.0.1";
 
 Settings settings;
 
@@ -61,13 +63,21 @@ struct HeapReturn : Tracked {
 
 HeapReturn heapReturn;
 
-// The relay of a configured server; with none the lobby's connection fails and says so on its status line.
+// The relay beside the server that the settings name, on the port after the server's (where the standalone server puts
+// it) unless they name another. Without a server in the settings the built-in one has handed over its own relay.
 void InstallRealtime() {
-    if (settings.realtime.port != 0) {
+    if (!settings.server.host.empty() || settings.realtime.port != 0) {
         realtime::ClientSettings relay;
         relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
-        relay.port = settings.realtime.port;
+        if (relay.host.empty()) relay.host = kLoopback;
+        relay.port = settings.realtime.port != 0 ? settings.realtime.port : settings.server.port + 1;
         relay.sharedKey = settings.server.tokenKey;
+        Realtime::Configure(relay);
+    } else if (settings.server.host.empty() && BuiltInRelayPort() != 0) {
+        realtime::ClientSettings relay;
+        relay.host = "127.0.0.1";
+        relay.port = BuiltInRelayPort();
+        relay.sharedKey = BuiltInKey();
         Realtime::Configure(relay);
     }
     RealtimeService::Install();
@@ -80,7 +90,9 @@ void OpenGame(const LaunchOptions& options) {
     DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
     Log::OpenFile(DataFolder::File(kLogFile));
     Log::Info("Dravelin {} starts", Application::Version());
-    OpenPreferenceStores();
+    // A first launch makes the stores, which waits on the disk; the window opens meanwhile. Nothing touches the
+    // stores before the wait below.
+    std::future<void> stores = std::async(std::launch::async, OpenPreferenceStores);
     // The data folder's own file may be missing; one named on the command line is meant to be there.
     std::error_code ignored;
     if (!options.settingsPath.empty() && !std::filesystem::exists(options.settingsPath, ignored)) {
@@ -101,6 +113,7 @@ void OpenGame(const LaunchOptions& options) {
     UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     Renderer::Initialize();
     UiRenderer::Prepare();
+    stores.get();
     RegisterContent();
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();

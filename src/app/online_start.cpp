@@ -8,6 +8,7 @@
 #include "engine/host/data_folder.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/online_connection.h"
+#include "net/realtime/scene/realtime.h"
 #include "server/game_server.h"
 #include "server/server_files.h"
 
@@ -16,11 +17,24 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kLastRepliesSeconds = 0.5;
+// Where a second game on this machine finds this one's server, while this one runs.
+constexpr const char* kPlayerSettingsFile = "player-settings.toml";
 
 std::unique_ptr<GameServer> builtIn;
+std::string builtInKey;
 
 void PollBuiltIn() {
     if (builtIn) builtIn->Poll();
+}
+
+// A second game on this machine that names this file as its settings meets this one in the lobby.
+void OfferToSecondGame(const std::string& tokenKey) {
+    try {
+        WritePlayerSettings(DataFolder::File(kPlayerSettingsFile), kLoopback, builtIn->Port(), tokenKey,
+                            builtIn->RelayPort());
+    } catch (const std::exception& error) {
+        Log::Warning("No other game on this machine can join this one's server: {}", error.what());
+    }
 }
 
 }  // namespace
@@ -36,7 +50,12 @@ void StartOnline(const Settings& settings) {
             const std::string folder = std::filesystem::path(DataFolder::File("server.db")).parent_path().string();
             const GameServerOptions options = BuiltInServerOptions(folder);
             builtIn = std::make_unique<GameServer>(options);
+            builtInKey = options.tokenKey;
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
+            if (builtIn->RelayPort() != 0) {
+                Realtime::Configure({.host = kLoopback, .port = builtIn->RelayPort(), .sharedKey = options.tokenKey});
+            }
+            OfferToSecondGame(options.tokenKey);
             FrameLoop::At(Phase::Network).Subscribe(PollBuiltIn);
         } catch (const std::exception& error) {
             Log::Error("The built-in game server could not start, so the game plays offline: {}", error.what());
@@ -46,9 +65,22 @@ void StartOnline(const Settings& settings) {
     }
     Application::Quitting.Subscribe([] {
         OnlineConnection::FinishAtQuit(OnlineConnection::kQuitSeconds, PollBuiltIn);
-        if (builtIn) builtIn->Flush(kLastRepliesSeconds);
+        if (builtIn) {
+            builtIn->Flush(kLastRepliesSeconds);
+            // Its ports die with it.
+            std::error_code ignored;
+            std::filesystem::remove(DataFolder::File(kPlayerSettingsFile), ignored);
+        }
         builtIn.reset();
     });
+}
+
+int BuiltInRelayPort() {
+    return builtIn ? builtIn->RelayPort() : 0;
+}
+
+std::string BuiltInKey() {
+    return builtInKey;
 }
 
 }  // namespace dravelin

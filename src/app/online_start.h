@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/settings.h"
 
 namespace dravelin {
@@ -8,5 +10,9 @@ namespace dravelin {
 // with its data in the data folder, polled at the network point of each frame. A built-in server that cannot start
 // leaves the game playable without it.
 void StartOnline(const Settings& settings);
+
+// The race relay of the server that the game runs itself: its port (0 when there is none) and its key, a secret.
+int BuiltInRelayPort();
+std::string BuiltInKey();
 
 }  // namespace dravelin

@@ -37,11 +37,21 @@ double Now() {
 }  // namespace
 
 struct GameServer::Impl {
+    struct Answer {
+        socket_io::ConnectionId connection;
+        std::int64_t ackId;
+        Json reply;
+    };
+
     GameServerOptions options;
     ServerStore store;
     Presence presence;
     std::map<socket_io::ConnectionId, Peer> peers;
     std::optional<socket_io::Server> transport;
+    // While a poll gathers requests: the batch is opened by the first, and the answers wait for its commit.
+    bool gathering = false;
+    bool batchOpen = false;
+    std::vector<Answer> answers;
 
     explicit Impl(GameServerOptions chosen) : options(std::move(chosen)), store(options.databasePath) {
         if (options.tokenKey.empty()) throw std::runtime_error("the game server needs a token key");
@@ -49,6 +59,7 @@ struct GameServer::Impl {
         wire.address = options.address;
         wire.port = options.port;
         wire.maxMessageBytes = options.maxMessageBytes;
+        wire.maxConnections = options.maxConnections;
         socket_io::ServerHandlers handlers;
         handlers.opened = [this](socket_io::ConnectionId id) { Opened(id); };
         handlers.closed = [this](socket_io::ConnectionId id) { peers.erase(id); };
@@ -118,6 +129,10 @@ struct GameServer::Impl {
             if (event == "DELETE_SESSION") ForgetPresence(peer);
             return;
         }
+        if (gathering && !batchOpen) {
+            store.BeginBatch();
+            batchOpen = true;
+        }
         RequestContext context{store, presence, Clock::UtcNow(), peer.account};
         Json reply;
         try {
@@ -126,7 +141,26 @@ struct GameServer::Impl {
             Log::Error("Game server: {} failed: {}", event, error.what());
             reply = StatusReply(0, "server error");
         }
-        transport->Ack(id, *ackId, std::move(reply));
+        if (gathering) {
+            answers.push_back({id, *ackId, std::move(reply)});
+        } else {
+            transport->Ack(id, *ackId, std::move(reply));
+        }
+    }
+
+    // What was changed is on disk before any answer goes; a failed commit answers every request as failed.
+    void AnswerGathered() {
+        if (batchOpen) {
+            batchOpen = false;
+            try {
+                store.CommitBatch();
+            } catch (const std::exception& error) {
+                Log::Error("Game server: the changes of {} requests were not kept: {}", answers.size(), error.what());
+                for (Answer& answer : answers) answer.reply = StatusReply(0, "server error");
+            }
+        }
+        for (Answer& answer : std::exchange(answers, {}))
+            transport->Ack(answer.connection, answer.ackId, std::move(answer.reply));
     }
 
     void ForgetPresence(const Peer& peer) {
@@ -161,9 +195,14 @@ struct GameServer::Impl {
 
 GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
     Log::Info("Game server: listening on {} port {}", impl_->options.address, Port());
+    // Without its relay the server still serves records and boards; only races together wait for it.
     if (impl_->options.relay) {
-        relay_ = std::make_unique<Relay>(*impl_->options.relay);
-        Log::Info("Game server: the race relay listens on port {}", relay_->Port());
+        try {
+            relay_ = std::make_unique<Relay>(*impl_->options.relay);
+            Log::Info("Game server: the race relay listens on port {}", relay_->Port());
+        } catch (const std::exception& error) {
+            Log::Error("Game server: the race relay could not start: {}", error.what());
+        }
     }
 }
 
@@ -177,9 +216,14 @@ int GameServer::RelayPort() const {
     return relay_ ? relay_->Port() : 0;
 }
 
-void GameServer::Poll() {
-    impl_->transport->Poll();
+void GameServer::Poll(double waitSeconds) {
+    impl_->gathering = true;
+    impl_->transport->Poll(waitSeconds);
+    impl_->gathering = false;
+    impl_->AnswerGathered();
     impl_->CheckPeers();
+    // Starts the answers on their way now rather than at the next poll.
+    impl_->transport->Flush(0);
     if (relay_) relay_->Poll();
 }
 

@@ -20,6 +20,7 @@ struct GameServerOptions {
     double verifyTimeoutSeconds = 30;
     double healthPingSeconds = 30;
     std::size_t maxMessageBytes = 1 << 20;
+    std::size_t maxConnections = 4096;
     // The race relay, run beside the server when it is set.
     std::optional<RelayOptions> relay;
 };
@@ -38,7 +39,9 @@ public:
     int Port() const;
     // 0 without a relay.
     int RelayPort() const;
-    void Poll();
+    // The requests that arrived are answered together, after one commit of what they changed. Waits at most that
+    // long for the first.
+    void Poll(double waitSeconds = 0);
     // Sends the replies still queued, for at most that much real time.
     bool Flush(double seconds);
 

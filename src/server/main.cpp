@@ -2,13 +2,11 @@
 #include <sys/types.h>
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "server/game_server.h"
@@ -18,8 +16,10 @@
 namespace {
 
 constexpr int kDefaultPort = 1111;
-constexpr int kDefaultRealtimePort = 1112;
-constexpr auto kPollPause = std::chrono::milliseconds(2);
+// The relay's port follows the server's: the next one, or one that the system picks when the server's is.
+constexpr int kPickedPort = 0;
+// Short, so that the race relay beside the server is served often too.
+constexpr double kPollWaitSeconds = 0.001;
 constexpr double kLastRepliesSeconds = 1;
 
 volatile std::sig_atomic_t stopAsked = 0;
@@ -49,14 +49,15 @@ int main(int argc, char** argv) {
     std::string publicHost;
     std::string settingsPath;
     int port = kDefaultPort;
-    int realtimePort = kDefaultRealtimePort;
+    int realtimePort = -1;
     CLI::App cli{
         "The Dravelin game server: accounts, records, names, weekly boards and the race relay for people who play "
         "together."};
     cli.add_option("--data-dir", dataDir, "The folder for the server's data, key and log");
     cli.add_option("--listen", listen, "The address to listen on; loopback unless told otherwise");
     cli.add_option("--port", port, "The port to listen on; 0 lets the system pick one")->check(CLI::Range(0, 65535));
-    cli.add_option("--realtime-port", realtimePort, "The race relay's port (UDP); 0 lets the system pick one")
+    cli.add_option("--realtime-port", realtimePort,
+                   "The race relay's port (UDP); 0 lets the system pick one; by default the server's port + 1")
         ->check(CLI::Range(0, 65535));
     cli.add_option("--public-host", publicHost, "The name that players use to reach this server");
     cli.add_option("--player-settings", settingsPath, "Where to write the settings file that players need");
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         options.port = port;
         options.tokenKey = dravelin::LoadOrMakeTokenKey(dataDir + "/token_key");
         options.databasePath = dataDir + "/server.db";
+        if (realtimePort < 0) realtimePort = port == kPickedPort ? kPickedPort : port + 1;
         options.relay = dravelin::RaceRelayOptions(listen, realtimePort, options.tokenKey);
         dravelin::GameServer server(options);
 
@@ -85,10 +87,7 @@ int main(int argc, char** argv) {
 
         std::signal(SIGINT, AskToStop);
         std::signal(SIGTERM, AskToStop);
-        while (!stopAsked) {
-            server.Poll();
-            std::this_thread::sleep_for(kPollPause);
-        }
+        while (!stopAsked) server.Poll(kPollWaitSeconds);
         server.Flush(kLastRepliesSeconds);
         dravelin::Log::Info("Game server: stopped");
     } catch (const std::exception& error) {

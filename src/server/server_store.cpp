@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "net/token.h"
 
@@ -13,6 +17,7 @@ namespace {
 constexpr std::int64_t kFirstIdNumber = 100000;
 constexpr std::size_t kUserIdBytes = 16;
 constexpr int kBusyMilliseconds = 2000;
+constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 constexpr int kBackupsKept = 5;
 constexpr std::size_t kPlaceholderNameBytes = 7;
 
@@ -125,8 +130,56 @@ std::int64_t RowId(std::int64_t idNumber) {
 
 }  // namespace
 
+namespace {
+
+// Writes the log of committed changes into the data file and makes both durable, away from the thread that answers
+// players: a commit only writes the log, which survives the server being killed, and never waits for the disk.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        if (db_) {
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            sqlite3_close(db_);
+        }
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kCheckpointPeriod, [this] { return stop_; })) {
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
 struct ServerStore::Impl {
     sqlite3* db = nullptr;
+    std::unique_ptr<Checkpointer> checkpointer;
 
     void Run(const char* sql) {
         char* message = nullptr;
@@ -146,11 +199,15 @@ ServerStore::ServerStore(const std::string& path) : impl_(std::make_unique<Impl>
         throw std::runtime_error("the server's data file " + path + " cannot be opened: " + message);
     }
     sqlite3_busy_timeout(impl_->db, kBusyMilliseconds);
-    impl_->Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    impl_->Run(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; "
+        "PRAGMA foreign_keys=ON;");
     impl_->Run(kSchema);
+    impl_->checkpointer = std::make_unique<Checkpointer>(path);
 }
 
 ServerStore::~ServerStore() {
+    impl_->checkpointer.reset();
     sqlite3_close(impl_->db);
 }
 
@@ -184,13 +241,27 @@ void ServerStore::SaveData(std::int64_t idNumber, std::string_view gameData, std
 }
 
 void ServerStore::ClearData(std::int64_t idNumber) {
-    impl_->Run("BEGIN IMMEDIATE");
+    // A savepoint, so that it nests inside a batch.
+    impl_->Run("SAVEPOINT clear_data");
     try {
         if (const auto account = FindByIdNumber(idNumber); account && account->gameData) {
             Backup(idNumber, *account->gameData);
         }
         Statement update(impl_->db, "UPDATE accounts SET game_data = NULL, save_number = 0 WHERE id = ?");
         update.Bind(1, RowId(idNumber)).Step();
+        impl_->Run("RELEASE clear_data");
+    } catch (...) {
+        impl_->Run("ROLLBACK TO clear_data; RELEASE clear_data");
+        throw;
+    }
+}
+
+void ServerStore::BeginBatch() {
+    impl_->Run("BEGIN IMMEDIATE");
+}
+
+void ServerStore::CommitBatch() {
+    try {
         impl_->Run("COMMIT");
     } catch (...) {
         impl_->Run("ROLLBACK");

@@ -27,7 +27,8 @@ struct BoardRow {
 };
 
 // The server's data in one SQLite file. Every change is committed before the call returns, so what was answered
-// survives the process being killed.
+// survives the process being killed; inside a batch, changes are committed together when the batch ends, and
+// whoever answers for them waits for that.
 class ServerStore {
 public:
     // Throws std::runtime_error when the file cannot be opened or made.
@@ -35,6 +36,10 @@ public:
     ~ServerStore();
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
+
+    // One commit for many changes. CommitBatch throws std::runtime_error, the changes undone, when it fails.
+    void BeginBatch();
+    void CommitBatch();
 
     std::optional<Account> Find(std::string_view key);
     std::optional<Account> FindByIdNumber(std::int64_t idNumber);

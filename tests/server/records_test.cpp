@@ -85,7 +85,8 @@ public:
         const std::string program = BuildPath("dravelin-server");
         pid_ = fork();
         if (pid_ == 0) {
-            execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--port", "0", nullptr);
+            execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--port", "0", "--realtime-port", "0",
+                  nullptr);
             _exit(127);
         }
     }
@@ -100,7 +101,7 @@ public:
 
     // The port and key from the settings file that it writes for its players.
     std::optional<std::pair<int, std::string>> Reach() const {
-        for (int tries = 0; tries < 500; ++tries) {
+        for (int tries = 0; tries < 2000; ++tries) {  // 20 s: a busy machine starts it slowly.
             if (std::filesystem::exists(Settings())) {
                 const toml::table settings = toml::parse_file(Settings());
                 return std::make_pair(static_cast<int>(settings["server"]["port"].value_or(0)),

@@ -107,6 +107,10 @@ void AddRaceCommands() {
         if (!PilotHooks::race) throw Failure("no race is running");
         ScriptedGame::Answer(PilotHooks::race());
     });
+    Commands::Add("print online", "print online", [](ScriptedGame&, const Args&) {
+        if (!PilotHooks::online || !PilotHooks::race) throw Failure("no race is running");
+        ScriptedGame::Answer(PilotHooks::online());
+    });
     Commands::Add("measure", "measure SECONDS", [](ScriptedGame& game, const Args& args) {
         const double seconds = Seconds(args, "the time to measure");
         FrameTimer timer;

@@ -1,9 +1,15 @@
 #include <fmt/core.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "commands.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "failure.h"
+#include "game/account/network_connection_status.h"
 #include "screen.h"
 
 namespace dravelin::pilot {
@@ -18,6 +24,27 @@ double Limit(const Args& args, int index) {
     return seconds;
 }
 
+// Seconds since the kernel started this process, so that the time to load the program counts too; -1 when the
+// system does not say.
+double SecondsSinceProgramStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold spaces; the fields are counted after it.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // The start time is the 22nd field; the 3rd is the first after the name.
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - static_cast<double>(startTicks) / ticks;
+}
+
 bool SceneIs(std::string_view name) {
     return Scenes::Active().Name() == name && !Scenes::IsLoading();
 }
@@ -29,6 +56,9 @@ void AddTimeCommands() {
         const double seconds = args.Number(0, "the time to wait");
         if (seconds < 0) throw Failure("the time to wait cannot be negative");
         game.RunFor(seconds);
+    });
+    Commands::Add("print clock", "print clock", [](ScriptedGame&, const Args&) {
+        ScriptedGame::Answer(Json::Object{{"program_s", SecondsSinceProgramStart()}});
     });
     // The clocks jump ahead with no frames between, as when a device sleeps: a week passes in a moment.
     Commands::Add("leap", "leap SECONDS", [](ScriptedGame& game, const Args& args) {
@@ -47,6 +77,12 @@ void AddTimeCommands() {
         const std::string& text = args.Word(0, "the text");
         if (!game.RunUntil([&] { return ShowsText(text); }, Limit(args, 1))) {
             throw Failure(fmt::format("\"{}\" did not come on the screen", text));
+        }
+    });
+    // The sign-in writes the player's name and ids into the record: a script that sets them waits for it first.
+    Commands::Add("until signed-in", "until signed-in [SECONDS]", [](ScriptedGame& game, const Args& args) {
+        if (!game.RunUntil([] { return NetworkConnectionStatus::IsAuthencticated; }, Limit(args, 0))) {
+            throw Failure("the player is still not signed in");
         }
     });
     Commands::Add("load", "load SCENE", [](ScriptedGame& game, const Args& args) {

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "game/common/set_active_scene.h"
 #include "game/front/menu_manager.h"
+#include "game/fuel/car_fuel.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/showroom_camera.h"
@@ -33,8 +34,9 @@ constexpr float kFieldOfView = 34;
 // The camera aims below the car's middle, so the car stands above the strip of tiles.
 constexpr Vec3 kTarget{0, 0.3f, 0};
 
-// The bomb rides only in the bomb race.
+// The bomb rides only in the bomb race. The fuel gauge follows the car on show.
 void DressShowroomCar(SceneObject& car) {
+    car.GetOrAdd<CarFuel>();
     if (const Ref<SceneObject> bomb = car.FindChild(std::string(car_parts::kExterior) + "/" + car_parts::kBomb)) {
         bomb->SetActive(false);
     }
@@ -107,6 +109,8 @@ void BuildMainMenuScene() {
     AddPopup(screens::kPricePopupTemplate);
     AddPopup(screens::kInfoDisplayerTemplate);
     AddPopup(screens::kDialogBoxTemplate);
+    // Kept through scene loads from the first main menu on; the copy of a later one removes itself.
+    AddPopup(screens::kWaitingPopupTemplate);
 }
 
 }  // namespace dravelin::scenes

@@ -1,12 +1,14 @@
 #include "content/sound/register_sounds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <future>
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "content/sound/effects.h"
 #include "content/sound/engine_sound.h"
@@ -65,18 +67,21 @@ constexpr std::array<Piece, 2> kRacePieces{{
 
 constexpr std::size_t kTracks = 5;
 
-// The pieces, made one at a time on a thread of their own: each holds its whole loop in memory while it is made, so
-// together they would take several times what one does. A scene that asks for one piece of a kind is likely to want the
-// others (the menu picks one of its three), so they are all queued at once; the one asked for goes first.
+// The pieces, made a few at a time on threads of their own: each holds its whole loop in memory while it is made, so
+// all at once would take several times what a few do. A scene that asks for one piece of a kind is likely to want the
+// others (the menu picks one of its three, and its settings hold every piece), so they are all queued at once; the one
+// asked for goes first. Made side by side, they are ready before the intro ends.
 struct Renders {
     std::mutex mutex;
     std::deque<Piece> waiting;
     std::array<std::promise<AudioClipPtr>, kTracks> promises;
     std::array<std::shared_future<AudioClipPtr>, kTracks> clips;
-    bool working = false;
-    // Last, so that it is waited for before the rest is torn down.
-    std::future<void> worker;
+    int working = 0;
+    // Last, so that they are waited for before the rest is torn down.
+    std::vector<std::future<void>> workers;
 };
+
+constexpr int kWorkers = 3;
 
 Renders& TheRenders() {
     static Renders renders;
@@ -88,7 +93,7 @@ void RenderWaiting() {
     for (;;) {
         std::unique_lock lock(renders.mutex);
         if (renders.waiting.empty()) {
-            renders.working = false;
+            --renders.working;
             return;
         }
         const Piece piece = renders.waiting.front();
@@ -103,8 +108,9 @@ void RenderWaiting() {
     }
 }
 
-// Queues the pieces of that kind not yet begun, with `first` ahead of all, and gives its clip to come.
-std::shared_future<AudioClipPtr> BeginRendering(std::span<const Piece> kind, Track first) {
+// Queues the pieces of that kind not yet begun, with `first` ahead of all unless `behind` the ones queued before,
+// and gives its clip to come.
+std::shared_future<AudioClipPtr> BeginRendering(std::span<const Piece> kind, Track first, bool behind = false) {
     Renders& renders = TheRenders();
     const std::lock_guard lock(renders.mutex);
     for (const Piece& piece : kind) {
@@ -114,10 +120,13 @@ std::shared_future<AudioClipPtr> BeginRendering(std::span<const Piece> kind, Tra
         renders.waiting.push_back(piece);
     }
     const auto queued = std::ranges::find(renders.waiting, first, &Piece::track);
-    if (queued != renders.waiting.end()) std::rotate(renders.waiting.begin(), queued, queued + 1);
-    if (!renders.working && !renders.waiting.empty()) {
-        renders.working = true;
-        renders.worker = std::async(std::launch::async, RenderWaiting);
+    if (!behind && queued != renders.waiting.end()) std::rotate(renders.waiting.begin(), queued, queued + 1);
+    std::erase_if(renders.workers, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    while (renders.working < kWorkers && renders.working < static_cast<int>(renders.waiting.size())) {
+        ++renders.working;
+        renders.workers.push_back(std::async(std::launch::async, RenderWaiting));
     }
     return renders.clips[static_cast<std::size_t>(first)];
 }
@@ -153,7 +162,7 @@ void RegisterSounds() {
 
 void PrepareMusic() {
     BeginRendering(kMenuPieces, kMenuPieces.front().track);
-    BeginRendering(kRacePieces, kRacePieces.front().track);
+    BeginRendering(kRacePieces, kRacePieces.front().track, true);
 }
 
 }  // namespace dravelin

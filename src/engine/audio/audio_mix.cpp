@@ -93,6 +93,14 @@ void AudioMix::RefreshAll() {
     }
 }
 
+void AudioMix::Shift(Vec3 offset) {
+    Mix& mix = State();
+    mix.lastListenerPosition = mix.lastListenerPosition + offset;
+    for (const Ref<AudioSource>& source : mix.sources) {
+        if (source) source->lastPosition_ = source->lastPosition_ + offset;
+    }
+}
+
 void AudioMix::Present() {
     Mix& mix = State();
     std::erase_if(mix.sources, [](const Ref<AudioSource>& source) { return !source; });

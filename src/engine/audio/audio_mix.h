@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/vector.h"
+
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -17,6 +19,9 @@ public:
     static void Remove(AudioSource& source);
     // The listener's pause changed: each source counts its time so far at the old state.
     static void RefreshAll();
+    // The whole world moved by that much at once: what the mix remembers of where things were moves too, so that
+    // no Doppler shift is heard from the move.
+    static void Shift(Vec3 offset);
 
 private:
     static void Present();

@@ -21,6 +21,11 @@ void ParticleSystem::OnStart() {
     if (playOnStart) Play();
 }
 
+void ParticleSystem::Shift(Vec3 offset) {
+    if (!worldSpace) return;
+    for (Particle& particle : particles_) particle.position = particle.position + offset;
+}
+
 void ParticleSystem::OnEnable() {
     DrawRegistry::particleSystems.Add(this);
 }

@@ -53,6 +53,8 @@ public:
     // At once, whether playing or not.
     void Emit(int count);
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    // The whole world moved by that much: particles in world space move along, as their object did.
+    void Shift(Vec3 offset);
 
     struct Particle {
         Vec3 position;  // World or local, as the system's space.

@@ -31,6 +31,8 @@ struct State {
     bool drawing = true;
     bool software = false;
     bool anisotropic = false;
+    // Frames to pass before the scene pass is warmed up: the first picture comes first.
+    int framesBeforeWarmUp = -1;
     float renderScale = 1;
     RenderStats stats;
     // The window's 3D picture, when it cannot go straight into the window.
@@ -152,7 +154,16 @@ void PrepareOverlay() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+// The warm-up runs between the first picture and the second, whether frames are drawn or not, so it is over long
+// before a race.
 void OnDrawPhase() {
+    if (state.framesBeforeWarmUp == 0) {
+        const auto started = std::chrono::steady_clock::now();
+        WarmUpScenePass();
+        Log::Info("Renderer: drawing states prepared in {:.0f} ms",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    }
+    if (state.framesBeforeWarmUp >= 0) --state.framesBeforeWarmUp;
     if (state.drawing) Renderer::RenderFrame();
 }
 
@@ -170,12 +181,10 @@ void Renderer::Initialize() {
     const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     const Clock::time_point started = Clock::now();
     CompilePrograms();
-    const Clock::time_point compiled = Clock::now();
     InitializeScenePass();
     glGenVertexArrays(1, &state.screenArray);
-    WarmUpScenePass();
-    Log::Info("Renderer: shaders compiled in {:.0f} ms, drawing states prepared in {:.0f} ms",
-              milliseconds(compiled - started), milliseconds(Clock::now() - compiled));
+    state.framesBeforeWarmUp = 1;
+    Log::Info("Renderer: shaders compiled in {:.0f} ms", milliseconds(Clock::now() - started));
     state.initialized = true;
     if (!state.subscribed) {
         FrameLoop::At(Phase::Draw).Subscribe(&OnDrawPhase);
@@ -187,6 +196,7 @@ void Renderer::Initialize() {
 void Renderer::Shutdown() {
     if (!state.initialized) return;
     state.scene.reset();
+    state.framesBeforeWarmUp = -1;
     ShutdownScenePass();
     glDeleteVertexArrays(1, &state.screenArray);
     DeletePrograms();

@@ -91,9 +91,12 @@ void ServisKontrol::OnAuthenticated(bool success) {
         const std::string id = platform.UserId();
         record.SetGooglePlayId(id.empty() ? kDefaultPlatformId : id);
         newAccountLogin = record.GooglePlayId() != storedId;
+        // Progress made before the first sign-in is this player's own and stays; only a switch from another
+        // account starts afresh. Either way the new account's server copy, when it has one, wins next. The save
+        // number rises in both cases: a first upload numbered 0 would pass for a copy that always wins.
         if (newAccountLogin) {
             Log::Error("yeni hesapla giriş yapıldı mı == True");
-            record.Reset();
+            if (!storedId.empty()) record.Reset();
             record.Save(true);
         }
         SignIn.Raise();

@@ -6,8 +6,9 @@
 
 namespace dravelin {
 
-// The sign-in with the games platform. The first successful sign-in gives the record its games-platform id; a sign-in
-// with another account starts a fresh record, which the server copy of that account then replaces.
+// The sign-in with the games platform. The first successful sign-in gives the record its games-platform id and keeps
+// what the record holds; a sign-in with another account starts a fresh record. After either, the server copy of that
+// account replaces the record when there is one.
 // The first one made stays for the rest of the run; one that a later scene brings removes itself.
 class ServisKontrol : public Component {
 public:

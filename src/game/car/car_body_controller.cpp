@@ -1,9 +1,9 @@
 #include "game/car/car_body_controller.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
@@ -29,12 +29,6 @@ constexpr std::string_view kSpoilerWord = "spoiler";
 // Cars whose cockpit is drawn through their outside body: it stays in place with nothing of it drawn.
 constexpr std::string_view kCoupe = "Coupe";
 constexpr std::string_view kOpenBodyWords[] = {"coupe", "nsx"};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool ContainsAny(std::string_view text, std::span<const std::string_view> words) {
     return std::ranges::any_of(words, [text](std::string_view word) { return text.find(word) != text.npos; });
@@ -62,10 +56,10 @@ Vec3 VisualCentre(const SceneObject& wheel) {
 }
 
 bool MarksPlate(const SceneObject& object) {
-    if (ContainsAny(Lower(object.Name()), kPlateWords)) return true;
+    if (ContainsAny(ToLower(object.Name()), kPlateWords)) return true;
     const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
     return renderer && renderer->SharedMaterial() &&
-           ContainsAny(Lower(renderer->SharedMaterial()->Name()), kPlateWords);
+           ContainsAny(ToLower(renderer->SharedMaterial()->Name()), kPlateWords);
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void CarBodyController::OnUpdate() {
 
 bool CarBodyController::KeepsExteriorObjectInCockpit() const {
     const std::string name = cName.empty() ? Database::Instance().CurrentCar() : cName;
-    return name == kCoupe || ContainsAny(Lower(Object().Name()), kOpenBodyWords);
+    return name == kCoupe || ContainsAny(ToLower(Object().Name()), kOpenBodyWords);
 }
 
 void CarBodyController::InteriorON() {
@@ -190,7 +184,7 @@ void CarBodyController::CacheBodyPitchTargets() {
         if (!part || part.Get() == &car) continue;
         if (MarksPlate(*part)) {
             AddPlateBodyTarget(*part);
-        } else if (Lower(part->Name()).find(kSpoilerWord) != std::string::npos) {
+        } else if (ToLower(part->Name()).find(kSpoilerWord) != std::string::npos) {
             AddBodyPitchTarget(part);
         }
     }

@@ -13,6 +13,8 @@ struct PilotHooks {
     static inline std::function<void()> drive;
     // The player car: speed, distance, score, nearMisses, crashed, x, z.
     static inline std::function<Json()> race;
+    // An online race: the opponent's car and the traffic as this player sees them.
+    static inline std::function<Json()> online;
 };
 
 }  // namespace dravelin

@@ -18,4 +18,17 @@ void SceneObjectExt::Destroy(Component* component) {
     if (component) component->Destroy();
 }
 
+void SceneObjectExt::DestroyChildren(SceneObject* object) {
+    if (!object) return;
+    for (const Ref<SceneObject>& child : object->Children()) child->Destroy();
+}
+
+void SceneObjectExt::SetActiveNeighbours(SceneObject* object, bool active) {
+    const Ref<SceneObject> parent = object ? object->Parent() : nullptr;
+    if (!parent) return;
+    for (const Ref<SceneObject>& neighbour : parent->Children()) {
+        if (neighbour != object) neighbour->SetActive(active);
+    }
+}
+
 }  // namespace dravelin

@@ -5,7 +5,8 @@
 
 namespace dravelin {
 
-// The click of a button: a fresh sound each press, heard while the game's sound is paused too.
+// The click of a button: a fresh sound each press, heard while the game's sound is paused too. A control that
+// cannot be pressed stays silent.
 class ZD_UIButtonSound : public Component, public PointerClickHandler {
 public:
     Ref<AudioSource> clickSound;  // The last one made.

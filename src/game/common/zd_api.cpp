@@ -1,5 +1,8 @@
 #include "game/common/zd_api.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,7 +15,10 @@ int ZD_API::GetCurrency() {
 }
 
 void ZD_API::AddCurrency(int amount) {
-    PlainPrefs().SetInt(kCurrencyKey, GetCurrency() + amount);
+    // Stops at the ends of the stored integer rather than wrapping round to the other sign.
+    const std::int64_t sum = std::int64_t{GetCurrency()} + amount;
+    PlainPrefs().SetInt(kCurrencyKey, static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                                std::numeric_limits<int>::max())));
     if (OnPlayerCoinsChanged.HasListeners()) OnPlayerCoinsChanged.Raise();
 }
 

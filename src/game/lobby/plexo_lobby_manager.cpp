@@ -321,13 +321,22 @@ void ZD_PlexoLobbyManager::ClearPlayerList() {
 
 void ZD_PlexoLobbyManager::UpdatePlayerListView() {
     if (!playerListEntryPrefab) return;
-    for (const RoomPlayer& player : playersInRoom) {
+    const auto addLine = [this]() -> ZD_UI_PlayerListLine& {
         SceneObject& object = playerListEntryPrefab->Instantiate(playerListContent.Get());
         object.SetLocalScale({1, 1, 1});
-        ZD_UI_PlayerListLine& line = object.GetOrAdd<ZD_UI_PlayerListLine>();
+        return object.GetOrAdd<ZD_UI_PlayerListLine>();
+    };
+    for (const RoomPlayer& player : playersInRoom) {
+        ZD_UI_PlayerListLine& line = addLine();
         line.Register(player.nickName, player.actorNumber);
         line.SetPlayerReady(player.ready);
         playerListEntries[player.actorNumber] = line;
+    }
+    // The free places, under keys that no actor has.
+    for (int place = static_cast<int>(playersInRoom.size()); place < RealtimeRoom::kMaxPlayers; ++place) {
+        ZD_UI_PlayerListLine& line = addLine();
+        line.ShowWaiting();
+        playerListEntries[-1 - place] = line;
     }
 }
 

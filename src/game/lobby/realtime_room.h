@@ -59,8 +59,9 @@ public:
     // The installed service, or none.
     static RealtimeRoom* Instance();
     static void Install(std::unique_ptr<RealtimeRoom> room);
-    // The service's part of a networked template: called by its recipe, after the components that it observes.
-    static inline std::function<void(SceneObject& root)> prepareNetworked;
+    // The service's part of a networked template: called by its recipe, after the components that it observes. The
+    // owner sends its state that often a second; 0 is the service's rate.
+    static inline std::function<void(SceneObject& root, int sendRatePerSecond)> prepareNetworked;
 
     virtual ~RealtimeRoom() = default;
 

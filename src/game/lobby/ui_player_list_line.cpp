@@ -18,6 +18,17 @@ void ZD_UI_PlayerListLine::Register(const std::string& nickName, int actor) {
     const RealtimeRoom* room = RealtimeRoom::Instance();
     const bool other = room && actor != room->LocalActorNumber();
     if (kickButton) kickButton->SetActive(room && room->IsMasterClient() && other);
+    if (localMark) localMark->SetActive(room && !other);
+}
+
+void ZD_UI_PlayerListLine::ShowWaiting() {
+    playerName = std::string(kWaitingPlayer);
+    actorNumber = 0;
+    isPlayerReady = false;
+    if (PlayerNameText) PlayerNameText->text = playerName;
+    if (PlayerReadyText) PlayerReadyText->text.clear();
+    if (kickButton) kickButton->SetActive(false);
+    if (localMark) localMark->SetActive(false);
 }
 
 void ZD_UI_PlayerListLine::SetPlayerReady(bool playerReady) {
@@ -26,7 +37,7 @@ void ZD_UI_PlayerListLine::SetPlayerReady(bool playerReady) {
 }
 
 void ZD_UI_PlayerListLine::KickPlayer() {
-    if (playerName.empty()) return;
+    if (playerName.empty() || playerName == kWaitingPlayer) return;
     if (const Ref<ZD_PlexoLobbyManager> lobby = ZD_PlexoLobbyManager::Instance()) {
         lobby->KickPlayerPanel(playerName, actorNumber);
     }

@@ -16,11 +16,15 @@ public:
     Ref<Text> PlayerNameText;
     Ref<Text> PlayerReadyText;
     Ref<SceneObject> kickButton;
+    // Shown on the local player's own line.
+    Ref<SceneObject> localMark;
     std::string playerName;
     int actorNumber = 0;
     bool isPlayerReady = false;
 
     void Register(const std::string& nickName, int actor);
+    // A free place of the room, kept for a player still to come: no one to kick, nothing ready.
+    void ShowWaiting();
     void SetPlayerReady(bool playerReady);
     // Asks the master whether to kick this line's player.
     void KickPlayer();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/account/online_requests.h"
 #include "game/account/servis_kontrol.h"
+#include "game/lobby/realtime_room.h"
 #include "game/online/api.h"
 #include "game/online/jwt_encoder.h"
 #include "game/online/kq_socket_manager.h"
@@ -18,6 +19,7 @@ namespace dravelin {
 namespace {
 
 constexpr auto kQuitPollPause = std::chrono::milliseconds(1);
+constexpr double kUnansweredFlushSeconds = 0.25;
 
 // A request that can no longer be answered reads as a failure with no code, which changes nothing.
 Json Unanswered() {
@@ -62,6 +64,13 @@ void OnlineConnection::Install() {
     OnlineRequests::saveUserData = [] { PlayerManager::SaveUserData(); };
     OnlineRequests::newToken = [] { API::Emit("NEW_TOKEN", Json()); };
     OnlineRequests::alreadyConnected = [] { return KQSocketManager::alreadyConnected; };
+    OnlineRequests::setRealtimeNickname = [](const std::string& name) {
+        if (RealtimeRoom* room = RealtimeRoom::Instance()) room->SetLocalNickName(name);
+    };
+    KQSocketManager::inRealtimeRoom = [] {
+        const RealtimeRoom* room = RealtimeRoom::Instance();
+        return room && room->InRoom();
+    };
     RecordHooks::reportReset = [](std::string_view caller) {
         // A record being replaced by another account's copy is not that account's to report.
         if (ServisKontrol::newAccountLogin) return;
@@ -78,6 +87,8 @@ bool OnlineConnection::FinishAtQuit(double seconds, const std::function<void()>&
         if (alongside) alongside();
         std::this_thread::sleep_for(kQuitPollPause);
     }
+    // What went without an acknowledgement may still be queued.
+    if (client) client->Flush(kUnansweredFlushSeconds);
     if (API::PendingCount() > 0) Log::Warning("{} requests were still unanswered at the quit", API::PendingCount());
     return API::PendingCount() == 0;
 }

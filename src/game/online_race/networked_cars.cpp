@@ -17,12 +17,12 @@ void MakeNetworkedPlayerCar(SceneObject& root) {
     if (const Ref<CarBodyController> body = root.Get<CarBodyController>()) body->isOnlineCar = true;
     root.Add<KVR_PlexoNetwork>();
     root.Add<ModLookSync>();
-    if (RealtimeRoom::prepareNetworked) RealtimeRoom::prepareNetworked(root);
+    if (RealtimeRoom::prepareNetworked) RealtimeRoom::prepareNetworked(root, 0);
 }
 
 void MakeNetworkedTrafficCar(SceneObject& root) {
     root.Add<TrafficCarSync>();
-    if (RealtimeRoom::prepareNetworked) RealtimeRoom::prepareNetworked(root);
+    if (RealtimeRoom::prepareNetworked) RealtimeRoom::prepareNetworked(root, TrafficCarSync::kSendRatePerSecond);
 }
 
 }  // namespace dravelin

@@ -8,9 +8,11 @@
 #include "engine/scene/template.h"
 #include "game/car/car_body_controller.h"
 #include "game/car/mod_applier.h"
+#include "game/common/pilot_hooks.h"
 #include "game/fuel/car_fuel.h"
 #include "game/garage/garage_hooks.h"
 #include "game/lobby/realtime_room.h"
+#include "game/online_race/online_race_report.h"
 #include "game/online_race/plexo_handler.h"
 #include "game/race/player_handler.h"
 #include "game/race/race_hooks.h"
@@ -108,6 +110,7 @@ void OnlineRaceHooks::Install() {
     CarFuel::isLocalPlayerCar = drivenHere;
     CarBodyController::viewIsMine = drivenHere;
     GarageHooks::setOnline = SetOnline;
+    PilotHooks::online = DescribeOnlineRace;
 }
 
 }  // namespace dravelin

@@ -91,6 +91,8 @@ void KVR_PlexoNetwork::OnCreate() {
     if (carController) {
         carController->SetExternallyDriven(remote);
         if (remote) {
+            // The copy goes where its owner says; as a simulated car its tyres would hold it back where it stood.
+            if (rigid) rigid->SetKinematic(true);
             carController->SetCanControl(false);
             received_ = std::make_shared<ReceivedInputs>(*this);
             carController->SetInputSource(received_);
@@ -205,7 +207,10 @@ void KVR_PlexoNetwork::OnPhysicsStep() {
     const Vec3 at = rigid ? rigid->Position() : Object().Position();
     if (Distance(at, correctPlayerPos) < kSnapDistance) {
         const Vec3 predicted = correctPlayerPos + currentVelocity * (static_cast<float>(Time::Now()) - updateTime);
-        const Vec3 position = Lerp(at, predicted, Clamp01(step * kFollowRate));
+        // Carried on at its speed first: towards the predicted place alone, a moving copy would trail it by a fifth of
+        // a second's travel and make each player think they lead.
+        const Vec3 carried = at + currentVelocity * step;
+        const Vec3 position = Lerp(carried, predicted, Clamp01(step * kFollowRate));
         const Quat rotation = Slerp(Object().Rotation(), correctPlayerRot, step * kFollowRate);
         Object().SetPose(position, rotation);
     } else {

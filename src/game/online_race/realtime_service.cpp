@@ -226,10 +226,11 @@ private:
     Ref<NetworkView> callsView_;
 };
 
-void PrepareNetworked(SceneObject& root) {
+void PrepareNetworked(SceneObject& root, int sendRatePerSecond) {
     ObservedState& state = root.Add<ObservedState>();
     NetworkView& view = root.Add<NetworkView>();
     view.observed = {Ref<RealtimeCallbacks>(&state)};
+    view.sendRatePerSecond = sendRatePerSecond;
 }
 
 }  // namespace

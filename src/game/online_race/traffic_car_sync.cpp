@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/mod_stream.h"
+#include "game/traffic/gridlock_visual_adapter.h"
 #include "game/traffic/traffic_car.h"
 
 namespace dravelin {
@@ -17,6 +18,8 @@ struct TrafficState {
     Quat rotation;
     float speed = 0;
     std::int32_t braking = 0, signals = 0, crashed = 0;
+    // The look that the master drew, so that both players see the same car.
+    std::int32_t model = -1, color = -1;
 };
 
 void Serialize(ModStream& stream, TrafficState& s) {
@@ -27,6 +30,8 @@ void Serialize(ModStream& stream, TrafficState& s) {
     stream.Serialize(s.braking);
     stream.Serialize(s.signals);
     stream.Serialize(s.crashed);
+    stream.Serialize(s.model);
+    stream.Serialize(s.color);
 }
 
 bool Sane(const TrafficState& s) {
@@ -67,6 +72,10 @@ void TrafficCarSync::OnSerializeView(ModStream& stream) {
             state.braking = car_->brakingOn;
             state.signals = static_cast<std::int32_t>(car_->signalsOn);
             state.crashed = car_->crashed;
+            if (const auto& look = car_->gridlockVisualAdapter) {
+                state.model = look->modelChoice;
+                state.color = look->colorChoice;
+            }
         }
         Serialize(stream, state);
         return;
@@ -83,28 +92,24 @@ void TrafficCarSync::OnSerializeView(ModStream& stream) {
         car_->brakingOn = state.braking != 0;
         car_->signalsOn = static_cast<ZD_TrafficCar::SignalsOn>(std::clamp<int>(state.signals, 0, 3));
         car_->crashed = state.crashed != 0;
+        if (const auto& look = car_->gridlockVisualAdapter) look->ShowLook(car_.Get(), state.model, state.color);
     }
 }
 
 void TrafficCarSync::OnPhysicsStep() {
     if (!hasState_ || !IsRemote()) return;
-    const Ref<Rigidbody> body = Object().Get<Rigidbody>();
-    const Vec3 at = body ? body->Position() : Object().Position();
+    // A kinematic body follows its object, so the object is what moves.
+    const Vec3 at = Object().Position();
     const Vec3 predicted = position_ + velocity_ * (static_cast<float>(Time::Now()) - receivedAt_);
     if (Distance(at, predicted) >= kSnapDistance) {
         // Put elsewhere by the pool: there at once, not dragged along the road.
         Object().SetPose(predicted, rotation_);
         return;
     }
+    // Carried on at its speed, then drawn to the predicted place, so that it does not trail behind it.
     const float share = Clamp01(Time::Delta() * kFollowRate);
-    const Vec3 position = Lerp(at, predicted, share);
-    const Quat rotation = Slerp(Object().Rotation(), rotation_, share);
-    if (body) {
-        body->MovePosition(position);
-        body->MoveRotation(rotation);
-    } else {
-        Object().SetPose(position, rotation);
-    }
+    const Vec3 carried = at + velocity_ * Time::Delta();
+    Object().SetPose(Lerp(carried, predicted, share), Slerp(Object().Rotation(), rotation_, share));
 }
 
 }  // namespace dravelin

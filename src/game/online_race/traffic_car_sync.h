@@ -18,6 +18,9 @@ public:
     static constexpr float kFollowRate = 10;    // Share of the way per second.
     static constexpr float kFarthest = 1.0e6f;  // m
     static constexpr float kFastest = 200;      // m/s
+    // The master has some forty traffic cars besides its own car; a copy runs on between states, so a few a second
+    // keep it in place and leave the link to the player cars.
+    static constexpr int kSendRatePerSecond = 5;
 
     void OnSerializeView(ModStream& stream) override;
     bool IsRemote() const;

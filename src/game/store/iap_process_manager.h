@@ -19,6 +19,9 @@ public:
 
     // The message is only logged: the panel says what the scene's texts say.
     void ShowIAPMessage(const std::string& message, bool fail);
+
+private:
+    Routine OpenWhenBusyHasGone();
 };
 
 }  // namespace dravelin

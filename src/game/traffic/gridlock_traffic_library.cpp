@@ -13,14 +13,22 @@ bool Contains(const std::string& text, std::string_view part) {
 
 }  // namespace
 
-TemplatePtr ZD_GridlockTrafficLibrary::GetPrefabFor(const ZD_TrafficCar* car) const {
-    if (!car) return sedanLarge;
+ZD_GridlockTrafficLibrary::Choice ZD_GridlockTrafficLibrary::ChooseFor(const ZD_TrafficCar* car, int index) const {
+    if (!car) return {sedanLarge};
     const std::string name = ToLower(car->Object().Name());
-    if (car->isBusTrafficCar || Contains(name, "bus")) {
-        return Pick(heavyVehicles, car, vanCommercial ? vanCommercial : truckMedium);
+    const bool bus = car->isBusTrafficCar || Contains(name, "bus");
+    const bool heavy = bus || Contains(name, "truck");
+    const std::vector<TemplatePtr>& list = heavy ? heavyVehicles : passengerVehicles;
+    TemplatePtr fallback = bus     ? (vanCommercial ? vanCommercial : truckMedium)
+                           : heavy ? (truckMedium ? truckMedium : vanCommercial)
+                                   : (sedanLarge ? sedanLarge : hatchback);
+    if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)]) {
+        return {list[static_cast<std::size_t>(index)], index};
     }
-    if (Contains(name, "truck")) return Pick(heavyVehicles, car, truckMedium ? truckMedium : vanCommercial);
-    return Pick(passengerVehicles, car, sedanLarge ? sedanLarge : hatchback);
+    if (list.empty()) return {std::move(fallback)};
+    const int drawn = Random::Game().Range(0, static_cast<int>(list.size()));
+    const TemplatePtr& picked = list[static_cast<std::size_t>(drawn)];
+    return picked ? Choice{picked, drawn} : Choice{std::move(fallback)};
 }
 
 TemplatePtr ZD_GridlockTrafficLibrary::Pick(const std::vector<TemplatePtr>& list, const ZD_TrafficCar* /*car*/,

@@ -20,8 +20,17 @@ struct ZD_GridlockTrafficLibrary {
     std::vector<TemplatePtr> heavyVehicles;
     TemplatePtr hatchback, sedanLarge, sedanSmall, sportscar, suvLarge, truckMedium, vanCommercial;
 
+    // A model and its place in the list that the car draws from; -1 for a fallback.
+    struct Choice {
+        TemplatePtr model;
+        int index = -1;
+    };
+
     // Buses and trucks get a heavy model, every other car a passenger model.
-    TemplatePtr GetPrefabFor(const ZD_TrafficCar* car) const;
+    TemplatePtr GetPrefabFor(const ZD_TrafficCar* car) const { return ChooseFor(car).model; }
+    // That entry of the car's list (another client's choice, so both show the same car), or one drawn at random when
+    // the index is not one of the list's.
+    Choice ChooseFor(const ZD_TrafficCar* car, int index = -1) const;
     // One entry drawn at random; the fallback for a missing or empty list, or an empty entry.
     static TemplatePtr Pick(const std::vector<TemplatePtr>& list, const ZD_TrafficCar* car, TemplatePtr fallback);
 };

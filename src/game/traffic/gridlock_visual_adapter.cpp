@@ -55,6 +55,7 @@ bool Among(const List& list, std::string_view name) {
 }
 
 // Kept for the whole process and shared between cars; never torn down, so no texture outlives the renderer.
+constexpr std::size_t kMaterialsBeforeForgetting = 64;
 using MaterialCache = std::map<const Material*, std::pair<std::shared_ptr<Material>, std::shared_ptr<Material>>>;
 MaterialCache& RuntimeMaterialCache() {
     static auto* cache = new MaterialCache;
@@ -143,9 +144,24 @@ std::vector<Ref<SceneObject>> ZD_GridlockTrafficVisualAdapter::FindNamedTransfor
     return found;
 }
 
+namespace {
+
+// Drops what no model uses any more: a model made anew for each placement may bring materials of its own, and the cache
+// would otherwise grow with every car that the pool puts back.
+void ForgetUnusedMaterials(MaterialCache& cache) {
+    std::erase_if(cache, [](const auto& entry) {
+        const auto& [kept, converted] = entry.second;
+        return kept.use_count() == 1 && (!converted || converted.use_count() == 1);
+    });
+}
+
+}  // namespace
+
 std::shared_ptr<Material> ZD_GridlockTrafficVisualAdapter::GetRuntimeMaterial(const std::shared_ptr<Material>& source) {
     if (!source) return nullptr;
-    auto& [kept, converted] = RuntimeMaterialCache()[source.get()];
+    MaterialCache& cache = RuntimeMaterialCache();
+    if (cache.size() >= kMaterialsBeforeForgetting && !cache.contains(source.get())) ForgetUnusedMaterials(cache);
+    auto& [kept, converted] = cache[source.get()];
     if (converted) return converted;
     kept = source;
     // A copy keeps what the lit shader reads beyond the few values carried over below (blend, tint at grazing
@@ -199,13 +215,9 @@ Vec3 ZD_GridlockTrafficVisualAdapter::CalculateVisualScale(const BoxCollider* bo
 }
 
 void ZD_GridlockTrafficVisualAdapter::Apply(ZD_TrafficCar* car) {
-    if (applied || !car) return;
-    const auto library = GetLibrary();
-    if (!library) return;
-    const TemplatePtr model = library->GetPrefabFor(car);
-    if (!model) return;
-    DisableOriginalVisuals(*car);
-    BuildVisual(*car, *model);
+    if (applied || !car || !GetLibrary()) return;
+    BuildVisual(*car, -1, -1);
+    if (!visualInstance) return;
     rigid = car->rigid ? car->rigid : car->Object().Get<Rigidbody>();
     applied = true;
 }
@@ -215,12 +227,13 @@ void ZD_GridlockTrafficVisualAdapter::RefreshAppearance(ZD_TrafficCar* car) {
         Apply(car);
         return;
     }
-    const auto library = GetLibrary();
-    if (!car || !library) return;
-    const TemplatePtr model = library->GetPrefabFor(car);
-    if (!model) return;
-    ClearVisualRuntime();
-    BuildVisual(*car, *model);
+    if (car) BuildVisual(*car, -1, -1);
+}
+
+void ZD_GridlockTrafficVisualAdapter::ShowLook(ZD_TrafficCar* car, int model, int color) {
+    if (!applied) Apply(car);
+    if (!applied || (model == modelChoice && color == colorChoice)) return;
+    BuildVisual(*car, model, color);
 }
 
 void ZD_GridlockTrafficVisualAdapter::DisableOriginalVisuals(ZD_TrafficCar& car) {
@@ -232,8 +245,19 @@ void ZD_GridlockTrafficVisualAdapter::DisableOriginalVisuals(ZD_TrafficCar& car)
     }
 }
 
-void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, const Template& model) {
-    SceneObject& visual = model.Build();
+void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, int model, int color) {
+    const auto library = GetLibrary();
+    if (!library) return;
+    const ZD_GridlockTrafficLibrary::Choice choice = library->ChooseFor(&car, model);
+    if (!choice.model) return;
+    if (visualInstance) {
+        ClearVisualRuntime();
+    } else {
+        DisableOriginalVisuals(car);
+    }
+    modelChoice = choice.index;
+    colorChoice = color;
+    SceneObject& visual = choice.model->Build();
     visual.SetName(std::string(kVisualName));
     const Vec3 scale = CalculateVisualScale(car.bodyCollider.Get(), visual);
     visual.SetParent(&car.Object(), false);
@@ -257,7 +281,7 @@ void ZD_GridlockTrafficVisualAdapter::BuildVisual(ZD_TrafficCar& car, const Temp
         CacheLightRenderers();
         ApplyDefaultLightGroupState();
     }
-    ApplyRandomBodyColor(visual);
+    ApplyBodyColor(visual);
     visual.SetActive(true);
 }
 
@@ -376,10 +400,12 @@ void ZD_GridlockTrafficVisualAdapter::ApplyDefaultLightGroupState() {
     SetTransformGroup(reverseLightGroups, false);
 }
 
-void ZD_GridlockTrafficVisualAdapter::ApplyRandomBodyColor(SceneObject& model) {
+void ZD_GridlockTrafficVisualAdapter::ApplyBodyColor(SceneObject& model) {
     const Ref<SceneObject> body = FindFirstNamedTransform(model, "Body");
     if (!body) return;
-    const Color color = Random::Game().Pick(TrafficBodyColors);
+    constexpr int kColors = static_cast<int>(std::size(TrafficBodyColors));
+    if (colorChoice < 0 || colorChoice >= kColors) colorChoice = Random::Game().Range(0, kColors);
+    const Color color = TrafficBodyColors[colorChoice];
     std::map<const Material*, std::shared_ptr<Material>> painted;
     for (const Ref<MeshRenderer>& renderer : body->GetAllInChildren<MeshRenderer>(Search::WithInactive)) {
         for (auto& material : renderer->materials) {

@@ -42,12 +42,18 @@ public:
     bool applied = false;
     Ref<Rigidbody> rigid;
     float wheelSpin = 0;  // degrees
+    // The look shown: the model's place in the car's list of the library and the paint's in TrafficBodyColors; -1
+    // for none or a fallback.
+    int modelChoice = -1;
+    int colorChoice = -1;
     // What the lamps show, one bit a lamp, or -1 before they show anything: a frame that changes nothing costs
     // nothing.
     int shownLights = -1;
 
     void Apply(ZD_TrafficCar* car);
     void RefreshAppearance(ZD_TrafficCar* car);
+    // The look that another client chose for this car; what is not a choice of this game is drawn anew.
+    void ShowLook(ZD_TrafficCar* car, int model, int color);
     void SetLightState(bool headlights, bool braking, bool leftSignal, bool rightSignal, bool hazards,
                        float signalTimer);
 
@@ -66,7 +72,7 @@ private:
     void OnLateUpdate() override;
 
     void DisableOriginalVisuals(ZD_TrafficCar& car);
-    void BuildVisual(ZD_TrafficCar& car, const Template& model);
+    void BuildVisual(ZD_TrafficCar& car, int model, int color);
     void ClearVisualRuntime();
     static void ConfigureRenderers(SceneObject& model);
     void CacheWheelSpinTargets(SceneObject& model);
@@ -76,7 +82,7 @@ private:
     void CacheLightRenderers();
     static void AddAllowedLightRenderers(SceneObject& group, std::vector<Ref<MeshRenderer>>& into);
     void ApplyDefaultLightGroupState();
-    void ApplyRandomBodyColor(SceneObject& model);
+    void ApplyBodyColor(SceneObject& model);
     void SetRendererGroup(const std::vector<Ref<MeshRenderer>>& renderers, Color color, float emission);
 };
 

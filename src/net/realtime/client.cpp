@@ -29,6 +29,18 @@ std::vector<Value::List> StateFromValue(const Value& value) {
     return state;
 }
 
+std::vector<StatePart> PartsFromValue(const Value& value) {
+    std::vector<StatePart> state;
+    for (const Value& part : *value.AsList()) state.push_back(part.IsNone() ? StatePart() : StatePart(*part.AsList()));
+    return state;
+}
+
+// States waiting to go together, and their size on the wire.
+struct StateBatch {
+    Value::List entries;
+    std::size_t bytes = 0;
+};
+
 Properties PropertiesOf(const Value& value) {
     return PropertiesFromList(*value.AsList()).value_or(Properties{});
 }
@@ -45,6 +57,7 @@ struct Client::Impl {
     ClientSettings settings;
     ConnectionState state = ConnectionState::Disconnected;
     bool peerOpen = false;
+    enet_uint32 connectStartedMs = 0;
     bool inLobby = false;
     bool creating = false;
     int countOfPlayers = 0;
@@ -56,6 +69,8 @@ struct Client::Impl {
     // Messages, and the loss of the connection (an empty optional), in the order they came.
     std::deque<std::optional<Message>> queue;
     DisconnectCause pendingCause = DisconnectCause::None;
+    StateBatch keyStates;
+    StateBatch states;
     std::uint64_t bytesSent = 0;
     std::uint64_t bytesReceived = 0;
 
@@ -73,7 +88,7 @@ struct Client::Impl {
     bool Send(const Message& message, bool reliable = true) {
         if (!peerOpen || !peer) return false;
         const std::vector<std::uint8_t> bytes = EncodeMessage(message);
-        if (bytes.size() > kMaxMessageBytes) {
+        if (bytes.size() > kMaxClientMessageBytes) {
             Log::Warning("Realtime: a message of {} bytes is too long to send", bytes.size());
             return false;
         }
@@ -138,7 +153,23 @@ struct Client::Impl {
                     break;
             }
         }
+        // The library's own time-out grows with each retry; silence is judged here, so a lost link counts within the
+        // time-out.
+        const enet_uint32 now = enet_time_get();
+        const bool silent = peerOpen && MillisecondsSince(now, peer->lastReceiveTime) > SilenceLimitMs();
+        const bool unanswered = peer && !peerOpen && MillisecondsSince(now, connectStartedMs) > SilenceLimitMs();
+        if (silent || unanswered) {
+            enet_peer_reset(peer);
+            peer = nullptr;
+            peerOpen = false;
+            pendingCause = silent ? DisconnectCause::Timeout : DisconnectCause::ConnectionFailed;
+            queue.push_back(std::nullopt);
+        }
         if (host) enet_host_flush(host);
+    }
+
+    enet_uint32 SilenceLimitMs() const {
+        return static_cast<enet_uint32>(std::max(1.0, settings.timeoutSeconds * 1000));
     }
 
     void Answer(const Message& challenge) {
@@ -151,6 +182,11 @@ struct Client::Impl {
     }
 
     void Dispatch() {
+        // A lost connection does not wait with the rest: the player has left the room whatever is loading.
+        if (!queueRunning && std::find(queue.begin(), queue.end(), std::nullopt) != queue.end()) {
+            Lost();
+            return;
+        }
         while (queueRunning && !queue.empty()) {
             std::optional<Message> next = std::move(queue.front());
             queue.pop_front();
@@ -166,6 +202,8 @@ struct Client::Impl {
         pendingCause = DisconnectCause::None;
         const bool wasInRoom = room.has_value();
         queue.clear();
+        keyStates = {};
+        states = {};
         CloseHost();
         room.reset();
         local.actorNumber = 0;
@@ -173,6 +211,30 @@ struct Client::Impl {
         state = ConnectionState::Disconnected;
         if (wasInRoom) self.LeftRoom.Raise();
         self.Disconnected.Raise(cause);
+    }
+
+    // The states of a tick go together, in as few messages as fit: one message a tick, not one an object, keeps a
+    // client with many objects within the relay's rate.
+    void QueueState(int viewId, int key, Value::List parts) {
+        StateBatch& batch = key > 0 ? keyStates : states;
+        Value entry(Value::List{Value(viewId), Value(key), Value(std::move(parts))});
+        const std::size_t bytes = EncodeMessage({MessageKind::ObjectState, {Value(Value::List{entry})}}).size();
+        if (!batch.entries.empty() &&
+            (batch.bytes + bytes > kMaxClientMessageBytes || batch.entries.size() == kMaxListValues))
+            Flush(batch, key > 0);
+        batch.entries.push_back(std::move(entry));
+        batch.bytes += bytes;
+    }
+
+    void Flush(StateBatch& batch, bool reliable) {
+        if (!batch.entries.empty()) Send({MessageKind::ObjectState, {Value(std::move(batch.entries))}}, reliable);
+        batch = {};
+    }
+
+    void FlushStates() {
+        Flush(keyStates, true);
+        Flush(states, false);
+        if (host) enet_host_flush(host);
     }
 
     Player* FindPlayer(int actor) {
@@ -229,6 +291,8 @@ struct Client::Impl {
                 if (*f[0].AsBool()) Log::Info("Realtime: the master of the room sent this player away");
                 room.reset();
                 local.actorNumber = 0;
+                keyStates = {};
+                states = {};
                 state = ConnectionState::ConnectedToMaster;
                 self.LeftRoom.Raise();
                 self.ConnectedToMaster.Raise();
@@ -300,6 +364,7 @@ struct Client::Impl {
                 spawn.rotation = {*f[6].AsFloat(), *f[7].AsFloat(), *f[8].AsFloat(), *f[9].AsFloat()};
                 spawn.group = *f[10].AsInt();
                 spawn.state = StateFromValue(f[11]);
+                spawn.key = *f[12].AsInt();
                 self.Spawned.Raise(spawn);
                 break;
             }
@@ -313,9 +378,12 @@ struct Client::Impl {
                 break;
             }
             case MessageKind::StateUpdate: {
-                if (!room) break;
-                const StateInfo update{*f[0].AsInt(), *f[1].AsInt(), StateFromValue(f[2])};
-                self.StateReceived.Raise(update);
+                for (const Value& entry : *f[1].AsList()) {
+                    if (!room) break;
+                    const Value::List& e = *entry.AsList();
+                    const StateInfo update{*f[0].AsInt(), *e[0].AsInt(), *e[1].AsInt(), PartsFromValue(e[2])};
+                    self.StateReceived.Raise(update);
+                }
                 break;
             }
             default:
@@ -403,6 +471,7 @@ bool Client::Connect(const ClientSettings& settings) {
     enet_peer_ping_interval(d.peer, kPingIntervalMs);
     d.queue.clear();
     d.pendingCause = DisconnectCause::None;
+    d.connectStartedMs = enet_time_get();
     d.state = ConnectionState::Connecting;
     return true;
 }
@@ -425,7 +494,7 @@ void Client::Disconnect() {
 void Client::Poll() {
     impl_->ServiceSocket();
     impl_->Dispatch();
-    if (impl_->host) enet_host_flush(impl_->host);
+    impl_->FlushStates();
 }
 
 ConnectionState Client::State() const {
@@ -594,7 +663,26 @@ bool Client::SendRpc(int viewId, std::string_view method, RpcTarget target, Valu
 
 bool Client::SendState(int viewId, const std::vector<Value::List>& state) {
     if (!InRoom()) return false;
-    return impl_->Send({MessageKind::ObjectState, {Value(viewId), Value(StateToList(state))}}, false);
+    impl_->QueueState(viewId, 0, StateToList(state));
+    return true;
+}
+
+bool Client::SendKeyState(int viewId, int key, const std::vector<Value::List>& state) {
+    if (!InRoom() || key <= 0) return false;
+    impl_->QueueState(viewId, key, StateToList(state));
+    return true;
+}
+
+bool Client::SendStateChanges(int viewId, int sinceKey, const std::vector<StatePart>& changes) {
+    if (!InRoom() || sinceKey <= 0) return false;
+    Value::List parts;
+    for (const StatePart& part : changes) parts.push_back(part ? Value(*part) : Value());
+    impl_->QueueState(viewId, -sinceKey, std::move(parts));
+    return true;
+}
+
+void Client::FlushStates() {
+    impl_->FlushStates();
 }
 
 void Client::SetQueueRunning(bool running) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,10 @@ struct SpawnInfo {
     Vec3 position;
     Quat rotation;
     int group = 0;
-    // One list of values a observed component, in the view's order.
+    // One list of values an observed component, in the view's order.
     std::vector<Value::List> state;
+    // The key that the first state stands as (see StateInfo).
+    int key = 1;
 };
 
 struct RpcInfo {
@@ -50,10 +53,18 @@ struct RpcInfo {
     Value::List arguments;
 };
 
+// One observed component's values. In changes, a part that is none, and a value that is none, are as in the key
+// state.
+using StatePart = std::optional<Value::List>;
+
+// An owner sends a key state, whole and reliably, now and then (key above 0, counting up), and between them only what
+// changed since the last key (key below 0: the changes since key -key), unreliably. A state with key 0 is whole and
+// stands alone.
 struct StateInfo {
     int senderActor = 0;
     int viewId = 0;
-    std::vector<Value::List> state;
+    int key = 0;
+    std::vector<StatePart> state;
 };
 
 // The client side of the realtime service, over the relay. It does nothing by itself: Poll it once a frame, and all
@@ -61,7 +72,7 @@ struct StateInfo {
 // room are asked of the relay, and the events tell when they took effect.
 //
 // While the message queue is paused (SetQueueRunning(false), as during a scene load) messages stay queued in the
-// order they came, and events that follow from them wait too.
+// order they came, and events that follow from them wait too; only the loss of the connection does not wait.
 class Client {
 public:
     Client();
@@ -116,8 +127,12 @@ public:
     bool SendSpawn(const SpawnInfo& spawn);
     bool SendDespawn(int viewId);
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, Value::List arguments);
-    // Unreliable and sequenced: a late state is dropped.
+    // The states of a tick wait to go together at the next FlushStates or Poll. A whole state and the changes go
+    // unreliably and sequenced (a late one is dropped), a key state reliably.
     bool SendState(int viewId, const std::vector<Value::List>& state);
+    bool SendKeyState(int viewId, int key, const std::vector<Value::List>& state);
+    bool SendStateChanges(int viewId, int sinceKey, const std::vector<StatePart>& changes);
+    void FlushStates();
 
     void SetQueueRunning(bool running);
     bool QueueRunning() const;

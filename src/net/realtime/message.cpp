@@ -1,5 +1,6 @@
 #include "net/realtime/message.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -10,7 +11,10 @@ namespace {
 enum Tag : std::uint8_t { kNone, kFalse, kTrue, kInt, kFloat, kText, kList };
 
 // The fields of each kind, one letter a field: b flag, i number, f float, t text, l list (of anything within the
-// bounds), a list of scalars, p properties, s state (a list of lists of scalars).
+// bounds), a list of scalars, p properties, S a whole state (a list of lists of scalars), s a state in which a part
+// and a value may be none (unchanged), B states of several objects (a list of view id, key and state).
+// A key above 0 marks a key state, whole, which later changes name; 0 a whole state; below 0 the changes since the key
+// state of that number.
 std::string_view Schema(MessageKind kind) {
     switch (kind) {
         case MessageKind::Hello:
@@ -40,13 +44,13 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::LoadScene:
             return "t";
         case MessageKind::Instantiate:
-            return "itfffffffis";
+            return "itfffffffiS";
         case MessageKind::DestroyObject:
             return "i";
         case MessageKind::Rpc:
             return "itia";
         case MessageKind::ObjectState:
-            return "is";
+            return "B";
         case MessageKind::Challenge:
             return "t";
         case MessageKind::Welcome:
@@ -82,13 +86,13 @@ std::string_view Schema(MessageKind kind) {
         case MessageKind::SceneLoad:
             return "t";
         case MessageKind::Spawn:
-            return "iitfffffffis";
+            return "iitfffffffiSi";
         case MessageKind::Despawn:
             return "i";
         case MessageKind::RpcCall:
             return "iita";
         case MessageKind::StateUpdate:
-            return "iis";
+            return "iB";
     }
     return "?";
 }
@@ -102,6 +106,13 @@ bool AllScalars(const Value::List& list) {
     for (const Value& value : list)
         if (!IsScalar(value)) return false;
     return true;
+}
+
+bool Fits(char letter, const Value& value);
+
+bool IsStateEntry(const Value& value) {
+    const Value::List* entry = value.AsList();
+    return entry && entry->size() == 3 && (*entry)[0].AsInt() && (*entry)[1].AsInt() && Fits('s', (*entry)[2]);
 }
 
 bool Fits(char letter, const Value& value) {
@@ -120,11 +131,20 @@ bool Fits(char letter, const Value& value) {
             return value.AsList() && AllScalars(*value.AsList());
         case 'p':
             return value.AsList() && PropertiesFromList(*value.AsList()).has_value();
+        case 'B': {
+            const Value::List* pairs = value.AsList();
+            return pairs && std::all_of(pairs->begin(), pairs->end(), IsStateEntry);
+        }
+        case 'S':
         case 's': {
             const Value::List* parts = value.AsList();
             if (!parts) return false;
-            for (const Value& part : *parts)
-                if (!part.AsList() || !AllScalars(*part.AsList())) return false;
+            for (const Value& part : *parts) {
+                if (letter == 's' && part.IsNone()) continue;
+                if (!part.AsList()) return false;
+                for (const Value& item : *part.AsList())
+                    if (!IsScalar(item) && !(letter == 's' && item.IsNone())) return false;
+            }
             return true;
         }
         default:
@@ -150,6 +170,8 @@ public:
             const std::optional<std::uint8_t> byte = Byte();
             if (!byte) return std::nullopt;
             if (shift == 28 && (*byte & 0xF0)) return std::nullopt;
+            // One way to write each number: a last byte of nothing but zeros would have been left off.
+            if (shift > 0 && *byte == 0) return std::nullopt;
             result |= static_cast<std::uint32_t>(*byte & 0x7F) << shift;
             if (!(*byte & 0x80)) return result;
         }

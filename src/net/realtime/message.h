@@ -30,7 +30,7 @@ enum class MessageKind : std::uint8_t {
     Instantiate,     // view id, prefab path, position (3), rotation (4), group, first state
     DestroyObject,   // view id
     Rpc,             // view id, method, target, arguments
-    ObjectState,     // view id, state
+    ObjectState,     // [view id, key, state or changes]..., one a tick
     // Relay to client.
     Challenge = 64,   // nonce
     Welcome,          // players on the service
@@ -49,10 +49,10 @@ enum class MessageKind : std::uint8_t {
     MasterChanged,    // actor
     NickNameChanged,  // actor, nickname
     SceneLoad,        // scene name
-    Spawn,            // owner actor, view id, prefab path, position (3), rotation (4), group, first state
+    Spawn,            // owner actor, view id, prefab path, position (3), rotation (4), group, first state, its key
     Despawn,          // view id
     RpcCall,          // sender actor, view id, method, arguments
-    StateUpdate,      // sender actor, view id, state
+    StateUpdate,      // sender actor, [view id, key, state or changes]...
 };
 
 struct Message {
@@ -64,13 +64,16 @@ struct Message {
 
 // Bounds that the decoder holds every message to, whoever sent it.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
+// What a client may send: the relay adds the sender's number to what it passes on, which must still fit.
+inline constexpr std::size_t kMaxClientMessageBytes = kMaxMessageBytes - 64;
 inline constexpr std::size_t kMaxTextBytes = 256;
 inline constexpr std::size_t kMaxListValues = 256;
-inline constexpr int kMaxNesting = 3;
+inline constexpr int kMaxNesting = 4;
 
 // A pure function of the bytes: the message, or none when the bytes are not exactly one well-formed message (too
 // long, cut short, trailing bytes, an unknown kind, fields of the wrong type or count, a float that is not finite,
-// nesting too deep, a list or a text too long).
+// nesting deeper than a batch of states needs, a list or a text too long). There is one way to write each message: what
+// decodes encodes to the same bytes.
 std::optional<Message> DecodeMessage(std::span<const std::uint8_t> bytes);
 
 std::vector<std::uint8_t> EncodeMessage(const Message& message);

@@ -262,7 +262,12 @@ int Server::Port() const {
     return impl_->acceptor.local_endpoint().port();
 }
 
-void Server::Poll() {
+void Server::Poll(double waitSeconds) {
+    if (waitSeconds > 0) {
+        impl_->io.restart();
+        impl_->io.run_one_for(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(waitSeconds)));
+    }
     impl_->Pump();
     impl_->CheckTimes();
 }

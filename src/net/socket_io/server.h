@@ -49,7 +49,8 @@ public:
     Server& operator=(const Server&) = delete;
 
     int Port() const;
-    void Poll();
+    // Waits at most that long for something to happen first.
+    void Poll(double waitSeconds = 0);
 
     void Emit(ConnectionId connection, std::string_view event, Json argument);
     void Ack(ConnectionId connection, std::int64_t ackId, Json reply);

@@ -17,6 +17,7 @@ constexpr std::uint32_t kPingIntervalMs = 500;
 // Peers that have sent nothing yet share these; a connection is only admitted after the handshake.
 constexpr int kSpareConnections = 64;
 constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
+constexpr enet_uint32 kSilenceCheckMs = 100;
 
 }  // namespace
 
@@ -89,13 +90,34 @@ struct Relay::Impl : RelayCore::Outbox {
             }
         }
         core.Tick(now);
+        DropSilentPeers();
         enet_host_flush(host);
+    }
+
+    // The library's own time-out grows with each retry; silence is judged here, so that a lost player leaves its room
+    // within the time-out.
+    void DropSilentPeers() {
+        const enet_uint32 now = enet_time_get();
+        const auto limitMs = static_cast<enet_uint32>(options.limits.timeoutSeconds * 1000);
+        if (realtime::MillisecondsSince(now, lastSilenceCheck) < kSilenceCheckMs) return;
+        lastSilenceCheck = now;
+        for (std::size_t i = 0; i < host->peerCount; ++i) {
+            ENetPeer& peer = host->peers[i];
+            if (peer.state != ENET_PEER_STATE_CONNECTED ||
+                realtime::MillisecondsSince(now, peer.lastReceiveTime) <= limitMs)
+                continue;
+            if (peer.data)
+                core.Closed(static_cast<RelayCore::ConnectionId>(reinterpret_cast<std::uintptr_t>(peer.data)));
+            peer.data = nullptr;
+            enet_peer_reset(&peer);
+        }
     }
 
     RelayOptions options;
     RelayCore core;
     ENetHost* host = nullptr;
     std::uint32_t serial = 0;
+    enet_uint32 lastSilenceCheck = 0;
 };
 
 Relay::Relay(RelayOptions options) {
@@ -110,8 +132,9 @@ Relay::Relay(RelayOptions options) {
     impl_->host = enet_host_create(&address, peers, realtime::kChannelCount, 0, 0);
     if (!impl_->host) throw std::runtime_error("the relay cannot listen on port " + std::to_string(address.port));
     // Longer messages are not the relay's, and a peer may not hold more than this in parts waiting to be joined.
-    impl_->host->maximumPacketSize = realtime::kMaxMessageBytes;
+    impl_->host->maximumPacketSize = realtime::kMaxClientMessageBytes;
     impl_->host->maximumWaitingData = kMaxWaitingBytes;
+    impl_->lastSilenceCheck = enet_time_get();
 }
 
 Relay::~Relay() = default;

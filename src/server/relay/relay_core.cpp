@@ -25,7 +25,12 @@ constexpr std::size_t kMaxNickNameBytes = 32;
 constexpr std::size_t kMaxMethodBytes = 64;
 constexpr std::size_t kMaxPropertyKeys = 32;
 constexpr std::size_t kMaxKeyBytes = 32;
-constexpr std::size_t kRoomsPerListMessage = 16;
+// Where a kept announcement holds the latest whole state and its key; the first state is key 1.
+constexpr std::size_t kStateField = 11;
+constexpr std::size_t kKeyField = 12;
+constexpr std::int32_t kFirstKey = 1;
+// A list message stays this far below the largest message.
+constexpr std::size_t kRoomListBytes = realtime::kMaxMessageBytes / 2;
 // On the wire, so that a room's whole state fits in one message of the largest size.
 constexpr std::size_t kMaxPlayerPropertyBytes = 512;
 constexpr std::size_t kMaxRoomPropertyBytes = 1024;
@@ -171,7 +176,7 @@ struct RelayCore::Impl {
         const auto found = connections.find(id);
         if (found == connections.end()) return;
         Connection& connection = found->second;
-        if (!TakeToken(id, connection, now)) return;
+        if (!TakeToken(id, connection, now) || bytes.size() > realtime::kMaxClientMessageBytes) return;
         const std::optional<Message> message = realtime::DecodeMessage(bytes);
         if (!message) return;
         if (!connection.admitted) {
@@ -325,17 +330,47 @@ struct RelayCore::Impl {
                 break;
             case MessageKind::ObjectState: {
                 if (!room) break;
-                const int viewId = *f[0].AsInt();
-                const auto object = room->objects.find(viewId);
-                if (object == room->objects.end() || object->second.owner != connection.actor) break;
-                object->second.spawn.fields[11] = f[1];
-                SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(viewId), f[1]}},
-                           connection.actor, false);
+                Value::List keys;
+                Value::List others;
+                for (const Value& entry : *f[0].AsList()) {
+                    if (!TakeState(connection, *room, *entry.AsList())) continue;
+                    (*entry.AsList()->at(1).AsInt() > 0 ? keys : others).push_back(entry);
+                }
+                for (auto* passed : {&keys, &others}) {
+                    if (passed->empty()) continue;
+                    SendToRoom(*room, {MessageKind::StateUpdate, {Value(connection.actor), Value(std::move(*passed))}},
+                               connection.actor, passed == &keys);
+                }
                 break;
             }
             default:
                 break;  // Hello again, or a kind that only the relay sends.
         }
+    }
+
+    // Only the owner's, with a part for each of the object's. A whole state is kept for late comers, with its key;
+    // changes pass only against the key that is kept, and only in the shape of its state.
+    bool TakeState(const Connection& connection, Room& room, const Value::List& entry) {
+        const auto object = room.objects.find(*entry[0].AsInt());
+        if (object == room.objects.end() || object->second.owner != connection.actor) return false;
+        std::vector<Value>& kept = object->second.spawn.fields;
+        const Value::List& whole = *kept[kStateField].AsList();
+        const int key = *entry[1].AsInt();
+        const Value::List& parts = *entry[2].AsList();
+        if (parts.size() != whole.size()) return false;
+        if (key >= 0) {
+            for (const Value& part : parts)
+                if (!part.AsList() || std::any_of(part.AsList()->begin(), part.AsList()->end(),
+                                                  [](const Value& value) { return value.IsNone(); }))
+                    return false;
+            kept[kStateField] = entry[2];
+            kept[kKeyField] = Value(key);
+            return true;
+        }
+        if (-key != *kept[kKeyField].AsInt()) return false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].AsList() && parts[i].AsList()->size() != whole[i].AsList()->size()) return false;
+        return true;
     }
 
     void CreateRoom(ConnectionId id, Connection& connection, const std::vector<Value>& f) {
@@ -433,6 +468,7 @@ struct RelayCore::Impl {
         }
         Message spawn{MessageKind::Spawn, {Value(connection.actor)}};
         spawn.fields.insert(spawn.fields.end(), f.begin(), f.end());
+        spawn.fields.emplace_back(kFirstKey);
         room->objects[viewId] = {connection.actor, spawn};
         SendToRoom(*room, spawn, connection.actor);
     }
@@ -476,15 +512,21 @@ struct RelayCore::Impl {
             if (connection.inLobby) Send(id, update);
     }
 
+    // In parts that each fit in a message.
     void SendFullList(ConnectionId id) {
         Value::List entries;
+        std::size_t bytes = 0;
         for (const auto& [name, room] : rooms) {
             if (!room.Listed()) continue;
-            entries.push_back(ListEntry(room, false));
-            if (entries.size() == kRoomsPerListMessage) {
+            Value entry = ListEntry(room, false);
+            const std::size_t size = realtime::EncodeMessage({MessageKind::RoomList, {entry}}).size();
+            if (!entries.empty() && (bytes + size > kRoomListBytes || entries.size() == realtime::kMaxListValues)) {
                 Send(id, {MessageKind::RoomList, {Value(std::move(entries))}});
                 entries.clear();
+                bytes = 0;
             }
+            entries.push_back(std::move(entry));
+            bytes += size;
         }
         Send(id, {MessageKind::RoomList, {Value(std::move(entries))}});
     }

@@ -29,7 +29,7 @@ struct SignInFixture : ::testing::Test {
     int signIns = 0, failures = 0, signOuts = 0;
 };
 
-TEST_F(SignInFixture, TheFirstSignInTakesThePlatformAccountAndStartsAFreshRecord) {
+TEST_F(SignInFixture, TheFirstSignInTakesThePlatformAccountAndKeepsTheRecord) {
     record.SetCash(99);
     record.SetGold(7);
     const int saveNumber = record.LocalKayitVersiyon();
@@ -43,9 +43,9 @@ TEST_F(SignInFixture, TheFirstSignInTakesThePlatformAccountAndStartsAFreshRecord
     EXPECT_TRUE(NetworkConnectionStatus::IsAuthencticated);
     EXPECT_EQ(record.GooglePlayId(), GamesPlatform::Instance().UserId());
     EXPECT_EQ(record.Username(), Device::UserName());
-    EXPECT_EQ(record.Cash().Value(), Database::kStarterCash);
-    EXPECT_EQ(record.Gold().Value(), Database::kStarterGold);
-    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber + 1);
+    EXPECT_EQ(record.Cash().Value(), 99) << "what was earned before signing in stays";
+    EXPECT_EQ(record.Gold().Value(), 7);
+    EXPECT_EQ(record.LocalKayitVersiyon(), saveNumber + 1) << "numbered before its first upload";
     EXPECT_FALSE(AppStartCrashDetection::IsCrashed());
 
     // Signing out keeps the name and the ids; signing in again with the same account resets nothing.

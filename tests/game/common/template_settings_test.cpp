@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/resources.h"
@@ -19,6 +21,9 @@ TEST(ZD_API, CountsCoinsInThePlainPreferencesAndTellsListeners) {
     EXPECT_EQ(ZD_API::GetCurrency(), -50);
     EXPECT_EQ(PlainPrefs().GetInt("Currency"), -50);
     EXPECT_EQ(told, 1);
+    PlainPrefs().SetInt("Currency", std::numeric_limits<int>::max() - 10);
+    ZD_API::AddCurrency(1000000);
+    EXPECT_EQ(ZD_API::GetCurrency(), std::numeric_limits<int>::max()) << "a huge balance does not turn negative";
 
     const std::vector<TemplatePtr> cars{Template::Make("Skala", [](SceneObject&) {}),
                                         Template::Make("Vento", [](SceneObject&) {})};

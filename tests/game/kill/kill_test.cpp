@@ -37,7 +37,14 @@ struct PilotRun {
     double seconds = 0;
 };
 
-PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<double> killAfterSeconds) {
+// When to kill a run: so long after it printed so many lines. Counted from the lines, not the start, so that a slow
+// start on a busy machine does not move the kill out of the step it was meant for.
+struct KillMoment {
+    std::size_t afterLines = 0;
+    double delaySeconds = 0;
+};
+
+PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<KillMoment> killAt) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     const std::string pilot = BuildPath("dravelin-pilot");
@@ -73,7 +80,10 @@ PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optio
     while (true) {
         drain();
         if (waitpid(child, &run.status, WNOHANG) == child) break;
-        if (killAfterSeconds && elapsed() >= *killAfterSeconds) {
+        const bool due =
+            killAt && run.printedAt.size() >= killAt->afterLines &&
+            elapsed() >= (killAt->afterLines == 0 ? 0 : run.printedAt[killAt->afterLines - 1]) + killAt->delaySeconds;
+        if (due) {
             kill(child, SIGKILL);
             waitpid(child, &run.status, 0);
             run.killed = WIFSIGNALED(run.status);
@@ -140,7 +150,7 @@ TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
         const std::size_t step = std::uniform_int_distribution<std::size_t>(0, whole.printedAt.size() - 1)(chance);
         const double from = whole.printedAt[step];
         const double to = step + 1 < whole.printedAt.size() ? whole.printedAt[step + 1] : whole.seconds;
-        return std::uniform_real_distribution<double>(from, to)(chance);
+        return KillMoment{step + 1, std::uniform_real_distribution<double>(0, to - from)(chance)};
     };
     int killedWhileBusy = 0;
     for (int kill = 0; kill < kKills; ++kill) {

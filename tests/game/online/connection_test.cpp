@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/input_field.h"
+#include "game/account/username_changer.h"
 #include "game/online/api.h"
 #include "game/online/jwt_encoder.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/server_socket_component.h"
+#include "game/record/database.h"
 #include "net/token.h"
 #include "scripted_server.h"
 #include "support/harness.h"
@@ -132,6 +135,29 @@ TEST_F(GameConnection, HealthPingsAreAnsweredWithTheIdentityBlock) {
     server.Push("HEALTH_PING", Json());
     ASSERT_TRUE(RunUntilSocket([&] { return server.Count("HEALTH_PONG") == 1; }));
     EXPECT_TRUE(server.Last("HEALTH_PONG").Find("save_number"));
+}
+
+TEST_F(GameConnection, ANameChangeLostWithTheConnectionCanBeAskedAgain) {
+    auto connection = Connect();
+    ASSERT_TRUE(RunUntilSocket([&] { return KQSocketManager::verified; }));
+    server.answers["CHANGE_USERNAME"] = [](const Json&) { return std::nullopt; };
+    SceneObject& panel = SceneObject::Create("Name Panel");
+    UsernameChanger& changer = panel.Add<UsernameChanger>();
+    changer.input = &SceneObject::Create("Field").Add<InputField>();
+    changer.input->SetValue("Kite");
+    Database::Instance().SetGold(500);
+    changer.ChangeUsername();
+    changer.ChangeUsername();
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("CHANGE_USERNAME") == 1; }));
+    RunSocketSeconds(0.2);
+    EXPECT_EQ(server.Count("CHANGE_USERNAME"), 1) << "one change in flight at a time";
+
+    server.server->Drop(*server.connection);
+    ASSERT_TRUE(RunUntilSocket([] { return !KQSocketManager::verified; }));
+    ASSERT_TRUE(RunUntilSocket([] { return KQSocketManager::verified; }));
+    changer.ChangeUsername();
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("CHANGE_USERNAME") == 2; }));
+    EXPECT_EQ(Database::Instance().Gold().Value(), 500) << "nothing was charged";
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_object.h"
 #include "game/account/online_requests.h"
 #include "game/account/servis_kontrol.h"
 #include "game/online/api.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/player_manager.h"
 #include "game/record/database.h"
+#include "game/record/external_database.h"
+#include "game/record/record_hooks.h"
 #include "scripted_server.h"
 #include "support/harness.h"
 
@@ -154,6 +159,37 @@ TEST_F(Sync, ABanKeepsOnlyTheIdNumberAndALargeSaveNumberIsBackedUp) {
     EXPECT_EQ(server.Count("DATA_BACKUP"), 0) << "50 is not above the line";
     PlayerManager::HandleUserData(Reply(ServerCopy(60, 900)), nullptr);
     ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_BACKUP") == 1; }));
+}
+
+TEST_F(Sync, APauseUploadsOnlyMoreThanTenSecondsAfterTheLastUpload) {
+    PlayerManager::HandleUserData(Reply(R"({"status":2,"description":"no_user"})"), nullptr);
+    ASSERT_TRUE(AwaitUploads(1));
+    SceneObject::Create("Players").Add<PlayerManager>();
+    RecordHooks::appStarted = true;
+    PlayerManager::LastUserSavedTime = Clock::UtcNow().AddSeconds(-10);
+    FrameLoop::NotifyPause(true);
+    RunSocketSeconds(0.2);
+    EXPECT_EQ(Uploads(), 1);
+    PlayerManager::LastUserSavedTime = Clock::UtcNow().AddSeconds(-11);
+    FrameLoop::NotifyPause(true);
+    EXPECT_TRUE(AwaitUploads(2));
+    FrameLoop::NotifyPause(false);
+    RunSocketSeconds(0.2);
+    EXPECT_EQ(Uploads(), 2) << "resuming uploads nothing";
+}
+
+TEST_F(Sync, OnlyAKnownBanEndIsKept) {
+    ExternalDatabase& external = ExternalDatabase::Instance();
+    const std::string before = external.BanEndDate();
+    const char* kept[] = {R"({"status":1,"ban_type":-1,"ban_end_date":"2031-01-01T00:00:00Z"})",
+                          R"({"status":1,"ban_type":1})"};
+    for (const char* reply : kept) {
+        PlayerManager::HandleUserData(Reply(reply), nullptr);
+        EXPECT_EQ(external.BanEndDate(), before) << reply;
+    }
+    PlayerManager::HandleUserData(Reply(R"({"status":1,"ban_type":1,"ban_end_date":"2031-01-01T00:00:00Z"})"), nullptr);
+    EXPECT_EQ(external.BanEndDate(), DateTime::FromFields({.year = 2031}).ToLocal().ToString());
+    EXPECT_EQ(Database::Instance().BanType(), 1);
 }
 
 }  // namespace

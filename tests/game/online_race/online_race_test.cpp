@@ -10,41 +10,12 @@
 #include "game/online_race/plexo_network.h"
 #include "game/online_race/ui_gameplay_plexo.h"
 #include "game/race/race_hooks.h"
+#include "value_stream.h"
 
 namespace dravelin::test {
 namespace {
 
 using Mode = ZD_GamePlayHandler::Mode;
-
-// Values as the wire carries them, in order.
-class ValueStream : public ModStream {
-public:
-    std::vector<float> values;
-    std::size_t next = 0;
-    bool writing = true;
-    bool failed = false;
-
-    bool IsWriting() const override { return writing; }
-    void Serialize(std::int32_t& value) override {
-        float f = static_cast<float>(value);
-        Serialize(f);
-        if (!writing) value = static_cast<std::int32_t>(f);
-    }
-    void Serialize(float& value) override {
-        if (writing) {
-            values.push_back(value);
-        } else if (next < values.size()) {
-            value = values[next++];
-        } else {
-            failed = true;
-        }
-    }
-    bool Failed() const override { return failed; }
-    void Rewind() {
-        writing = false;
-        next = 0;
-    }
-};
 
 struct OnlineRace {
     FakeRoom& room = FakeRoom::Install();

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/lookup.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/race_hooks.h"
@@ -234,8 +235,16 @@ TEST(RaceFlow, TheWorldShiftAddsNoDistanceAndMovesEverythingTogether) {
     Scenes::Load("Long Highway");
     RunFrames(1);
     RunCountdown();
-    // A traffic car that the player passes just as the world moves.
+    // A traffic car that the player passes just as the world moves, and smoke that hangs in the air.
     SceneObject& traffic = TrafficBox("Traffic", 2.5f, 1000);
+    SceneObject& smokeObject = SceneObject::Create("Smoke");
+    smokeObject.SetPosition({0, 1, 900});
+    ParticleSystem& smoke = smokeObject.Add<ParticleSystem>();
+    smoke.playOnStart = false;
+    smoke.speed = 0;
+    smoke.lifetimeSeconds = 30;
+    RunFrames(1);
+    smoke.Emit(5);
     const float startZ = Player().Object().Position().z;
     const float startDistance = Player().distance;
     RunUntil([&] { return !shifts.empty(); }, 10);
@@ -247,6 +256,10 @@ TEST(RaceFlow, TheWorldShiftAddsNoDistanceAndMovesEverythingTogether) {
     EXPECT_NEAR(Player().distance - startDistance, driven / 1000, 1e-4f);
     EXPECT_LT(Player().Object().Position().z, 100);
     EXPECT_NEAR(Player().rigid->Velocity().z, 100 / kKmhPerMps, 1e-3f);
+    // The smoke stayed where it hung against the world around it.
+    ASSERT_EQ(smoke.ParticleCount(), 5);
+    for (const ParticleSystem::Particle& particle : smoke.Particles())
+        EXPECT_NEAR(Distance(particle.position, smokeObject.Position()), 0, 0.5f);
     // The traffic car moved with it, and passing it close counts once, as before.
     EXPECT_NEAR(traffic.Position().z, 0, 1e-3f);
     EXPECT_EQ(misses, 1);

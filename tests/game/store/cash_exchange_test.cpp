@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
+#include "game/common/waiting_popup.h"
 #include "game/record/database.h"
 #include "game/store/iap_cash_process.h"
 #include "game/store/iap_process_manager.h"
@@ -85,6 +86,22 @@ TEST_F(CashExchange, AnExactBalanceBuysThePackAndSavesOnce) {
     EXPECT_TRUE(resultPanel->IsActiveSelf());
     EXPECT_EQ(mainText->text, "THANK YOU");
     EXPECT_FALSE(notEnough->IsActiveSelf());
+}
+
+// The busy panel lingers a moment after the answer; the result waits for it rather than lying under it.
+TEST_F(CashExchange, TheResultOpensOnceTheBusyPanelHasGone) {
+    SceneObject& busyObject = SceneObject::Create("Busy");
+    WaitingPopup& busy = busyObject.Add<WaitingPopup>();
+    busy.waitingPanel = &Hidden(busyObject, "Panel");
+    test::RunFrames(1);
+    Database::Instance().SetGold(500);
+    Buy("cash1");
+    EXPECT_TRUE(busy.waitingPanel->IsActiveSelf());
+    EXPECT_FALSE(resultPanel->IsActiveSelf());
+    test::RunSeconds(WaitingPopup::kHideDelaySeconds + 0.1);
+    EXPECT_FALSE(busy.waitingPanel->IsActiveSelf());
+    EXPECT_TRUE(resultPanel->IsActiveSelf());
+    EXPECT_EQ(mainText->text, "THANK YOU");
 }
 
 TEST_F(CashExchange, OneGoldShortIsRefusedAndChangesNothing) {

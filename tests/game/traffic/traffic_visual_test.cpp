@@ -53,6 +53,21 @@ TEST(TrafficVisual, TheModelIsFittedToTheBodyBoxWhichStaysAsItWas) {
     EXPECT_EQ(ZD_GridlockTrafficVisualAdapter::CalculateVisualScale(&box, thin), kUnitScale);
 }
 
+// A model made anew at each placement brings materials of its own; once it is gone, nothing keeps them.
+TEST(TrafficVisual, APutBackCarHoldsOnToNoneOfItsEarlierModelsMaterials) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(1, 20, 10);
+    const Ref<SceneObject> wheel = Visual(car).FindChild("Wheels/FrontLeft");
+    ASSERT_TRUE(wheel);
+    const std::weak_ptr<Material> first = wheel->Get<MeshRenderer>()->materials.front();
+    ASSERT_FALSE(first.expired());
+    for (int placement = 0; placement < 200; ++placement) {
+        car.OnReAligned();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(first.expired());
+}
+
 TEST(TrafficVisual, BusesAndTrucksGetHeavyModelsAndEmptyListsTheFallbacks) {
     LoadRoad([] { AddPool(); });
     ZD_GridlockTrafficLibrary library;

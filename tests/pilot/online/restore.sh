@@ -11,7 +11,7 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true' EXIT
 
 start_server() {
     rm -f "$work/settings.toml"
-    "$server" --data-dir "$work/server" --port 0 --player-settings "$work/settings.toml" 2>>"$work/server.err" &
+    "$server" --data-dir "$work/server" --port 0 --realtime-port 0 --player-settings "$work/settings.toml" 2>>"$work/server.err" &
     pid=$!
     for _ in $(seq 100); do [ -s "$work/settings.toml" ] && return 0; sleep 0.1; done
     echo "the server wrote no settings" >&2

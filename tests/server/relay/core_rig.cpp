@@ -97,7 +97,12 @@ Message Spawn(int viewId, const std::string& prefab, Value::List state) {
 }
 
 Message State(int viewId, Value::List values) {
-    return {MessageKind::ObjectState, {Value(viewId), Value(Value::List{Value(std::move(values))})}};
+    return Parts(viewId, 0, {Value(std::move(values))});
+}
+
+Message Parts(int viewId, int key, Value::List parts) {
+    return {MessageKind::ObjectState,
+            {Value(Value::List{Value(Value::List{Value(viewId), Value(key), Value(std::move(parts))})})}};
 }
 
 Message Call(int viewId, const std::string& method, realtime::RpcTarget target, Value::List args) {

@@ -57,7 +57,9 @@ private:
 
 realtime::Message CreateRoom(const std::string& name, int maxPlayers = 2, realtime::Properties properties = {});
 realtime::Message Spawn(int viewId, const std::string& prefab, realtime::Value::List state = {});
+// The whole state of one object with a single observed part; and a state with the parts and key given.
 realtime::Message State(int viewId, realtime::Value::List values);
+realtime::Message Parts(int viewId, int key, realtime::Value::List parts);
 realtime::Message Call(int viewId, const std::string& method, realtime::RpcTarget target, realtime::Value::List args);
 
 }  // namespace dravelin::test

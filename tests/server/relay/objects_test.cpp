@@ -55,8 +55,13 @@ TEST(Objects, OnlyTheOwnerMakesMovesAndDestroysItsObjects) {
     EXPECT_EQ(p.rig.Count(p.master, MessageKind::StateUpdate), 0) << "another's state";
     EXPECT_EQ(p.rig.Count(p.master, MessageKind::Despawn), 0) << "another's destruction";
 
-    p.rig.Send(p.master, State(masterCar, {Value(2.0f)}));
+    // One message for a tick's states; the relay passes on only the sender's own.
+    const auto entry = [](int viewId, float value) {
+        return Value(Value::List{Value(viewId), Value(0), Value(Value::List{Value(Value::List{Value(value)})})});
+    };
+    p.rig.Send(p.master, {MessageKind::ObjectState, {Value(Value::List{entry(masterCar, 2), entry(guestCar, 3)})}});
     ASSERT_EQ(p.rig.Count(p.guest, MessageKind::StateUpdate), 1);
+    EXPECT_EQ(p.rig.Of(p.guest, MessageKind::StateUpdate)[0].fields[1].AsList()->size(), 1u);
     EXPECT_FALSE(p.rig.reliability[p.guest].back()) << "states go unreliably";
     p.rig.Send(p.master, {MessageKind::DestroyObject, {Value(masterCar)}});
     EXPECT_EQ(p.rig.Count(p.guest, MessageKind::Despawn), 1);
@@ -70,7 +75,10 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     p.rig.Send(p.master, Call(1, "Unkept", RpcTarget::Others, {}));
     p.rig.Send(p.guest, Call(1, "GuestCall", RpcTarget::AllBuffered, {}));
     p.rig.Send(p.master, Call(car, "CarCall", RpcTarget::AllBuffered, {Value("x")}));
-    p.rig.Send(p.master, State(car, {Value(5.0f)}));
+    p.rig.Send(p.master, Parts(car, 2, {Value(Value::List{Value(5.0f)})}));
+    p.rig.Send(p.master, Parts(car, -2, {Value(Value::List{Value(6.0f)})}));
+    p.rig.Send(p.master, Parts(car, 0, {Value(Value::List{Value()})}));
+    p.rig.Send(p.master, Parts(car, 3, {Value(), Value()}));
 
     const CoreRig::Id late = p.rig.Admit("L");
     p.rig.Send(late, {MessageKind::JoinRoom, {Value("Room_1")}});
@@ -78,7 +86,10 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     for (const Message& message : p.rig.Take(late)) {
         if (message.kind == MessageKind::Spawn) {
             seen.push_back("spawn");
-            EXPECT_EQ(message.fields[11], Value(Value::List{Value(Value::List{Value(5.0f)})})) << "the latest state";
+            EXPECT_EQ(message.fields[11], Value(Value::List{Value(Value::List{Value(5.0f)})}))
+                << "the latest whole state; changes are not kept, and a whole state with a gap or the wrong count of "
+                   "parts is dropped";
+            EXPECT_EQ(message.fields[12], Value(2)) << "with its key, for the changes that follow it";
         }
         if (message.kind == MessageKind::RpcCall) seen.push_back(*message.fields[2].AsText());
     }
@@ -90,6 +101,37 @@ TEST(Objects, ALateComerGetsTheObjectsAtTheirLatestStateThenTheKeptCallsInOrder)
     p.rig.Send(later, {MessageKind::JoinRoom, {Value("Room_1")}});
     EXPECT_EQ(p.rig.Count(later, MessageKind::RpcCall), 2);
     EXPECT_EQ(p.rig.Count(later, MessageKind::Spawn), 1);
+}
+
+TEST(Objects, KeyStatesGoReliablyAndChangesOnlyAgainstTheKeyKept) {
+    Pair p;
+    const int car = p.masterActor * 1000 + 1;
+    p.rig.Send(p.master, Spawn(car, "Cars/Skala", {Value(1.0f), Value(2)}));
+    p.rig.Take(p.guest);
+    struct Case {
+        const char* what;
+        realtime::Message sent;
+        bool passed;
+        bool reliable;
+    };
+    const Value::List changed{Value(Value::List{Value(), Value(3)})};
+    const Case cases[] = {
+        {"changes since the first state, key 1", Parts(car, -1, changed), true, false},
+        {"a key state", Parts(car, 2, {Value(Value::List{Value(1.5f), Value(2)})}), true, true},
+        {"changes since a key that is no longer kept", Parts(car, -1, changed), false, false},
+        {"changes since the key kept", Parts(car, -2, changed), true, false},
+        {"changes of another shape", Parts(car, -2, {Value(Value::List{Value()})}), false, false},
+        {"an unchanged part", Parts(car, -2, {Value()}), true, false},
+        {"a key state with a gap", Parts(car, 3, {Value(Value::List{Value(), Value(2)})}), false, false},
+    };
+    for (const Case& c : cases) {
+        p.rig.Send(p.master, c.sent);
+        ASSERT_EQ(p.rig.Count(p.guest, MessageKind::StateUpdate), c.passed ? 1 : 0) << c.what;
+        if (c.passed) {
+            EXPECT_EQ(p.rig.reliability[p.guest].back(), c.reliable) << c.what;
+        }
+        p.rig.Take(p.guest);
+    }
 }
 
 TEST(Objects, ARoomKeepsAtMostItsShareOfCalls) {

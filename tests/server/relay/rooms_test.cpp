@@ -161,6 +161,23 @@ TEST(Rooms, TwoPlayersOfOneNicknameAreTwoActorsAndAKickTakesOnlyTheOther) {
     EXPECT_EQ(rig.core.RoomCount(), 1);
 }
 
+TEST(Rooms, TheLobbysListComesInPartsThatEachFitInAMessage) {
+    CoreRig rig;
+    constexpr int kRooms = 40;
+    for (int i = 0; i < kRooms; ++i)
+        rig.Send(rig.Admit(), CreateRoom("Room_" + std::to_string(i), 2, {{"scene", Value(std::string(250, 'h'))}}));
+    const CoreRig::Id browsing = rig.Admit("Browsing");
+    rig.Send(browsing, {MessageKind::JoinLobby, {}});
+    std::size_t listed = 0;
+    const std::vector<Message> parts = rig.Of(browsing, MessageKind::RoomList);
+    EXPECT_GT(parts.size(), 2u);
+    for (const Message& part : parts) {
+        EXPECT_TRUE(realtime::DecodeMessage(realtime::EncodeMessage(part))) << "a client can read it";
+        listed += part.fields[0].AsList()->size();
+    }
+    EXPECT_EQ(listed, static_cast<std::size_t>(kRooms));
+}
+
 TEST(Rooms, PropertiesAreBoundedAndEchoedToTheWholeRoom) {
     CoreRig rig;
     const CoreRig::Id a = rig.Admit("A");

@@ -5,7 +5,7 @@
 #include "content/screens/ads/house_ad_view.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
-#include "game/common/car_display_names.h"
+#include "game/record/car_display_names.h"
 #include "game/record/game_config.h"
 #include "services/ads/ad_network.h"
 

@@ -4,6 +4,7 @@
 #include "content/screens/kit/state_look.h"
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
+#include "game/common/ui_button_sound.h"
 
 namespace dravelin::kit {
 namespace {
@@ -20,6 +21,7 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
     SceneObject& object = AddBox(parent, std::move(name), size);
     UiImage& background = AddImage(object, FillOf(style).normal, kRadius);
     Button& button = object.Add<Button>();
+    object.Add<ZD_UIButtonSound>();
 
     const bool main = style == ButtonStyle::Main;
     SceneObject& row = AddFill(object, "Content");
@@ -63,6 +65,7 @@ Button& MakeIconButton(SceneObject& parent, std::string name, const char* icon, 
     SceneObject& object = AddBox(parent, std::move(name), size);
     UiImage& background = AddImage(object, kPanel, kRadius);
     Button& button = object.Add<Button>();
+    object.Add<ZD_UIButtonSound>();
     StateLook& look = object.Add<StateLook>();
     look.background = &background;
     look.fill = {kPanel, kPanelHover, kPanelPressed, kDisabled};

@@ -3,6 +3,7 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
 #include "engine/ui/layout_group.h"
+#include "game/common/ui_button_sound.h"
 
 namespace dravelin::kit {
 namespace {
@@ -46,6 +47,7 @@ CardStrip MakeCardStrip(SceneObject& parent, std::string name, const std::vector
         SceneObject& card = AddBox(strip, labels[i], cardSize);
         UiImage& background = AddImage(card, kPanel, kRadius);
         Toggle& toggle = card.Add<Toggle>();
+        card.Add<ZD_UIButtonSound>();
 
         SceneObject& content = card.AddChild("Content");
         content.Add<RectTransform>().Place({0.5f, 1}, {0, -kOutline},

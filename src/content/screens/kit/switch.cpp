@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "game/common/ui_button_sound.h"
 
 namespace dravelin::kit {
 namespace {
@@ -40,6 +41,7 @@ Toggle& MakeSwitch(SceneObject& parent, std::string name, std::string label, Vec
     SceneObject& object = AddBox(parent, std::move(name), size);
     AddImage(object, kTransparent);
     Toggle& toggle = object.Add<Toggle>();
+    object.Add<ZD_UIButtonSound>();
     Text& text = AddLabel(object, "Label", std::move(label), kBodyText, kText, TextAlign::Left);
     text.GetRect().Stretch(0, 0, kTrackSize.x + kGap, 0);
 

@@ -3,6 +3,7 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
 #include "engine/ui/layout_group.h"
+#include "game/common/ui_button_sound.h"
 
 namespace dravelin::kit {
 namespace {
@@ -46,6 +47,7 @@ TabStrip MakeTabStrip(SceneObject& parent, std::string name, const std::vector<s
         SceneObject& tab = AddBox(strip, labels[i], {tabWidth, kControlHeight});
         UiImage& background = AddImage(tab, kTransparent, kRadius);
         Toggle& toggle = tab.Add<Toggle>();
+        tab.Add<ZD_UIButtonSound>();
         Text& text = AddLabel(tab, "Label", labels[i], kButtonText, kMuted);
         SceneObject& bar = tab.AddChild("Bar");
         bar.Add<RectTransform>().Place({0.5f, 0}, {0, 4}, {tabWidth - 2 * kMargin, kBarHeight});

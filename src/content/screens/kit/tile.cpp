@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "game/common/ui_button_sound.h"
 
 namespace dravelin::kit {
 namespace {
@@ -16,6 +17,7 @@ Toggle& MakeTile(SceneObject& parent, std::string name, std::string caption, std
     SceneObject& tile = AddBox(parent, std::move(name), size);
     UiImage& background = AddImage(tile, kPanel, kRadius);
     Toggle& toggle = tile.Add<Toggle>();
+    tile.Add<ZD_UIButtonSound>();
 
     SceneObject& frame = tile.AddChild("Picture");
     frame.Add<RectTransform>().Stretch(kInset, kCaptionHeight, kInset, kInset);

@@ -1,5 +1,7 @@
 #include "content/screens/lobby/lobby_screen.h"
 
+#include <algorithm>
+
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/dialog.h"
 #include "content/screens/kit/panel.h"
@@ -26,6 +28,7 @@ constexpr float kLineHeight = 96;
 constexpr float kListWidth = kPanelSize.x - 2 * kMargin;
 constexpr float kLineGap = 8;
 constexpr Vec2 kReadyDot{28, 28};
+constexpr Vec2 kReadyRing{36, 36};
 constexpr const char* kPlayIcon = "\xEE\x80\xB7";  // U+E037
 
 using Method = void (ZD_PlexoLobbyManager::*)();
@@ -63,6 +66,21 @@ Page MakePage(SceneObject& lobby, std::string name, std::string title, ZD_PlexoL
     layout.spacing = kGap;
     layout.childAlignment = TextAlign::Top;
     return {root, panel, column};
+}
+
+// The panel as tall as what its column holds, so that no page shows a well of empty panel, nor runs out of it.
+void FitToColumn(const Page& page) {
+    float height = 0;
+    int count = 0;
+    for (const Ref<SceneObject>& child : page.column->Children()) {
+        if (const Ref<RectTransform> rect = child->Get<RectTransform>()) {
+            height += rect->sizeDelta.y;
+            ++count;
+        }
+    }
+    height += kGap * static_cast<float>(std::max(0, count - 1));
+    page.column->Get<RectTransform>()->SetSize({kPanelSize.x - 2 * kMargin, height});
+    page.panel->Get<RectTransform>()->SetSize({kPanelSize.x, 2 * kMargin + kTitleHeight + height});
 }
 
 Button& AddButton(SceneObject& column, std::string name, std::string label, ZD_PlexoLobbyManager& manager,
@@ -119,13 +137,21 @@ void BuildPlayerLine(SceneObject& root) {
     Button& kick = MakeButton(root, "Kick", "KICK", ButtonStyle::Secondary, icon::kClose, {200, 72});
     kick.Object().Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {200, 72});
     kick.onClick.AddPersistentListener(Bind(&line, &ZD_UI_PlayerListLine::KickPlayer));
+    // The local player's own line has no kick button; its place says whose line it is.
+    Text& you = AddLabel(root, "You", "YOU", kBodyText, kText, TextAlign::Center);
+    you.GetRect().Place({1, 0.5f}, {-12, 0}, {200, 56});
+    you.Object().SetActive(false);
     line.PlayerNameText = name;
     line.PlayerReadyText = ready;
     line.kickButton = kick.Object();
+    line.localMark = you.Object();
 }
 
 void BuildNameTag(SceneObject& root) {
-    root.Add<RectTransform>().Place({0, 0}, {}, {320, 56});
+    RectTransform& rect = root.Add<RectTransform>();
+    rect.Place({0, 0}, {}, {320, 56});
+    // Centred over the point above the car.
+    rect.pivot = {0.5f, 0};
     CanvasGroup& group = root.Add<CanvasGroup>();
     group.blocksRaycasts = false;
     AddImage(root, kPanel, kRadius).raycastTarget = false;
@@ -146,6 +172,7 @@ void MakeSelection(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     AddButton(*page.column, "Create Room", "CREATE ROOM", m, &ZD_PlexoLobbyManager::CreateRoomMenuButton);
     AddButton(*page.column, "Room List", "ROOM LIST", m, &ZD_PlexoLobbyManager::ShowRoomsButton);
     AddButton(*page.column, "Disconnect", "DISCONNECT", m, &ZD_PlexoLobbyManager::DisconnectButton);
+    FitToColumn(page);
 }
 
 void MakeLogin(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
@@ -155,6 +182,7 @@ void MakeLogin(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     m.playerNameInput = MakeTextField(*page.column, "Player Name", "Name", kWideButton);
     AddButton(*page.column, "Connect", "CONNECT", m, &ZD_PlexoLobbyManager::LoginButton, ButtonStyle::Main,
               icon::kChevronRight);
+    FitToColumn(page);
 }
 
 void MakeWait(SceneObject& lobby, ZD_PlexoLobbyManager& m, std::string name, std::string title, Method back,
@@ -162,6 +190,7 @@ void MakeWait(SceneObject& lobby, ZD_PlexoLobbyManager& m, std::string name, std
     const Page page = MakePage(lobby, name, std::move(title), m, back);
     field = page.root;
     AddLine(*page.column, "Please Wait", "Please wait...");
+    FitToColumn(page);
 }
 
 void MakeCreateRoom(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
@@ -171,12 +200,14 @@ void MakeCreateRoom(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     m.roomNameInput = MakeTextField(*page.column, "Room Name", "Room name", kWideButton);
     AddButton(*page.column, "Create", "CREATE", m, &ZD_PlexoLobbyManager::CreateRoomButton, ButtonStyle::Main,
               icon::kCheck);
+    FitToColumn(page);
 }
 
 void MakeRoomList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     const Page page = MakePage(lobby, "Rooms", "ROOMS", m, &ZD_PlexoLobbyManager::BackButton);
     m.roomListPanel = page.root;
     m.roomListContent = AddList(*page.column, "Room List Content", "No open rooms yet. Create one!", 4);
+    FitToColumn(page);
 }
 
 void MakePlayerList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
@@ -192,8 +223,11 @@ void MakePlayerList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
     row.childAlignment = TextAlign::Center;
     Button& ready = MakeButton(buttons, "Ready", "READY", ButtonStyle::Secondary, nullptr, {300, kControlHeight});
     ready.onClick.AddPersistentListener(Bind(&m, &ZD_PlexoLobbyManager::ReadyButton));
-    SceneObject& dot = AddBox(ready.Object(), "Ready Light", kReadyDot);
-    dot.Get<RectTransform>()->Place({0, 0.5f}, {24, 0}, kReadyDot);
+    // A light ring, so that the dark "not ready" light still shows on the dark button.
+    SceneObject& ring = AddBox(ready.Object(), "Ready Ring", kReadyRing);
+    ring.Get<RectTransform>()->Place({0, 0.5f}, {24, 0}, kReadyRing);
+    AddImage(ring, kMuted, kReadyRing.x / 2).raycastTarget = false;
+    SceneObject& dot = AddBox(ring, "Ready Light", kReadyDot);
     m.readyOnImage = AddImage(dot, ZD_PlexoLobbyManager::kNotReadyColor, kReadyDot.x / 2);
     m.readyOnImage->raycastTarget = false;
     m.readyButton = ready.Object();
@@ -201,6 +235,7 @@ void MakePlayerList(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
         MakeButton(buttons, "Start Online Race", "START RACE", ButtonStyle::Main, kPlayIcon, {400, kControlHeight});
     start.onClick.AddPersistentListener(Bind(&m, &ZD_PlexoLobbyManager::StartGameButton));
     m.startGameButton = start.Object();
+    FitToColumn(page);
 }
 
 void MakeKickDialog(SceneObject& lobby, ZD_PlexoLobbyManager& m) {

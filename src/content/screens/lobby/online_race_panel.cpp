@@ -14,24 +14,27 @@ namespace {
 
 constexpr Vec2 kGapSize{640, 96};
 constexpr Vec2 kWaitingSize{760, 260};
+// Below the race's top row of panels (score, distance, camera, pause), so that neither covers the other.
+constexpr float kBelowTopRow = kMargin + 150 + kGap;
+constexpr float kWordsHeight = 56;
 
 }  // namespace
 
 SceneObject& MakeOnlineRacePanel(SceneObject& parent) {
     SceneObject& root = AddFill(parent, "Online Race");
     ZD_UI_GameplayPlexo& panel = root.Add<ZD_UI_GameplayPlexo>();
-
-    Slider& gap = MakeSlider(root, "Gap", "LEAD", kGapSize);
-    gap.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -kMargin - 120}, kGapSize);
-    gap.interactable = false;
-    Text& words = AddLabel(root, "Gap Words", "Get Ready!", kButtonText, kGold, TextAlign::Center, kTitleFont);
-    words.GetRect().Place({0.5f, 1}, {0, -kMargin - 56}, {kGapSize.x, 56});
-    panel.overtakingSlider = gap;
-    panel.overtakingText = words;
-
+    // First, so that a tag passing under the gap's words is drawn beneath them.
     SceneObject& tags = AddFill(root, "Name Tags");
     panel.playerNameTagContent = tags;
     panel.playerNameTag = Resources::Load<const Template>(kNameTagTemplate);
+
+    Slider& gap = MakeSlider(root, "Gap", "LEAD", kGapSize);
+    gap.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -kBelowTopRow - kWordsHeight}, kGapSize);
+    gap.interactable = false;
+    Text& words = AddLabel(root, "Gap Words", "Get Ready!", kButtonText, kGold, TextAlign::Center, kTitleFont);
+    words.GetRect().Place({0.5f, 1}, {0, -kBelowTopRow}, {kGapSize.x, kWordsHeight});
+    panel.overtakingSlider = gap;
+    panel.overtakingText = words;
 
     SceneObject& waiting = AddBox(root, "Waiting Opponent", kWaitingSize);
     AddImage(waiting, kPanel, kRadius);

@@ -85,8 +85,13 @@ void MakePlayerTag(SceneObject& menu, SceneObject& canvas) {
     const Vec2 editSize{kControlHeight, kControlHeight};
     Button& edit = MakeButton(tag, "Change Name", "", ButtonStyle::Secondary, kEditIcon, editSize);
     edit.Object().Get<RectTransform>()->Place({1, 0.5f}, {0, 0}, editSize);
+    // Each visit starts without the last one's outcome.
     edit.onClick.AddPersistentListener([panel = Ref<SceneObject>(&namePanel)] {
-        if (panel) panel->SetActive(true);
+        if (!panel) return;
+        if (const Ref<UsernameChanger> changer = panel->Get<UsernameChanger>(); changer && changer->result) {
+            changer->result->text.clear();
+        }
+        panel->SetActive(true);
     });
 }
 

@@ -3,8 +3,6 @@
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/popups/popups.h"
 #include "engine/ui/tween.h"
-#include "game/common/ui_button_sound.h"
-#include "game/common/ui_key_enter.h"
 
 namespace dravelin::screens {
 
@@ -14,11 +12,6 @@ namespace {
 
 constexpr Vec2 kCancelSize{kControlHeight, kControlHeight};
 constexpr float kCancelInset = 20;
-
-void Listen(Button& button, const char* key = nullptr) {
-    button.Object().Add<ZD_UIButtonSound>();
-    if (key) button.Object().Add<ZD_UIKeyEnter>().inputName = key;
-}
 
 }  // namespace
 
@@ -32,8 +25,6 @@ Tavrin::DialogBox& MakeDialogBox(SceneObject& canvas) {
     RectTransform& title = dialog.title->GetRect();
     title.sizeDelta.x -= kCancelInset + kCancelSize.x + kGap - kMargin;
     title.SetAnchoredPosition(title.AnchoredPosition() - Vec2{(kCancelInset + kCancelSize.x + kGap - kMargin) / 2, 0});
-    Listen(*dialog.yes);
-    Listen(*dialog.no);
 
     Tavrin::DialogBox& box = dialog.root->Add<Tavrin::DialogBox>();
     box.Yes = dialog.yes;

@@ -2,7 +2,6 @@
 
 #include "content/screens/kit/parts.h"
 #include "engine/ui/tween.h"
-#include "game/common/ui_button_sound.h"
 #include "game/common/ui_key_enter.h"
 
 namespace dravelin::screens {
@@ -34,7 +33,6 @@ SceneObject& AddPopupPanel(SceneObject& parent, std::string name, Vec2 size) {
 Button& AddPopupButton(SceneObject& parent, std::string name, std::string label, ButtonStyle style, const char* icon,
                        Vec2 size, const char* key) {
     Button& button = MakeButton(parent, std::move(name), std::move(label), style, icon, size);
-    button.Object().Add<ZD_UIButtonSound>();
     if (key) button.Object().Add<ZD_UIKeyEnter>().inputName = key;
     return button;
 }

@@ -4,7 +4,10 @@
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/scene/lookup.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
+#include "game/common/ui_button_sound.h"
+#include "game/graphics/ui_graphics_button.h"
 
 namespace dravelin::screens {
 
@@ -12,9 +15,14 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{640, 804};
+constexpr Vec2 kPanelSize{640, 896};
 constexpr Vec2 kButtonSize{440, kControlHeight};
 constexpr float kTitleHeight = 64;
+constexpr int kMenuButtons = 6;
+constexpr float kLevelGap = 8;
+constexpr float kCaptionWidth = 128;
+constexpr float kLevelsWidth = kPanelSize.x - 2 * kMargin;
+constexpr Vec2 kLevelSize{(kLevelsWidth - kCaptionWidth - 3 * kLevelGap) / 3, kControlHeight};
 
 namespace glyph {
 constexpr const char* kPlay = "\xEE\x80\xB7";    // U+E037
@@ -45,6 +53,37 @@ void OpenOptionsOverPause(const Ref<SceneObject>& pausedMenu) {
     options->Object().SetActive(true);
 }
 
+// One button a graphics level; the saved level's button wears the highlight ring.
+void AddGraphicsLevels(SceneObject& panel) {
+    SceneObject& row = panel.AddChild("Graphics");
+    const float bottom = kMargin + kMenuButtons * kControlHeight + kMenuButtons * kGap;
+    row.Add<RectTransform>().Place({0.5f, 0}, {0, bottom}, {kLevelsWidth, kControlHeight});
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.spacing = kLevelGap;
+
+    Text& caption = AddLabel(row, "Caption", "GRAPHICS", kSmallText, kMuted, TextAlign::Left, kFont);
+    caption.GetRect().SetSize({kCaptionWidth, kControlHeight});
+
+    using Level = ZD_UIGraphicsButton::graphicsLevel;
+    constexpr std::array<std::pair<Level, const char*>, 3> kLevels{
+        {{Level::Low, "LOW"}, {Level::Medium, "MEDIUM"}, {Level::High, "HIGH"}}};
+    for (const auto& [level, label] : kLevels) {
+        SceneObject& box = AddBox(row, std::string("Graphics ") + label, kLevelSize);
+        UiImage& ring = AddImage(box, kTransparent, kRadius);
+        ring.border = kOutline;
+        SceneObject& fill = AddFill(box, "Fill", kOutline + 2);
+        AddImage(fill, kPanelRaised, kRadius - 2).raycastTarget = false;
+        AddLabel(box, "Label", label, kSmallText, kText, TextAlign::Center, kFont);
+        Button& button = box.Add<Button>();
+        box.Add<ZD_UIButtonSound>();
+        ZD_UIGraphicsButton& graphics = box.Add<ZD_UIGraphicsButton>();
+        graphics._graphicsLevel = level;
+        graphics.defButtonColor = kTransparent;
+        button.onClick.AddPersistentListener(Bind(&graphics, &ZD_UIGraphicsButton::OnClick));
+    }
+}
+
 }  // namespace
 
 ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
@@ -57,11 +96,13 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     title.GetRect().Place({0.5f, 1}, {0, -kMargin + 8}, {kPanelSize.x - 2 * kMargin, kTitleHeight});
 
     SceneObject& buttons = panel.AddChild("Buttons");
-    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin}, {kButtonSize.x, 6 * kControlHeight + 5 * kGap});
+    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin},
+                                       {kButtonSize.x, kMenuButtons * kControlHeight + (kMenuButtons - 1) * kGap});
     LayoutGroup& column = buttons.Add<LayoutGroup>();
     column.kind = LayoutGroup::Kind::Column;
     column.spacing = kGap;
     handler.pausedButtons = buttons;
+    AddGraphicsLevels(panel);
 
     AddPopupButton(buttons, "Resume", "RESUME", ButtonStyle::Main, glyph::kPlay, kButtonSize, "Cancel")
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::ResumeGame));

@@ -1,12 +1,32 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
+#include "engine/host/application.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/common/fps.h"
 
 namespace dravelin::screens {
 
 using namespace kit;
+
+namespace {
+
+// Between the score and the buttons at the top, where nothing of the race is read.
+constexpr Vec2 kFrameTimePlace{0, -kMargin};
+constexpr Vec2 kFrameTimeSize{320, 48};
+
+// The developer build shows how long frames take while it drives.
+void AddFrameTime(SceneObject& canvas) {
+    SceneObject& box = AddBox(canvas, "Frame Time", kFrameTimeSize);
+    box.Get<RectTransform>()->Place({0.5f, 1}, kFrameTimePlace, kFrameTimeSize);
+    AddImage(box, kPanel, kRadius).raycastTarget = false;
+    Text& label = AddLabel(box, "Label", {}, kSmallText, kText);
+    label.GetRect().Stretch();
+    box.Add<FPS>().fpsText = &label;
+}
+
+}  // namespace
 
 void RegisterRaceScreenTemplates() {
     Template::Register(std::string(kScorePopupTemplate), [](SceneObject& root) {
@@ -23,6 +43,7 @@ void RegisterRaceScreenTemplates() {
         ZD_UIOptionsHandler& pause = MakePauseMenu(root);
         MakeLayoutEditor(root, controls, pause, hud.Object());
         MakeResultsPanel(root);
+        if (Application::IsDeveloperBuild()) AddFrameTime(root);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/common/car_display_names.h"
+#include "game/record/car_display_names.h"
 #include "game/record/game_config.h"
 
 namespace dravelin::screens {

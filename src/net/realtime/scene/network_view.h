@@ -28,6 +28,9 @@ public:
     // The recipe's: the scene view's id, and the components whose state is sent, in order.
     int sceneViewId = 0;
     std::vector<Ref<RealtimeCallbacks>> observed;
+    // How often the owner sends the state, at most the service's serialisation rate; 0 is that rate. Objects whose
+    // copies can run on between states, such as traffic that keeps its lane and speed, may send less often.
+    int sendRatePerSecond = 0;
 
     int ViewId() const { return viewId_; }
     int OwnerActor() const;
@@ -37,8 +40,9 @@ public:
     // "" when the owner is not in the room.
     std::string OwnerNickName() const;
 
-    // A handler of a remote call by name. Calls whose arguments differ in count or type from Args are dropped and
-    // logged. One handler a name; it ends with the owner, if one is given.
+    // A handler of a remote call by name, its argument types given: RegisterRpc<int>("Won", this, ...). Calls whose
+    // arguments differ in count or type from Args are dropped and logged. One handler a name; it ends with the owner,
+    // if one is given.
     template <class... Args>
     void RegisterRpc(std::string method, const Tracked* owner,
                      std::type_identity_t<std::function<void(Args..., const realtime::RpcInfo&)>> call) {
@@ -101,8 +105,17 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    friend class Realtime;
+
     int viewId_ = 0;
     int ownerActor_ = 0;
+    double nextSend_ = -1;
+    // The owner's last key state, its number, and when the next is due; a copy's last key state received.
+    std::vector<realtime::Value::List> keySent_;
+    int keySentNumber_ = 0;
+    double nextKey_ = -1;
+    std::vector<realtime::Value::List> keyReceived_;
+    int keyReceivedNumber_ = 0;
     std::map<std::string, Handler, std::less<>> rpcs_;
 };
 

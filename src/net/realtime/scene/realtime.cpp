@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,8 @@ namespace {
 using realtime::Player;
 
 constexpr int kDefaultRate = 30;
+constexpr double kTickSlackSeconds = 1e-6;
+constexpr double kWholeStateSeconds = 1;
 
 struct Shared {
     realtime::Client client;
@@ -26,7 +29,7 @@ struct Shared {
     bool autoSync = false;
     int sendRate = kDefaultRate;
     int serializationRate = kDefaultRate;
-    double lastSent = -std::numeric_limits<double>::infinity();
+    double nextSend = -std::numeric_limits<double>::infinity();
     bool loadingForRoom = false;
     std::map<int, Ref<NetworkView>> views;
 };
@@ -72,14 +75,17 @@ void MakeCopy(const realtime::SpawnInfo& spawn) {
     root.SetPose(spawn.position, spawn.rotation);
     root.SetActive(true);
     // Before any step of the copy runs, so that it starts out as its owner's.
-    if (view && !view->ReadState(spawn.state, {spawn.ownerActor, Clock::MonotonicSeconds()}))
+    if (!view) return;
+    if (spawn.state.size() != view->observed.size())
         Log::Warning("Realtime: the first state of {} did not fit its view", spawn.prefabPath);
+    Realtime::ReceiveState(*view, {spawn.ownerActor, spawn.viewId, std::max(spawn.key, 0),
+                                   std::vector<realtime::StatePart>(spawn.state.begin(), spawn.state.end())});
 }
 
 void Receive(const realtime::StateInfo& update) {
     const Ref<NetworkView> view = Realtime::GetView(update.viewId);
     if (!view || view->IsSceneView() || view->OwnerActor() != update.senderActor || view->IsMine()) return;
-    view->ReadState(update.state, {update.senderActor, Clock::MonotonicSeconds()});
+    Realtime::ReceiveState(*view, update);
 }
 
 void Receive(const realtime::RpcInfo& call) {
@@ -95,7 +101,7 @@ void Receive(const realtime::RpcInfo& call) {
 void SceneAsked(std::string_view name) {
     Shared& shared = Get();
     if (!shared.autoSync) return;
-    if (!Realtime::IsAllowedScene(name)) {
+    if (!Realtime::IsAllowedScene(name) || !Scenes::Exists(name)) {
         Log::Warning("Realtime: the room asked for the scene {}, which may not be loaded", name);
         return;
     }
@@ -160,6 +166,11 @@ void Wire(Shared& shared) {
         s.client.SetQueueRunning(true);
     });
     FrameLoop::At(Phase::Network).Subscribe([] { Realtime::Service(); });
+    // Said at the quit, so that the other player sees this one leave at once rather than after the silence.
+    Application::Quitting.Subscribe([] {
+        Get().client.Disconnect();
+        Get().client.Poll();
+    });
 }
 
 Shared& Get() {
@@ -170,6 +181,71 @@ Shared& Get() {
     }();
     return *shared;
 }
+
+}  // namespace
+
+// A key state once a second, and in between only the values that differ from it: a traffic car that keeps its lane
+// sends its position and little else.
+void Realtime::SendChanges(NetworkView& view, double now) {
+    std::vector<realtime::Value::List> state = view.WriteState();
+    bool key = now + kTickSlackSeconds >= view.nextKey_ || view.keySent_.size() != state.size();
+    for (std::size_t i = 0; !key && i < state.size(); ++i) key = state[i].size() != view.keySent_[i].size();
+    if (key) {
+        view.nextKey_ = now + kWholeStateSeconds;
+        view.keySent_ = state;
+        Get().client.SendKeyState(view.ViewId(), ++view.keySentNumber_, state);
+        return;
+    }
+    std::vector<realtime::StatePart> changes;
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        const realtime::Value::List& was = view.keySent_[i];
+        if (state[i] == was) {
+            changes.emplace_back();
+            continue;
+        }
+        realtime::Value::List part;
+        for (std::size_t j = 0; j < state[i].size(); ++j)
+            part.push_back(state[i][j] == was[j] ? realtime::Value() : state[i][j]);
+        changes.emplace_back(std::move(part));
+    }
+    Get().client.SendStateChanges(view.ViewId(), view.keySentNumber_, changes);
+}
+
+// A whole state is read as it is, and a key state kept; changes are read into the key state they were made from, and
+// dropped when that is not the one kept here (it was lost, or is still on its way).
+void Realtime::ReceiveState(NetworkView& view, const realtime::StateInfo& update) {
+    const SerializeInfo info{update.senderActor, Clock::MonotonicSeconds()};
+    std::vector<realtime::Value::List> whole;
+    if (update.key >= 0) {
+        for (const realtime::StatePart& part : update.state) {
+            if (!part || std::any_of(part->begin(), part->end(), [](const realtime::Value& v) { return v.IsNone(); }))
+                return;
+            whole.push_back(*part);
+        }
+        if (update.key > 0) {
+            view.keyReceived_ = whole;
+            view.keyReceivedNumber_ = update.key;
+        }
+    } else {
+        const std::vector<realtime::Value::List>& base = view.keyReceived_;
+        if (-update.key != view.keyReceivedNumber_ || update.state.size() != base.size()) return;
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const realtime::StatePart& part = update.state[i];
+            if (!part) {
+                whole.push_back(base[i]);
+                continue;
+            }
+            if (part->size() != base[i].size()) return;
+            realtime::Value::List values;
+            for (std::size_t j = 0; j < part->size(); ++j)
+                values.push_back((*part)[j].IsNone() ? base[i][j] : (*part)[j]);
+            whole.push_back(std::move(values));
+        }
+    }
+    view.ReadState(whole, info);
+}
+
+namespace {
 
 bool Listed(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -337,7 +413,7 @@ void Realtime::LoadLevel(std::string_view sceneName) {
         Log::Warning("Realtime: only the master of the room loads its scene");
         return;
     }
-    if (!IsAllowedScene(sceneName)) {
+    if (!IsAllowedScene(sceneName) || !Scenes::Exists(sceneName)) {
         Log::Warning("Realtime: the scene {} may not be loaded for a room", sceneName);
         return;
     }
@@ -395,7 +471,10 @@ SceneObject* Realtime::Instantiate(std::string_view prefabPath, Vec3 position, Q
     spawn.position = position;
     spawn.rotation = rotation;
     spawn.group = group;
-    if (view) spawn.state = view->WriteState();
+    spawn.state = view->WriteState();
+    view->keySent_ = spawn.state;
+    view->keySentNumber_ = spawn.key;
+    view->nextKey_ = Clock::MonotonicSeconds() + kWholeStateSeconds;
     shared.client.SendSpawn(spawn);
     return &root;
 }
@@ -423,12 +502,18 @@ void Realtime::Service() {
     if (!InRoom()) return;
     const double now = Clock::MonotonicSeconds();
     const double interval = 1.0 / std::min(shared.serializationRate, shared.sendRate);
-    if (now - shared.lastSent < interval) return;
-    shared.lastSent = now;
+    // On a schedule, not from the last frame that sent: frames do not fall on the rate's ticks.
+    if (now + kTickSlackSeconds < shared.nextSend) return;
+    shared.nextSend = std::max(shared.nextSend + interval, now);
     for (const auto& [id, view] : shared.views) {
         if (!view || view->observed.empty() || !view->IsMine() || !view->Object().IsActive()) continue;
-        shared.client.SendState(id, view->WriteState());
+        if (view->sendRatePerSecond > 0) {
+            if (now + kTickSlackSeconds < view->nextSend_) continue;
+            view->nextSend_ = std::max(view->nextSend_ + 1.0 / view->sendRatePerSecond, now);
+        }
+        SendChanges(*view, now);
     }
+    shared.client.FlushStates();
 }
 
 void Realtime::RegisterView(NetworkView& view) {

@@ -88,9 +88,12 @@ public:
 
     // The network phase of a frame; the frame loop calls it once Realtime is first used.
     static void Service();
+    // A state that arrived for a copy: a key state is kept, changes are read into the key they were made from.
+    static void ReceiveState(NetworkView& view, const realtime::StateInfo& update);
 
 private:
     friend class NetworkView;
+    static void SendChanges(NetworkView& view, double now);
     static void RegisterView(NetworkView& view);
     static void UnregisterView(const NetworkView& view);
 };

@@ -10,16 +10,22 @@
 #include "content/screens/kit/tab_strip.h"
 #include "content/screens/kit/text_field.h"
 #include "content/screens/kit/tile.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_hooks.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_system.h"
+#include "game/common/roadwisp_properties.h"
+#include "game/common/ui_button_sound.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
+#include "support/screen_taps.h"
 
 namespace dravelin::test {
 namespace {
@@ -252,6 +258,44 @@ TEST(Kit, EscapeTakesTheWayBackUnlessADialogCoversIt) {
     dialog.root->SetActive(false);
     escape();
     EXPECT_EQ(backs, 2);
+}
+
+// Each press of any control of the kit clicks once, at the camera.
+TEST(Kit, EveryKindOfControlClicksOncePerPress) {
+    UiScreen::SetSize({kWidth, kHeight});
+    const AudioClipPtr click = AudioClip::FromWave("Click", 5, [](double) { return 0.0f; });
+    Resources::Register<const ZD_RoadwispProperties>(std::string(ZD_RoadwispProperties::kResourceName), [click] {
+        auto settings = std::make_shared<ZD_RoadwispProperties>();
+        settings->buttonClickAudioClip = click;
+        return std::shared_ptr<const ZD_RoadwispProperties>(settings);
+    });
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.Add<Camera>();
+    SceneObject& canvas = SceneObject::Create("Screen");
+    canvas.Add<Canvas>();
+    LayoutGroup& column = canvas.Add<LayoutGroup>();
+    column.kind = LayoutGroup::Kind::Column;
+    MakeButton(canvas, "Race", "RACE", ButtonStyle::Main, nullptr, {300, kControlHeight});
+    MakeIconButton(canvas, "Garage", icon::kGarage, "GARAGE", {160, 160});
+    MakeTile(canvas, "Coupe", "COUPE", nullptr, false, {240, 160});
+    MakeTabStrip(canvas, "Modes", {"ONE WAY", "TWO WAY"});
+    MakeSwitch(canvas, "Shadows", "SHADOWS", {400, kControlHeight});
+    RunFrames(2);
+
+    int presses = 0;
+    for (const char* control : {"RACE", "Garage", "Coupe", "TWO WAY", "Shadows"}) {
+        SCOPED_TRACE(control);
+        Press(control);
+        ++presses;
+        const Ref<SceneObject> sounds = camera.FindChild("All Audio Sources");
+        ASSERT_TRUE(sounds);
+        EXPECT_EQ(sounds->ChildCount(), presses);
+    }
+    SceneObject& race = *SceneObject::Find("Race");
+    race.Get<Button>()->interactable = false;
+    PointerEventData pointer;
+    race.Get<ZD_UIButtonSound>()->OnPointerClick(pointer);
+    EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), presses) << "a disabled button stays silent";
 }
 
 }  // namespace

@@ -112,15 +112,30 @@ TEST(LobbyScreen, TwoPlayersOfOneNameGetALineEachAndTheMasterStartsWhenBothAreRe
     EXPECT_EQ(screen.room.loaded, std::vector<std::string>{"HighwayNight"});
 }
 
-TEST(LobbyScreen, AlonePlayerNeverSeesTheStart) {
+TEST(LobbyScreen, AlonePlayerNeverSeesTheStartAndTheFreePlaceCannotBeKicked) {
     LobbyScreen screen;
     screen.Connect();
     screen.Join(true);
     screen.room.players.pop_back();
     screen.room.playerLeft.Raise({.actorNumber = 2});
     screen.SetReady(1, true);
-    EXPECT_EQ(screen.Lines().size(), 1u);
+    const auto lines = screen.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0]->localMark->IsActiveSelf());
+    EXPECT_EQ(lines[1]->PlayerNameText->text, "Waiting Player...");
+    EXPECT_FALSE(lines[1]->kickButton->IsActiveSelf());
+    EXPECT_FALSE(lines[1]->localMark->IsActiveSelf());
     EXPECT_FALSE(screen.Showing(screen.lobby->startGameButton));
+    lines[1]->KickPlayer();
+    EXPECT_FALSE(screen.Showing(screen.lobby->kickPlayerPanel));
+
+    // The other player comes back: the free place is theirs again.
+    screen.room.players.push_back({.actorNumber = 2, .nickName = "Ayla"});
+    screen.room.playerEntered.Raise(screen.room.players.back());
+    RunFrames(1);
+    ASSERT_EQ(screen.Lines().size(), 2u);
+    EXPECT_EQ(screen.Lines()[1]->PlayerNameText->text, "Ayla");
+    EXPECT_TRUE(screen.Lines()[1]->kickButton->IsActiveSelf());
 }
 
 TEST(LobbyScreen, AKickNamesTheOtherActorAndIsObeyedOnlyFromTheMaster) {

@@ -4,10 +4,14 @@
 
 #include "../../../game/race/race_fixture.h"
 #include "engine/core/time.h"
+#include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/graphics/ui_graphics_button.h"
+#include "game/record/database.h"
 #include "support/screen_taps.h"
 
 namespace dravelin::test {
@@ -85,6 +89,42 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_FALSE(Race().gameStarted);
     EXPECT_FALSE(Shown("RESULTS"));
     EXPECT_TRUE(Shown("SCORE"));
+}
+
+Color RingOf(std::string_view level) {
+    return SceneObject::Find(std::string("Graphics ") + std::string(level))->Get<UiImage>()->color;
+}
+
+TEST(RaceScreens, ThePauseMenuPicksTheGraphicsLevelAndRingsTheSavedOne) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    PressAndWait("Pause");
+    PressAndWait("Graphics MEDIUM");
+    EXPECT_EQ(Database::Instance().QualityLevel(), 1);
+    EXPECT_FLOAT_EQ(Database::Instance().ResollutionLevel(), 0.75f);
+    EXPECT_EQ(RingOf("MEDIUM"), ZD_UIGraphicsButton::kActiveColor);
+    EXPECT_EQ(RingOf("LOW").a, 0);
+    EXPECT_EQ(RingOf("HIGH").a, 0);
+
+    // A level chosen elsewhere moves the ring.
+    Database::Instance().SetQualityLevel(0);
+    RunFrames(2);
+    EXPECT_EQ(RingOf("LOW"), ZD_UIGraphicsButton::kActiveColor);
+    EXPECT_EQ(RingOf("MEDIUM").a, 0);
+    EXPECT_TRUE(Shown("PAUSED")) << "picking a level leaves the game paused";
+}
+
+TEST(RaceScreens, OnlyTheDeveloperBuildShowsTheFrameTime) {
+    RaceWithScreens({1280, 720});
+    EXPECT_FALSE(SceneObject::Find("Frame Time"));
+    Application::SetDeveloperBuild(true);
+    Scenes::Load("Screen Highway");
+    RunFrames(30);
+    const Ref<SceneObject> frameTime = SceneObject::Find("Frame Time");
+    ASSERT_TRUE(frameTime);
+    const std::string shown = frameTime->GetInChildren<Text>()->text;
+    EXPECT_TRUE(shown.ends_with(" fps)")) << shown;
+    EXPECT_TRUE(Shown(shown));
 }
 
 TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {

@@ -1,4 +1,4 @@
-#include "game/common/car_display_names.h"
+#include "game/record/car_display_names.h"
 
 #include <array>
 #include <utility>

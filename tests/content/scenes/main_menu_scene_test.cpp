@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_screen.h"
+#include "game/common/waiting_popup.h"
+#include "game/fuel/fuel_hooks.h"
+#include "game/fuel/fuel_manager.h"
+#include "support/harness.h"
+#include "support/screen_taps.h"
+
+namespace dravelin::test {
+namespace {
+
+constexpr std::string_view kMainMenu = "DaduvazIdezOvov";
+
+// The store's exchanges wait on the server behind the busy panel: the menu must bring one, and keep it for the run.
+TEST(MainMenuScene, BringsTheBusyPanelThatOutlivesIt) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    const Ref<WaitingPopup> busy = WaitingPopup::Instance();
+    ASSERT_TRUE(busy);
+    EXPECT_FALSE(Shown("PLEASE WAIT"));
+    busy->ShowHidePopup(true);
+    RunFrames(20);
+    EXPECT_TRUE(Shown("PLEASE WAIT"));
+    busy->ShowHidePopup(false);
+    RunSeconds(1);
+    EXPECT_FALSE(Shown("PLEASE WAIT"));
+
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    EXPECT_EQ(WaitingPopup::Instance().Get(), busy.Get()) << "the menu's second copy removes itself";
+}
+
+// The gauge names the car on show: one not owned shows its own tank, full; the player's own shows what it holds.
+TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    FuelHooks::Install();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("10/10"));
+    Press("Next Car", 10);
+    EXPECT_TRUE(Shown("8/8")) << "the second car's tank";
+    Press("Previous Car", 10);
+    EXPECT_TRUE(Shown("10/10"));
+    EXPECT_EQ(FuelManager::Instance()->Entry("Skala")->currentFuel, 10) << "browsing spends nothing";
+}
+
+}  // namespace
+}  // namespace dravelin::test
