@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,14 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+// The processor time of every thread of the game so far, which the machine's other work changes little.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 Json Rounded(double value) {
@@ -105,6 +114,7 @@ void AddRaceCommands() {
     Commands::Add("measure", "measure SECONDS", [](ScriptedGame& game, const Args& args) {
         const double seconds = Seconds(args, "the time to measure");
         FrameTimer timer;
+        const double processorBegan = ProcessorMilliseconds();
         if (game.RealTime()) {
             const double end = WallMilliseconds() + seconds * 1000;
             while (WallMilliseconds() < end) timer.Run(game);
@@ -120,6 +130,8 @@ void AddRaceCommands() {
             {"logic_ms_p99", Rounded(Percentile(timer.logic, kPercentile99))},
             {"draw_calls", static_cast<std::int64_t>(Percentile(timer.drawCalls, 0.5))},
             {"rss_mb", Rounded(ResidentMegabytes())},
+            {"cpu_ms_per_frame",
+             Rounded((ProcessorMilliseconds() - processorBegan) / static_cast<double>(timer.frames.size()))},
         });
     });
 }

@@ -27,19 +27,23 @@ struct Recipe {
 
 std::vector<Recipe> Recipes() {
     std::vector<Recipe> recipes;
+    constexpr int kLitVariants = static_cast<int>(ProgramId::Unlit);
     static std::vector<std::string> names, defines;
-    names.reserve(12);
-    defines.reserve(12);
-    for (int i = 0; i < 12; ++i) {
+    names.reserve(kLitVariants);
+    defines.reserve(kLitVariants);
+    for (int i = 0; i < kLitVariants; ++i) {
         const int kind = i % 3;
-        const bool shadows = i % 6 >= 3, lights = i >= 6;
+        const bool shadows = i % 6 >= 3;
+        const int lights = LightSetSize(LightSetOfProgram(static_cast<ProgramId>(i)));
         names.push_back(std::string("lit") +
                         (kind == 1   ? " textured"
                          : kind == 2 ? " cutout"
                                      : "") +
-                        (shadows ? " shadowed" : "") + (lights ? " with lights" : ""));
+                        (shadows ? " shadowed" : "") +
+                        (lights > 0 ? " with " + std::to_string(lights) + " lights" : ""));
         defines.push_back(std::string(kind >= 1 ? "#define TEXTURED\n" : "") + (kind == 2 ? "#define CUTOUT\n" : "") +
-                          (shadows ? "#define SHADOWS\n" : "") + (lights ? "#define LIGHTS\n" : ""));
+                          (shadows ? "#define SHADOWS\n" : "") +
+                          (lights > 0 ? "#define LIGHTS " + std::to_string(lights) + "\n" : ""));
         recipes.push_back({names.back().c_str(), defines.back().c_str(), src::kMeshVertex, src::kLitFragment, true});
     }
     const Recipe others[] = {
@@ -90,7 +94,6 @@ constexpr const char* kUniformNames[] = {
     "uStudio",
     "uExposure",
     "uTime",
-    "uLightCount",
     "uLightPosition",
     "uLightColor",
     "uLightDirection",

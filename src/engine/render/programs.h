@@ -5,10 +5,10 @@
 namespace dravelin {
 
 // The shader programs of the renderer, all compiled at start-up.
-// The lit programs come in twelve variants, from LitVariant; the others once each.
+// The lit programs come in twenty-four variants, from LitVariant; the others once each.
 enum class ProgramId {
     Lit,
-    Unlit = 12,
+    Unlit = 24,
     UnlitTextured,
     UnlitCutout,
     Particles,
@@ -23,10 +23,35 @@ enum class ProgramId {
 // Cutout surfaces are always textured, since the texture's alpha is what they cut.
 enum class SurfaceKind { Plain, Textured, Cutout };
 
+inline constexpr int kMaxLights = 8;
+
+// Spot and point lights reach a surface in sets of a fixed size: a software rasteriser runs a loop of a length known
+// when the shader compiles several times faster than one whose length is a uniform. The places past a surface's own
+// lights hold lights that give nothing.
+inline constexpr int kLightSetSizes[] = {2, 4, kMaxLights};
+inline constexpr int kLightSetCount = 3;
+
+// 0 for no lights, else 1 + the index of the smallest set that holds that many.
+constexpr int LightSetOf(int lights) {
+    if (lights <= 0) return 0;
+    for (int i = 0; i < kLightSetCount; ++i) {
+        if (lights <= kLightSetSizes[i]) return i + 1;
+    }
+    return kLightSetCount;
+}
+
+constexpr int LightSetSize(int set) {
+    return set <= 0 ? 0 : kLightSetSizes[set - 1];
+}
+
 // Shadows of the sun, and the loop over spot and point lights, cost much on a software rasteriser: only what
 // receives them gets them.
-constexpr ProgramId LitVariant(SurfaceKind kind, bool shadows, bool lights) {
-    return static_cast<ProgramId>(static_cast<int>(kind) + (shadows ? 3 : 0) + (lights ? 6 : 0));
+constexpr ProgramId LitVariant(SurfaceKind kind, bool shadows, int lights) {
+    return static_cast<ProgramId>(static_cast<int>(kind) + (shadows ? 3 : 0) + LightSetOf(lights) * 6);
+}
+
+constexpr int LightSetOfProgram(ProgramId id) {
+    return static_cast<int>(id) / 6;
 }
 
 constexpr bool IsLit(ProgramId id) {
@@ -66,7 +91,6 @@ enum class Uniform {
     Studio,
     Exposure,
     Time,
-    LightCount,
     LightPosition,
     LightColor,
     LightDirection,
@@ -92,7 +116,5 @@ const Program& GetProgram(ProgramId id);
 inline constexpr int kMainTextureUnit = 0;
 inline constexpr int kShadowMapUnit = 1;
 inline constexpr int kLutUnit = 2;
-
-inline constexpr int kMaxLights = 8;
 
 }  // namespace dravelin

@@ -41,7 +41,7 @@ void Refresh() {
 
 const std::vector<QualityPreset>& Quality::Presets() {
     static const std::vector<QualityPreset> presets = {
-        {"Lowest", 0, 0, 0, 0.5f, 2, 0.35f},     {"Low", 0, 0, 0, 0.75f, 4, 0.6f},
+        {"Lowest", 0, 0, 0, 0.5f, 2, 0.35f},     {"Low", 0, 0, 0, 0.75f, 2, 0.6f},
         {"Medium", 0, 0, 0, 1.0f, 6, 1.0f},      {"High", 2, 1024, 45, 1.5f, 8, 1.0f},
         {"Highest", 4, 1024, 60, 2.0f, 8, 1.0f},
     };

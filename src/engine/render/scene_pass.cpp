@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -113,6 +114,12 @@ WorldBox BoxOf(const Bounds& local, const glm::mat4& model) {
     return {center, extents};
 }
 
+// The spot and point lights that reach one thing, nearest the camera first.
+struct LightSet {
+    std::array<const Light*, kMaxLights> lights{};
+    int count = 0;
+};
+
 struct DrawItem {
     MeshRenderer* renderer = nullptr;
     ParticleSystem* particles = nullptr;
@@ -125,6 +132,7 @@ struct DrawItem {
     ProgramId program = ProgramId::Lit;
     int queue = 2000;
     float distance = 0;
+    LightSet lights;
 };
 
 // What the current pass keeps while it draws, to skip calls that change nothing.
@@ -235,10 +243,22 @@ void UploadCameraUniforms(const Program& p) {
     glUniform1f(p[Uniform::Exposure], RenderSettings::exposure);
     glUniform1f(p[Uniform::Time], static_cast<float>(Time::Now()));
 
+    glUniformMatrix4fv(p[Uniform::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
+    const float texel = resources.shadowPixels > 0 ? 1.0f / static_cast<float>(resources.shadowPixels) : 0.0f;
+    glUniform2f(p[Uniform::ShadowTexel], texel, texel);
+    glUniform1f(p[Uniform::ShadowBias], pass.shadowTexelMetres * kShadowNormalOffsetTexels);
+}
+
+// A set's places past its lights reach nothing and add nothing.
+void UploadLights(const Program& p, const LightSet& set, int size) {
     glm::vec4 positions[kMaxLights], colors[kMaxLights], directions[kMaxLights];
-    const int count = static_cast<int>(pass.lights.size());
-    for (int i = 0; i < count; ++i) {
-        const Light& light = *pass.lights[i];
+    for (int i = 0; i < size; ++i) {
+        positions[i] = glm::vec4(0, 0, 0, 0.01f);
+        colors[i] = glm::vec4(0);
+        directions[i] = glm::vec4(0, 0, 1, -2);
+    }
+    for (int i = 0; i < set.count && i < size; ++i) {
+        const Light& light = *set.lights[i];
         const Vec3 at = light.Object().Position();
         const Vec3 forward = light.Object().Forward();
         const float outer = std::cos(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kRadiansPerDegree);
@@ -248,16 +268,9 @@ void UploadCameraUniforms(const Program& p) {
         colors[i] = glm::vec4(Linear(light.color) * light.intensity, spot ? outer : 0.0f);
         directions[i] = glm::vec4(ToGlm(forward), spot ? inner : -2.0f);
     }
-    glUniform1i(p[Uniform::LightCount], count);
-    if (count > 0) {
-        glUniform4fv(p[Uniform::LightPosition], count, glm::value_ptr(positions[0]));
-        glUniform4fv(p[Uniform::LightColor], count, glm::value_ptr(colors[0]));
-        glUniform4fv(p[Uniform::LightDirection], count, glm::value_ptr(directions[0]));
-    }
-    glUniformMatrix4fv(p[Uniform::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
-    const float texel = resources.shadowPixels > 0 ? 1.0f / static_cast<float>(resources.shadowPixels) : 0.0f;
-    glUniform2f(p[Uniform::ShadowTexel], texel, texel);
-    glUniform1f(p[Uniform::ShadowBias], pass.shadowTexelMetres * kShadowNormalOffsetTexels);
+    glUniform4fv(p[Uniform::LightPosition], size, glm::value_ptr(positions[0]));
+    glUniform4fv(p[Uniform::LightColor], size, glm::value_ptr(colors[0]));
+    glUniform4fv(p[Uniform::LightDirection], size, glm::value_ptr(directions[0]));
 }
 
 const Program& UseProgram(ProgramId id) {
@@ -303,7 +316,7 @@ void UploadSurface(const Program& p, const Surface& s, bool lit, float groundY) 
 }
 
 ProgramId ProgramFor(const Material& material, const MaterialPropertyBlock& block, BlendMode blend, bool shadowed,
-                     bool lighted) {
+                     int lights) {
     const bool cutout = blend == BlendMode::Cutout;
     const bool textured = material.GetTexture("_MainTex") || block.GetTexture("_MainTex");
     if (material.Shader() == "Particles") return ProgramId::Particles;
@@ -311,17 +324,27 @@ ProgramId ProgramFor(const Material& material, const MaterialPropertyBlock& bloc
         return cutout ? ProgramId::UnlitCutout : (textured ? ProgramId::UnlitTextured : ProgramId::Unlit);
     }
     const SurfaceKind kind = cutout ? SurfaceKind::Cutout : (textured ? SurfaceKind::Textured : SurfaceKind::Plain);
-    return LitVariant(kind, shadowed, lighted);
+    return LitVariant(kind, shadowed, lights);
 }
 
-// Whether one of the frame's spot or point lights reaches into the box.
-bool IsLighted(const WorldBox& box) {
+// Whether the light's range reaches into the box, and for a spot light, whether some of the box lies before it: its
+// cone is narrower than a half space, so a box wholly behind the lamp gets none of its light.
+bool Reaches(const Light& light, const WorldBox& box) {
+    const glm::vec3 at = ToGlm(light.Object().Position());
+    const glm::vec3 outside = glm::max(glm::abs(at - box.center) - box.extents, glm::vec3(0));
+    if (glm::dot(outside, outside) >= light.range * light.range) return false;
+    if (light.type != LightType::Spot) return true;
+    const glm::vec3 forward = ToGlm(light.Object().Forward());
+    return glm::dot(forward, box.center - at) + glm::dot(glm::abs(forward), box.extents) > 0;
+}
+
+// The frame's spot and point lights that reach into the box.
+LightSet LightsOf(const WorldBox& box) {
+    LightSet set;
     for (const Light* light : pass.lights) {
-        const glm::vec3 at = ToGlm(light->Object().Position());
-        const glm::vec3 outside = glm::max(glm::abs(at - box.center) - box.extents, glm::vec3(0));
-        if (glm::dot(outside, outside) < light->range * light->range) return true;
+        if (set.count < kMaxLights && Reaches(*light, box)) set.lights[set.count++] = light;
     }
-    return false;
+    return set;
 }
 
 void DrawElements(const SubMesh& part) {
@@ -346,6 +369,9 @@ void DrawMeshItem(const DrawItem& item) {
     SetMirrored(IsMirrored(item.model));
     const Surface surface = SurfaceOf(*item.material, item.renderer->PropertyBlock());
     UploadSurface(p, surface, IsLit(item.program), item.renderer->Object().Position().y);
+    if (const int set = IsLit(item.program) ? LightSetOfProgram(item.program) : 0; set > 0) {
+        UploadLights(p, item.lights, LightSetSize(set));
+    }
     SetModel(p, item.model);
     item.mesh->Bind();
     DrawElements(item.part);
@@ -620,7 +646,7 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             continue;
         }
         Mesh* mesh = ChooseLod(*renderer, distance);
-        const bool lighted = IsLighted(box);
+        const LightSet lights = LightsOf(box);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
             const Material* material = MaterialOfPart(*renderer, *mesh, i);
             if (!material) continue;
@@ -633,8 +659,9 @@ void CollectMeshItems(const Camera& camera, const Frustum& frustum, std::vector<
             item.blend = material->EffectiveBlend();
             item.queue = material->RenderQueue();
             item.distance = distance;
+            item.lights = lights;
             item.program = ProgramFor(*material, renderer->PropertyBlock(), item.blend,
-                                      pass.shadowsOn && renderer->receiveShadows, lighted);
+                                      pass.shadowsOn && renderer->receiveShadows, lights.count);
             const bool blended = item.blend == BlendMode::Transparent || item.blend == BlendMode::Additive;
             (blended || item.queue >= kTransparentQueueStart ? transparent : opaque).push_back(item);
         }

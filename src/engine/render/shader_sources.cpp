@@ -109,10 +109,11 @@ uniform float uCutoff;
 uniform vec2 uGroundY;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightDirection[8];
+#ifdef LIGHTS
+uniform vec4 uLightPosition[LIGHTS];
+uniform vec4 uLightColor[LIGHTS];
+uniform vec4 uLightDirection[LIGHTS];
+#endif
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform highp sampler2DShadow uShadowMap;
@@ -175,7 +176,7 @@ void main() {
     color += (diffuse + reflectance * Highlight(n, h, power) * uGroundY.y) * uSunColor * sunLight;
 
 #ifdef LIGHTS
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 l = uLightPosition[i].xyz - vWorld;
         float d2 = dot(l, l);
         float range = uLightPosition[i].w;

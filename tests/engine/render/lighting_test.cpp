@@ -76,5 +76,40 @@ TEST_F(RenderTest, PointLightLightsOnlyWhatIsInRange) {
     EXPECT_LT(Brightness(At(image, 0.9f, 0.5f)), 0.02f);
 }
 
+// Lights come to the shader in sets of fixed sizes, padded with lights that give nothing: a wall reached by three
+// lights and one reached by five each show all of theirs, and a spot shining on a wall from before it lights it.
+TEST_F(RenderTest, EveryLightThatReachesASurfaceShowsOnIt) {
+    Quality::SetLevel(Quality::kLevelCount - 1);
+    auto wall = Material::Make("Lit");
+    wall->SetFloat("_Smoothness", 0);
+    AddMesh("Left", Mesh::Quad(), wall, {-2.5f, 0, 5}, {4.8f, 6, 1});
+    AddMesh("Right", Mesh::Quad(), wall, {2.5f, 0, 5}, {4.8f, 6, 1});
+    const float lamps[] = {-4, -2.6f, -1.2f, 0.6f, 1.6f, 2.6f, 3.6f, 4.6f};
+    for (const float x : lamps) {
+        SceneObject& bulb = SceneObject::Create("Bulb");
+        bulb.SetPosition({x, 0, 4.6f});
+        Light& light = bulb.Add<Light>();
+        light.range = 0.7f;
+        light.intensity = 3;
+    }
+
+    const float halfWidth = 5 * std::tan(30 * kRadiansPerDegree) * kWidth / kHeight;
+    const Image image = Draw();
+    for (const float x : lamps) {
+        EXPECT_GT(Brightness(At(image, 0.5f + x / (2 * halfWidth), 0.5f)), 0.3f) << "the lamp at " << x;
+    }
+    EXPECT_LT(Brightness(At(image, 0.5f - 1.9f / (2 * halfWidth), 0.5f)), 0.05f) << "between two lamps";
+    EXPECT_LT(Brightness(At(image, 0.3f, 0.1f)), 0.02f) << "beyond every lamp's reach";
+
+    SceneObject& spot = SceneObject::Create("Spot");
+    spot.SetPosition({-1.9f, 0, 3});
+    Light& beam = spot.Add<Light>();
+    beam.type = LightType::Spot;
+    beam.spotAngle = 60;
+    beam.range = 6;
+    beam.intensity = 3;
+    EXPECT_GT(Brightness(At(Draw(), 0.5f - 1.9f / (2 * halfWidth), 0.5f)), 0.3f);
+}
+
 }  // namespace
 }  // namespace dravelin::test
