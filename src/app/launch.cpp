@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "app/online_start.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/start_up_hooks.h"
@@ -25,6 +28,9 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/leaderboard/board_hooks.h"
+#include "game/online_race/realtime_service.h"
+#include "net/realtime/scene/realtime.h"
 
 namespace dravelin {
 namespace {
@@ -32,10 +38,40 @@ namespace {
 constexpr const char* kNoDisplay = "No display was found, so the game cannot open its window.";
 constexpr const char* kLogFile = "dravelin.log";
 constexpr const char* kSettingsFile = "settings.toml";
+// Frames after a scene has loaded before the memory freed by its making goes back to the system: by then the loader's
+// scratch is gone and the driver holds what its frames keep.
+constexpr int kFramesBeforeHeapReturn = 30;
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game does not leap.
 constexpr double kLongestFrameSeconds = 0.25;
 
 Settings settings;
+
+// Counts the frames down to the next return of freed memory; 0 when none is due.
+struct HeapReturn : Tracked {
+    int framesLeft = 0;
+
+    void Watch() {
+        Scenes::Loaded.Subscribe(this, [this](Scene&, LoadMode) { framesLeft = kFramesBeforeHeapReturn; });
+    }
+
+    void AfterFrame() {
+        if (framesLeft > 0 && --framesLeft == 0) ReturnFreedHeap();
+    }
+};
+
+HeapReturn heapReturn;
+
+// The relay of a configured server; with none the lobby's connection fails and says so on its status line.
+void InstallRealtime() {
+    if (settings.realtime.port != 0) {
+        realtime::ClientSettings relay;
+        relay.host = settings.realtime.host.empty() ? settings.server.host : settings.realtime.host;
+        relay.port = settings.realtime.port;
+        relay.sharedKey = settings.server.tokenKey;
+        Realtime::Configure(relay);
+    }
+    RealtimeService::Install();
+}
 
 }  // namespace
 
@@ -51,6 +87,7 @@ void OpenGame(const LaunchOptions& options) {
         throw std::runtime_error(fmt::format("The settings file {} does not exist.", options.settingsPath));
     }
     settings = LoadSettings(options.settingsPath.empty() ? DataFolder::File(kSettingsFile) : options.settingsPath);
+    StartOnline(settings);
 
     Window& window = Window::Open({.width = options.width, .height = options.height, .offscreen = options.offscreen});
     // With no display the system may fall back to drawing off the screen: a game that nobody could see.
@@ -67,11 +104,14 @@ void OpenGame(const LaunchOptions& options) {
     RegisterContent();
     // The music takes a while to make; it is ready long before the menu wants it.
     PrepareMusic();
+    heapReturn.Watch();
     InstallStartUpHooks();
     FuelHooks::Install();
+    BoardHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
     CustomisationHooks::Install();
+    InstallRealtime();
 }
 
 void StartGame() {
@@ -90,6 +130,7 @@ void RunFrame(double seconds) {
         UiScreen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     }
     FrameLoop::RunFrame(seconds);
+    heapReturn.AfterFrame();
 }
 
 void RunUntilQuit() {

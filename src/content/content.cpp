@@ -8,6 +8,7 @@
 #include "content/scenes/traffic.h"
 #include "content/screens/ads/house_ads.h"
 #include "content/screens/fuel/fuel_screens.h"
+#include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     scenes::RegisterRaceScenes();
     screens::RegisterOptionsMenuTemplate();
     screens::RegisterFuelTemplates();
+    screens::RegisterLobbyTemplates();
 }
 
 }  // namespace dravelin

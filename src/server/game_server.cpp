@@ -161,6 +161,15 @@ struct GameServer::Impl {
 
 GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
     Log::Info("Game server: listening on {} port {}", impl_->options.address, Port());
+    // Without its relay the server still serves records and boards; only races together wait for it.
+    if (impl_->options.relay) {
+        try {
+            relay_ = std::make_unique<Relay>(*impl_->options.relay);
+            Log::Info("Game server: the race relay listens on port {}", relay_->Port());
+        } catch (const std::exception& error) {
+            Log::Error("Game server: the race relay could not start: {}", error.what());
+        }
+    }
 }
 
 GameServer::~GameServer() = default;
@@ -169,9 +178,14 @@ int GameServer::Port() const {
     return impl_->transport->Port();
 }
 
+int GameServer::RelayPort() const {
+    return relay_ ? relay_->Port() : 0;
+}
+
 void GameServer::Poll() {
     impl_->transport->Poll();
     impl_->CheckPeers();
+    if (relay_) relay_->Poll();
 }
 
 bool GameServer::Flush(double seconds) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "server/relay/relay.h"
 
 namespace dravelin {
 
@@ -17,6 +20,8 @@ struct GameServerOptions {
     double verifyTimeoutSeconds = 30;
     double healthPingSeconds = 30;
     std::size_t maxMessageBytes = 1 << 20;
+    // The race relay, run beside the server when it is set.
+    std::optional<RelayOptions> relay;
 };
 
 // The game server: the signed-token handshake, the players' records, names, presence, the time and the weekly boards
@@ -31,6 +36,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     int Port() const;
+    // 0 without a relay.
+    int RelayPort() const;
     void Poll();
     // Sends the replies still queued, for at most that much real time.
     bool Flush(double seconds);
@@ -38,6 +45,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Relay> relay_;
 };
 
 }  // namespace dravelin

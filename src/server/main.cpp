@@ -12,11 +12,14 @@
 
 #include "engine/core/log.h"
 #include "server/game_server.h"
+#include "server/relay/race_relay.h"
 #include "server/server_files.h"
 
 namespace {
 
 constexpr int kDefaultPort = 1111;
+// The relay's port follows the server's: the next one, or one that the system picks when the server's is.
+constexpr int kPickedPort = 0;
 constexpr auto kPollPause = std::chrono::milliseconds(2);
 constexpr double kLastRepliesSeconds = 1;
 
@@ -47,10 +50,16 @@ int main(int argc, char** argv) {
     std::string publicHost;
     std::string settingsPath;
     int port = kDefaultPort;
-    CLI::App cli{"The Dravelin game server: accounts, records, names and weekly boards for people who play together."};
+    int realtimePort = -1;
+    CLI::App cli{
+        "The Dravelin game server: accounts, records, names, weekly boards and the race relay for people who play "
+        "together."};
     cli.add_option("--data-dir", dataDir, "The folder for the server's data, key and log");
     cli.add_option("--listen", listen, "The address to listen on; loopback unless told otherwise");
     cli.add_option("--port", port, "The port to listen on; 0 lets the system pick one")->check(CLI::Range(0, 65535));
+    cli.add_option("--realtime-port", realtimePort,
+                   "The race relay's port (UDP); 0 lets the system pick one; by default the server's port + 1")
+        ->check(CLI::Range(0, 65535));
     cli.add_option("--public-host", publicHost, "The name that players use to reach this server");
     cli.add_option("--player-settings", settingsPath, "Where to write the settings file that players need");
     try {
@@ -68,11 +77,13 @@ int main(int argc, char** argv) {
         options.port = port;
         options.tokenKey = dravelin::LoadOrMakeTokenKey(dataDir + "/token_key");
         options.databasePath = dataDir + "/server.db";
+        if (realtimePort < 0) realtimePort = port == kPickedPort ? kPickedPort : port + 1;
+        options.relay = dravelin::RaceRelayOptions(listen, realtimePort, options.tokenKey);
         dravelin::GameServer server(options);
 
         if (settingsPath.empty()) settingsPath = dataDir + "/player-settings.toml";
         dravelin::WritePlayerSettings(settingsPath, publicHost.empty() ? listen : publicHost, server.Port(),
-                                      options.tokenKey);
+                                      options.tokenKey, server.RelayPort());
         dravelin::Log::Info("Game server: the players' settings are in {}", settingsPath);
 
         std::signal(SIGINT, AskToStop);

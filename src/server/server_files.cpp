@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "net/token.h"
+#include "server/relay/race_relay.h"
 
 namespace dravelin {
 namespace {
@@ -22,6 +23,7 @@ GameServerOptions BuiltInServerOptions(const std::string& folder) {
     options.port = 0;
     options.tokenKey = LoadOrMakeTokenKey(folder + "/server_key");
     options.databasePath = folder + "/server.db";
+    options.relay = RaceRelayOptions(options.address, 0, options.tokenKey);
     return options;
 }
 
@@ -35,13 +37,19 @@ std::string LoadOrMakeTokenKey(const std::string& path) {
     return key;
 }
 
-void WritePlayerSettings(const std::string& path, const std::string& host, int port, const std::string& tokenKey) {
+void WritePlayerSettings(const std::string& path, const std::string& host, int port, const std::string& tokenKey,
+                         int realtimePort) {
     toml::table server;
     server.insert("host", host);
     server.insert("port", port);
     server.insert("token_key", tokenKey);
     toml::table root;
     root.insert("server", std::move(server));
+    if (realtimePort > 0) {
+        toml::table realtime;
+        realtime.insert("port", realtimePort);
+        root.insert("realtime", std::move(realtime));
+    }
     std::ostringstream text;
     text << "# Put this file where the game reads its settings, and keep it private: it holds the server's key.\n";
     text << root << "\n";

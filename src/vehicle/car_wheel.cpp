@@ -1,5 +1,6 @@
 #include "vehicle/car_wheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/maths.h"
@@ -21,6 +22,25 @@ constexpr float kSkidFromSlip = 0.25f;  // Per m/s of sliding.
 // The ground probe starts this far above the wheel's mount, so that a wheel driven into the road by a hard landing
 // still finds the road and pushes the car back up onto its wheels instead of leaving it on its belly.
 constexpr float kProbeAbove = 0.5f;  // m
+
+// A tyre leant over by its camber trades grip along for grip across: up to the best lean it corners harder and pulls
+// and brakes a little less; beyond it, it loses grip both ways.
+constexpr float kBestLean = 3;                     // degrees
+constexpr float kCorneringPerDegree = 0.025f;      // share of the grip across, gained up to the best lean
+constexpr float kCorneringLossPerDegree = 0.045f;  // and lost beyond it
+constexpr float kTractionLossPerDegree = 0.015f;   // share of the grip along
+constexpr float kLeastGripShare = 0.5f;
+
+float CorneringShare(float camberDegrees) {
+    const float lean = std::abs(camberDegrees);
+    const float share = 1 + kCorneringPerDegree * std::min(lean, kBestLean) -
+                        kCorneringLossPerDegree * std::max(lean - kBestLean, 0.0f);
+    return std::max(share, kLeastGripShare);
+}
+
+float TractionShare(float camberDegrees) {
+    return std::max(1 - kTractionLossPerDegree * std::abs(camberDegrees), kLeastGripShare);
+}
 
 std::optional<RaycastHit> GroundBelow(Vec3 origin, Vec3 down, float reach, const Rigidbody& own) {
     const std::optional<RaycastHit> hit = Physics::Raycast(origin, down, reach, kAllLayers, Triggers::Ignore);
@@ -96,15 +116,17 @@ void CarWheel::Grip(Rigidbody& body, const WheelDrive& drive) {
     float along = drive.driveForce - Sign(rolling) * resisting;
     float across = -sliding * drive.massShare / drive.seconds * kLateralResponse;
 
+    // The grip is an ellipse: the camber stretches it across and squeezes it along.
     const float limit = grip * load_;
-    const float asked = std::sqrt(along * along + across * across);
+    const float alongLimit = limit * TractionShare(camberDegrees), acrossLimit = limit * CorneringShare(camberDegrees);
+    const float asked = std::hypot(along / alongLimit, across / acrossLimit);
     float overAsked = 0;
-    if (asked > limit) {
-        overAsked = asked - limit;
-        along *= limit / asked;
-        across *= limit / asked;
+    if (asked > 1) {
+        overAsked = (asked - 1) * limit;
+        along /= asked;
+        across /= asked;
     }
-    across = Clamp(across, -limit * drive.sideGrip, limit * drive.sideGrip);
+    across = Clamp(across, -acrossLimit * drive.sideGrip, acrossLimit * drive.sideGrip);
     skid_ = Clamp01(std::abs(sliding) * kSkidFromSlip + overAsked / std::max(limit, 1.0f));
 
     const Vec3 comLevel = contact_ + carUp * Dot(body.WorldCenterOfMass() - contact_, carUp);

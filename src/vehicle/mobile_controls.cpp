@@ -115,6 +115,10 @@ void MobileControls::Show(const Ref<SceneObject>& control, bool shown, bool retu
 
 void MobileControls::OnUpdate() {
     if (!VehicleSettings::MobileControlsEnabled() || (Running && !Running())) return;
+    ShowChosenControls();
+}
+
+void MobileControls::ShowChosenControls() {
     const MobileController controller = VehicleSettings::Controller();
     const Ref<CarController> car = VehicleManager::ActivePlayerVehicle();
     const bool hasNitrous = car && car->useNOS;

@@ -81,6 +81,8 @@ public:
 
     // Shows or hides the panel, by whether mobile controls are on and driving runs.
     void Check();
+    // Shows the controls of the chosen controller and hides the others'.
+    void ShowChosenControls();
 
 private:
     void OnStart() override;

@@ -35,7 +35,7 @@ if grep -E "cannot be read|missing|Caught" "$work/game.err" >&2; then
 fi
 
 cp "$pilot" "$prefix/bin/"
-printf '%s\n' 'until scene DaduvazIdezOvov 20' 'wait 1' 'expect text "Skala"' 'expect text "25,000"' >"$work/showroom.pilot"
+printf '%s\n' 'until scene DaduvazIdezOvov 20' 'wait 1' 'expect text "Pipit"' 'expect text "25,000"' >"$work/showroom.pilot"
 "$prefix/bin/$(basename "$pilot")" --data-dir "$work/pilot-data" "$work/showroom.pilot" 2>"$work/pilot.err" || {
     cat "$work/pilot.err" >&2
     exit 1

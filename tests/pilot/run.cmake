@@ -4,6 +4,8 @@
 # check:
 #   # stdout: REGEX     the answers of all the runs match it somewhere
 #   # fails: REGEX      the last run fails, and what it reports matches
+#   # settings: LINE    a line of the settings file that every run is given
+#   # flags: FLAGS      more options for every run, such as --developer
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,6 +15,20 @@ file(READ ${SCRIPT} text)
 string(REGEX MATCHALL "# stdout: [^\n]*" stdout_checks "${text}")
 string(REGEX MATCH "# fails: [^\n]*" failure "${text}")
 string(REGEX REPLACE "^# fails: " "" failure "${failure}")
+string(REGEX MATCHALL "# settings: [^\n]*" settings_lines "${text}")
+string(REGEX MATCH "# flags: [^\n]*" flags "${text}")
+string(REGEX REPLACE "^# flags: " "" flags "${flags}")
+separate_arguments(flags)
+set(settings_option "")
+if(settings_lines)
+    set(settings_text "")
+    foreach(line IN LISTS settings_lines)
+        string(REGEX REPLACE "^# settings: " "" line "${line}")
+        string(APPEND settings_text "${line}\n")
+    endforeach()
+    file(WRITE ${WORK}/settings.toml "${settings_text}")
+    set(settings_option --settings ${WORK}/settings.toml)
+endif()
 
 # Each run gets its own lines at their places in the script, so that a failure names the line as written.
 set(count 0)
@@ -42,7 +58,7 @@ endwhile()
 set(answers "")
 math(EXPR last "${count} - 1")
 foreach(run RANGE ${last})
-    execute_process(COMMAND ${PILOT} --data-dir ${WORK}/data --seed 1 ${WORK}/run-${run}.pilot
+    execute_process(COMMAND ${PILOT} --data-dir ${WORK}/data --seed 1 ${settings_option} ${flags} ${WORK}/run-${run}.pilot
         WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     string(APPEND answers "${out}")
     if(failure AND run EQUAL last)

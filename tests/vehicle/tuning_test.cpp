@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "drive_rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/maths.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -58,6 +62,53 @@ TEST(Tuning, ALongerTravelRaisesTheCarAndCamberTipsOnlyItsAxle) {
     // The visible wheels lean by it, each to its own side.
     const float tilt = car.FrontLeftWheelTransform()->LocalRotation().z;
     EXPECT_LT(tilt * car.FrontRightWheelTransform()->LocalRotation().z, 0);
+}
+
+// A few degrees of camber corner harder and brake a little less well; much more loses grip both ways.
+TEST(Tuning, CamberTradesGripAlongForGripAcross) {
+    constexpr float kSlide = 8;  // m/s
+    struct Grip {
+        float cornering;  // m/s² of a sideways slide taken away
+        float braking;    // m from 100 km/h to a standstill
+    };
+    const auto measure = [](float camber) {
+        Grip grip{};
+        {
+            // Thrown sideways: the tyres take the slide away as fast as their grip across allows.
+            DriveRig rig;
+            const CarSpec& spec = *FindCarSpec("Skala");
+            CarController& car = rig.Spawn(spec, spec.stock, 0, false);
+            VehicleTuning::SetFrontCambers(car, camber);
+            VehicleTuning::SetRearCambers(car, camber);
+            rig.Drive(1, [](const CarController&, float) { return DriverInputs{}; });
+            car.Body().SetVelocity({kSlide, 0, 0});
+            const float start = rig.Elapsed();
+            rig.Drive(
+                5, [](const CarController&, float) { return DriverInputs{}; },
+                [&car] { return std::abs(car.Body().Velocity().x) < 0.5f; });
+            grip.cornering = (kSlide - 0.5f) / (rig.Elapsed() - start);
+        }
+        {
+            DriveRig rig;
+            const CarSpec& spec = *FindCarSpec("Skala");
+            // Brakes upgraded to the full, strong enough that the tyres set the limit.
+            CarController& car = rig.Spawn(spec, AtLevel(spec, 5), 100, false);
+            VehicleTuning::SetFrontCambers(car, camber);
+            VehicleTuning::SetRearCambers(car, camber);
+            rig.Drive(
+                10, [](const CarController&, float) { return DriverInputs{.brake = 1}; },
+                [&car, &rig] { return rig.Elapsed() > 0.5f && car.Speed() < 1; });
+            grip.braking = rig.Travelled();
+        }
+        return grip;
+    };
+    const Grip straight = measure(0), best = measure(3), overdone = measure(9);
+    std::printf("cornering %.2f / %.2f / %.2f m/s2, braking %.1f / %.1f / %.1f m\n", straight.cornering, best.cornering,
+                overdone.cornering, straight.braking, best.braking, overdone.braking);
+    EXPECT_GT(best.cornering, straight.cornering * 1.04f);
+    EXPECT_LT(overdone.cornering, straight.cornering * 0.98f);
+    EXPECT_GE(best.braking, straight.braking);
+    EXPECT_GT(overdone.braking, straight.braking * 1.02f);
 }
 
 TEST(Tuning, ARimReplacesTheShownWheelsAndBringsItsSize) {

@@ -1,6 +1,6 @@
 // Draws contact sheets of the car models: every catalogue car from the front and the rear, the traffic library, or one
 // car in its four paint finishes.
-// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME|dressed NAME OUT.png
+// Usage: dravelin-contact-sheet cars|traffic|finishes [INDEX]|car NAME|cockpit NAME|dressed NAME|dressed-all OUT.png
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +26,10 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "game/garage/wheels_catalogue.h"
+#include "screens_sheet.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_tuning.h"
 
 using namespace dravelin;
 
@@ -126,12 +130,45 @@ View Rear(float length, float height) {
     return {{-reach * 0.95f, 1.7f + height * 0.2f, -reach * 1.05f}, {0, height * 0.47f, -0.1f}, 27};
 }
 
+// Car `index` with a spoiler, a neon, the siren on every other car, decals on all four sides and a rim of the
+// garage: each car dressed differently.
+void DressFully(SceneObject& car, int index) {
+    SceneObject& spoilers = *car.FindChild("Exterior/Spoilers");
+    for (int k = 0; k < spoilers.ChildCount(); ++k) spoilers.Child(k).SetActive(k == index % spoilers.ChildCount());
+    // In the body's colour, as the garage paints it.
+    const auto paint = car.FindChild("Exterior/Body Paint")->Get<MeshRenderer>()->materials.front();
+    if (const Ref<MeshRenderer> spoiler = spoilers.Child(index % spoilers.ChildCount()).Get<MeshRenderer>())
+        spoiler->materials.front() = paint;
+    SceneObject& neons = *car.FindChild("Exterior/Neons");
+    for (int k = 0; k < neons.ChildCount(); ++k) neons.Child(k).SetActive(k == index % neons.ChildCount());
+    car.FindChild("Exterior/Sirens/Siren")->SetActive(index % 2 == 0);
+    const auto& decals = DecalMaterials();
+    int slot = 0;
+    for (const char* side : {"Decal Front", "Decal Back", "Decal Left", "Decal Right"}) {
+        const size_t decal = static_cast<size_t>(index + (slot < 2 ? 0 : 5)) % decals.size();
+        car.FindChild(std::string("Exterior/Decals/") + side + "/Decal Mesh")->Get<MeshRenderer>()->materials = {
+            decals[decal]};
+        ++slot;
+    }
+    const ZD_Wheels& rims = ZD_Wheels::Instance();
+    const Ref<CarController> controller = car.Get<CarController>();
+    if (const Template* rim = rims.Rim(index % static_cast<int>(rims.wheels.size())); rim && controller)
+        VehicleTuning::ChangeWheels(*controller, *rim, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n"
+                     "       dravelin-contact-sheet screens COLUMNS WIDTH OUT.png SHOT.png...\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "screens") {
+        if (argc < 6) return 2;
+        return WriteScreensSheet(std::atoi(argv[2]), std::atoi(argv[3]), argv[4],
+                                 std::vector<std::string>(argv + 5, argv + argc));
     }
     const std::string what = argv[1];
     const std::string out = argv[argc - 1];
@@ -183,6 +220,23 @@ int main(int argc, char** argv) {
                     {DecalMaterials()[static_cast<size_t>(i) % DecalMaterials().size()]};
             sheet.Put(i, studio.Shoot(i % 2 ? Rear(shape->length, shape->roof.At(0))
                                             : Front(shape->length, shape->roof.At(0))));
+        }
+        const bool ok = WritePng(out, sheet.image);
+        Renderer::Shutdown();
+        Window::Close();
+        return ok ? 0 : 1;
+    }
+    if (what == "dressed-all") {
+        const auto& catalogue = CatalogueCars();
+        Sheet sheet(6, static_cast<int>((catalogue.size() * 2 + 5) / 6));
+        int tile = 0;
+        for (size_t index = 0; index < catalogue.size(); ++index) {
+            const CarShape& shape = catalogue[index];
+            SceneObject& car = Place(shape.name);
+            DressFully(car, static_cast<int>(index));
+            sheet.Put(tile++, studio.Shoot(Front(shape.length, shape.roof.At(0))));
+            sheet.Put(tile++, studio.Shoot(Rear(shape.length, shape.roof.At(0))));
+            car.SetActive(false);
         }
         const bool ok = WritePng(out, sheet.image);
         Renderer::Shutdown();

@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/guard.h"
 #include "engine/core/random.h"
+#include "engine/host/application.h"
 #include "engine/render/renderer.h"
 #include "runner.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? "" : "must be WIDTHxHEIGHT";
         });
     cli.add_flag("--real-time", realTime, "Frames take the time they really take, on the device's clocks");
+    bool developer = false;
+    cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     cli.footer("Commands, one a line (X Y are window pixels from the lower left; # begins a comment):\n" +
                pilot::Commands::Usage());
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     if (!realTime) Clock::MakeVirtual(Clock::UtcNow());
     // Scripted runs are silent.
     AudioDevice::OpenNone();
+    Application::SetDeveloperBuild(developer);
     try {
         OpenGame(options);
     } catch (const std::exception& error) {

@@ -69,11 +69,14 @@ public:
         drawBegan_ = drawEnded_ = 0;
         Drive();
         game.RunFrame(true);
+        // Showing the picture waits for the drawing to be done, so it counts as drawing.
+        const double presentBegan = WallMilliseconds();
         Window::Current()->Present();
+        const double presenting = WallMilliseconds() - presentBegan;
         // From after the wait that keeps a real-time run at its pace.
         const double frame = WallMilliseconds() - game.FrameBeganMilliseconds();
         frames.push_back(frame);
-        logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_));
+        logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_) - presenting);
         drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());
     }
 

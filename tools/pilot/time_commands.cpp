@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "commands.h"
+#include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "failure.h"
 #include "screen.h"
@@ -28,6 +29,13 @@ void AddTimeCommands() {
         const double seconds = args.Number(0, "the time to wait");
         if (seconds < 0) throw Failure("the time to wait cannot be negative");
         game.RunFor(seconds);
+    });
+    // The clocks jump ahead with no frames between, as when a device sleeps: a week passes in a moment.
+    Commands::Add("leap", "leap SECONDS", [](ScriptedGame& game, const Args& args) {
+        const double seconds = args.Number(0, "the time to leap");
+        if (seconds < 0) throw Failure("the time to leap cannot be negative");
+        Clock::Advance(seconds);
+        game.RunFor(ScriptedGame::kFrameSeconds);
     });
     Commands::Add("until scene", "until scene NAME [SECONDS]", [](ScriptedGame& game, const Args& args) {
         const std::string& name = args.Word(0, "the scene's name");

@@ -40,19 +40,38 @@ constexpr std::array<SpoilerSpec, kSpoilerCount> kSpoilers = {{
     {SpoilerKind::Wing, 0.36f, 0.32f, 1.02f, 18, true},
 }};
 
+// A rear screen that stands steep and reaches down near the tail: the roof ends where the car does. A long sloping
+// one, as on a fastback or a wedge, runs down to a tail of its own.
 bool HatchBack(const BodySurface& body) {
-    return body.Shape().rearScreenFoot < -body.HalfLength() + 0.55f;
+    constexpr float kNearTail = 0.55f;       // m
+    constexpr float kSteepScreenRun = 0.6f;  // m along the car
+    const CarShape& s = body.Shape();
+    return s.rearScreenFoot < -body.HalfLength() + kNearTail && s.rearScreenTop - s.rearScreenFoot < kSteepScreenRun;
 }
 
-// Where a spoiler stands: the rear edge of the boot, or of the roof of a hatchback.
+// Where a spoiler stands, on the top of the body's middle: the rear edge of the roof of a hatchback, else the tail,
+// on the boot lid or, where the glass reaches the tail, on the glass.
 Vec3 SpoilerMount(const BodySurface& body, float chord) {
+    constexpr float kRoofMiddle = 14;  // The top point of the body's cross-section.
     const CarShape& s = body.Shape();
     if (HatchBack(body)) {
         const float z = s.rearScreenTop + 0.02f;
-        return {0, s.roof.At(z) - 0.01f, z - chord * 0.1f};
+        return {0, body.At(z, kRoofMiddle).y - 0.01f, z - chord * 0.1f};
     }
     const float z = -body.HalfLength() + 0.12f + chord / 2;
-    return {0, s.belt.At(z) + 0.01f, z};
+    return {0, body.At(z, kRoofMiddle).y, z};
+}
+
+// The height of the top of the body at z, `x` out from the middle.
+float TopAt(const BodySurface& body, float z, float x) {
+    const auto section = body.Section(z);
+    for (size_t i = BodySurface::kSectionPoints - 1; i > 0; --i) {
+        const Vec3 inner = section[i], outer = section[i - 1];
+        if (outer.x < x) continue;
+        const float f = outer.x - inner.x < 1e-5f ? 0 : (x - inner.x) / (outer.x - inner.x);
+        return inner.y + (outer.y - inner.y) * std::clamp(f, 0.0f, 1.0f);
+    }
+    return section.back().y;
 }
 
 Vec3 RoofMiddle(const BodySurface& body) {
@@ -170,9 +189,13 @@ void AddSpoiler(MeshBuilder& mesh, const BodySurface& body, int index) {
         case SpoilerKind::Wing: {
             const Vec3 wing = mount + Vec3{0, spec.height + 0.02f, -0.04f};
             mesh.RoundedBox(wing, {span, 0.02f, spec.chord / 2}, 0.018f, Surface::Paint, tilt, 2);
+            // The struts stand on the body where they are, which falls away from the middle towards the sides.
+            constexpr float kStrutSink = 0.01f;
+            const float strutX = span * 0.62f;
+            const float strutFoot = TopAt(body, wing.z, strutX) - kStrutSink;
             for (float side : {-1.0f, 1.0f}) {
-                mesh.Box({side * span * 0.62f, mount.y + (spec.height + 0.02f) / 2, wing.z},
-                         {0.01f, (spec.height + 0.02f) / 2, 0.03f}, Surface::Trim);
+                mesh.Box({side * strutX, (strutFoot + wing.y) / 2, wing.z}, {0.01f, (wing.y - strutFoot) / 2, 0.03f},
+                         Surface::Trim);
                 if (spec.endPlates)
                     mesh.Box({side * (span + 0.006f), wing.y, wing.z}, {0.006f, 0.055f, spec.chord / 2 + 0.02f},
                              Surface::Paint, tilt);
@@ -206,6 +229,25 @@ void AddDecalSlot(MeshBuilder& mesh, const BodySurface& body, int slot) {
     const float half = body.HalfLength();
     constexpr float kLift = 0.003f;
     constexpr int kRows = 8, kColumns = 6;
+    if (slot == 1 && HatchBack(body)) {
+        // The tailgate below the rear screen, between the lamps.
+        constexpr int kTailRows = 4;
+        const float x1 = body.CapHalfWidth() - CapLampWidth(body) - 0.04f;
+        const float y0 = body.At(-half, s.tailLampLow).y, y1 = body.At(-half, 9).y - 0.03f;
+        mesh.TexturedGrid(
+            kTailRows + 1, kColumns + 1,
+            [&](int r, int c) {
+                const float x = -x1 + 2 * x1 * static_cast<float>(c) / kColumns;
+                const float y = y0 + (y1 - y0) * static_cast<float>(r) / kTailRows;
+                return Vec3{x, y, body.CapZ(-1, y) - kLift};
+            },
+            Surface::Plate,
+            [&](int r, int c) {
+                return Vec2{static_cast<float>(c) / kColumns, static_cast<float>(r) / kTailRows};
+            },
+            Vec3{0, (y0 + y1) / 2, -half + 0.3f});
+        return;
+    }
     if (slot <= 1) {
         // Bonnet or boot lid, across both halves of the body.
         float z0 = s.screenFoot + 0.08f, z1 = half - 0.22f;
@@ -237,9 +279,10 @@ void AddDecalSlot(MeshBuilder& mesh, const BodySurface& body, int slot) {
             return body.At(z, t, side) + body.NormalAt(z, t, side) * kLift;
         },
         Surface::Plate,
+        // Both sides read from the front back, so that a design trails the way the car goes.
         [&](int r, int c) {
             const float along = static_cast<float>(r) / kRows;
-            return Vec2{side > 0 ? 1 - along : along, static_cast<float>(c) / kColumns};
+            return Vec2{1 - along, static_cast<float>(c) / kColumns};
         },
         Vec3{0, (s.floor + s.belt.At(0)) / 2, (z0 + z1) / 2});
 }

@@ -22,9 +22,13 @@ EndLevels LevelsAt(const BodySurface& body, float sign) {
     return {body.At(z, 3).y, body.At(z, 4.2f).y, body.At(z, 6).y, body.At(z, 9).y};
 }
 
+}  // namespace
+
 float CapLampWidth(const BodySurface& body) {
     return std::min(0.2f, body.CapHalfWidth() * 0.42f);
 }
+
+namespace {
 
 void AddLoft(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail) {
     const std::vector<float> z = body.Stations(detail);

@@ -26,6 +26,8 @@ void AddCabin(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& deta
 // A lamp's lenses; grown and dark, the surround that frames them in the shell.
 void AddLamp(MeshBuilder& mesh, const BodySurface& body, const BodyDetail& detail, Lamp lamp,
              Surface surface = Surface::Lamp, float grow = 0, float lift = 0.004f);
+// How far in from each corner of an end face its lamps reach.
+float CapLampWidth(const BodySurface& body);
 // Plates lie in the plane of x and y, facing +z; the front one faces forward, the rear one back.
 Vec3 PlatePosition(const BodySurface& body, float sign);
 // A steering wheel in the x-y plane, facing -z, centred on the origin.

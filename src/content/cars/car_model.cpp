@@ -338,12 +338,14 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
         &AddLampObject(exterior, kSignalLeft, m, Lamp::IndicatorLeft),
         &AddLampObject(exterior, kSignalRight, m, Lamp::IndicatorRight),
     };
-    // Beams for the night, dark until the car's lights are switched on.
+    // Beams for the night, dark until the car's lights are switched on. They hang outside the body, which the
+    // cockpit view hides, so that the road ahead stays lit from the driver's seat.
     std::vector<Ref<Light>> beams;
+    SceneObject& beamHolder = root.AddChild(kHeadBeams, lift);
     for (float side : {-1.0f, 1.0f}) {
         SceneObject& beam =
-            lights.AddChild(side < 0 ? "Head Beam Left" : "Head Beam Right",
-                            {side * body.CapHalfWidth(), body.At(body.HalfLength(), 7).y, body.HalfLength()});
+            beamHolder.AddChild(side < 0 ? "Head Beam Left" : "Head Beam Right",
+                                {side * body.CapHalfWidth(), body.At(body.HalfLength(), 7).y, body.HalfLength()});
         beam.SetLocalRotation(Quat::Euler(6, 0, 0));
         auto& light = beam.Add<Light>();
         light.type = LightType::Spot;

@@ -18,6 +18,7 @@ inline constexpr const char* kShell = "Body Paint";
 inline constexpr const char* kWindows = "Windows";
 inline constexpr const char* kCabin = "Cabin";
 inline constexpr const char* kInterior = "Interior";
+inline constexpr const char* kHeadBeams = "Head Beams";
 inline constexpr const char* kCockpit = "Cockpit";
 inline constexpr const char* kSteeringWheelLow = "Steering Wheel Low";
 inline constexpr const char* kSteeringWheelHigh = "Steering Wheel High";

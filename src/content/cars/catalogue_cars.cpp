@@ -5,6 +5,8 @@
 #include "content/cars/design.h"
 #include "engine/scene/template.h"
 #include "game/garage/car_model_customisation.h"
+#include "game/online_race/networked_cars.h"
+#include "game/online_race/online_race_hooks.h"
 #include "vehicle/car_builder.h"
 #include "vehicle/car_catalogue.h"
 
@@ -316,6 +318,13 @@ void RegisterCatalogueCars() {
             if (const CarSpec* spec = FindCarSpec(shape->name)) BuildCar(root, *spec);
             BuildPlayerCar(root, *shape);
             AddCarCustomisation(root, DecalMaterials(), BlankDecalMaterial());
+        });
+        // The same car as the network makes it for an online race.
+        Template::Register(OnlineRaceHooks::kPlayerVehicles + car.name, [shape](SceneObject& root) {
+            if (const CarSpec* spec = FindCarSpec(shape->name)) BuildCar(root, *spec);
+            BuildPlayerCar(root, *shape);
+            AddCarCustomisation(root, DecalMaterials(), BlankDecalMaterial());
+            MakeNetworkedPlayerCar(root);
         });
     }
     for (size_t i = 0; i < RimStyles().size(); ++i) {

@@ -1,6 +1,7 @@
 #include "content/scenes/intro_scene.h"
 
 #include "content/scenes/ad_manager_object.h"
+#include "content/scenes/online_services.h"
 #include "content/screens/intro/intro_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,7 @@
 #include "game/common/game_manager.h"
 #include "game/common/set_active_scene.h"
 #include "game/front/intro.h"
+#include "game/front/push_notification.h"
 
 namespace dravelin::scenes {
 namespace {
@@ -25,7 +27,9 @@ void BuildIntroScene() {
     manager.Add<GameManager>();
     manager.Add<AppStartCrashDetection>();
     manager.Add<SetActiveScene>();
+    manager.Add<PushNotification>();
     MakeAdManager();
+    MakeOnlineServices();
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();

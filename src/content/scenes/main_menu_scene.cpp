@@ -4,7 +4,9 @@
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/garage/garage_screen.h"
+#include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/menus/player_tag.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
@@ -13,9 +15,12 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "game/common/set_active_scene.h"
+#include "game/front/menu_manager.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/showroom_camera.h"
+#include "game/online/data_restore.h"
+#include "game/online/player_state_system.h"
 
 namespace dravelin::scenes {
 namespace {
@@ -45,6 +50,7 @@ void BuildMainMenuScene() {
     GarageHooks::showroomCarCreated = DressShowroomCar;
     SceneObject& scene = SceneObject::Create("Showroom");
     scene.Add<SetActiveScene>();
+    scene.Add<MenuManager>();
     BuildShowroomStudio(scene.AddChild("Studio"));
     SceneObject& spawn = scene.AddChild("Car Spawn Location");
     SceneObject& target = scene.AddChild("Camera Target", kTarget);
@@ -63,6 +69,11 @@ void BuildMainMenuScene() {
     orbit.orbitX = kFirstYaw;
     orbit.orbitY = kFirstElevation;
 
+    // The menu is where the player counts as online, and where lost progress is given back.
+    SceneObject& presence = SceneObject::Create("Presence");
+    presence.Add<PlayerStateSystem>();
+    presence.Add<DataRestore>();
+
     SceneObject& garage = SceneObject::Create("Garage Manager");
     garage.Add<GarageManager>();
 
@@ -73,6 +84,7 @@ void BuildMainMenuScene() {
     screens::MakeShowroomScreens(canvas, handler);
     screens::MakeMenuPanels(canvas, handler);
     screens::MakeGarageScreen(canvas, handler);
+    screens::MakeLobbyScreen(canvas, handler);
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();
@@ -86,7 +98,10 @@ void BuildMainMenuScene() {
     pictures.camera = &pictureCamera;
 
     // On the car selection, so that it goes with it when another panel opens.
-    if (handler.carSelectionMenu) screens::MakeMenuCorner(*handler.carSelectionMenu);
+    if (handler.carSelectionMenu) {
+        screens::MakeMenuCorner(*handler.carSelectionMenu);
+        screens::MakePlayerTag(*handler.carSelectionMenu, canvas);
+    }
     AddPopup(screens::kOptionsMenuTemplate);
     AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);

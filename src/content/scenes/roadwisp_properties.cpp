@@ -19,10 +19,11 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     settings->_minimumSpeedForHighSpeed = 120;   // km/h
     settings->_minimumCollisionForGameOver = 8;  // A touch at a lane change survives, a rear-end at 20 km/h not.
     settings->_tiltCamera = true;
-    settings->_totalDistanceMoneyMP = 120;  // A kilometre.
-    settings->_totalNearMissMoneyMP = 15;
-    settings->_totalOverspeedMoneyMP = 6;      // A second.
-    settings->_totalOppositeDirectionMP = 10;  // A second.
+    // A good two-minute run (4.5 km, 20 near misses, a minute and a half above the high speed) pays about 10,000.
+    settings->_totalDistanceMoneyMP = 900;  // A kilometre.
+    settings->_totalNearMissMoneyMP = 150;
+    settings->_totalOverspeedMoneyMP = 30;     // A second.
+    settings->_totalOppositeDirectionMP = 40;  // A second.
     settings->_1MMoneyForTesting = false;
     for (const std::string_view piece : SoundNames::kMenuMusic) settings->mainMenuClips.push_back(Clip(piece));
     for (const std::string_view piece : SoundNames::kRaceMusic) settings->gameplayClips.push_back(Clip(piece));

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "game/online_race/networked_cars.h"
 #include "game/traffic/gridlock_traffic_library.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_pooling.h"
@@ -36,17 +37,21 @@ constexpr TrafficKind kKinds[] = {
     {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 24, 0.15f},
 };
 
+// A follower eases off from here in, so that it keeps the pace of the car ahead rather than crawling behind it.
+constexpr float kSensingReach = 60;  // m
+
 // The body floats this far above the road, so that it touches only what it drives into.
 constexpr float kGroundClearance = 0.12f;  // m
 
-// One car in each lane every so many metres of the pool's window, on average.
-constexpr float kSpacingPerLane = 55;  // m
+// One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
+// time, for a place that they would have shared with another car.
+constexpr float kSpacingPerLane = 35;  // m
 // A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
 // appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
 // pixels anyway and a far placement would only leave the road ahead empty.
-constexpr float kHiddenByHaze = 0.5f;
-constexpr float kLongestReach = 380;      // m
-constexpr float kPlacementStretch = 100;  // m: new cars land within this stretch beyond the nearest placement
+constexpr float kHiddenByHaze = 0.92f;
+constexpr float kLongestReach = 560;      // m
+constexpr float kPlacementStretch = 200;  // m: new cars land within this stretch beyond the nearest placement
 constexpr float kFirstWaveNearest = 80;   // m: at the start the cars stand along the road from here on
 constexpr float kBehindCamera = 100;      // m
 
@@ -60,6 +65,7 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     ZD_TrafficCar& car = root.Add<ZD_TrafficCar>();
     car.bodyCollider = body;
     car.maximumSpeed = kind.baseSpeed;
+    car.sensingReach = kSensingReach;
     car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
 }
 
@@ -86,6 +92,12 @@ std::shared_ptr<const ZD_GridlockTrafficLibrary> MakeLibrary() {
 void RegisterTraffic() {
     for (const TrafficKind& kind : kKinds)
         Template::Register(kind.name, [&kind](SceneObject& root) { BuildTrafficCar(root, kind); });
+    for (const TrafficKind& kind : kKinds) {
+        Template::Register(std::string(ZD_TrafficPooling::kNetworkedPath) + kind.name, [&kind](SceneObject& root) {
+            BuildTrafficCar(root, kind);
+            MakeNetworkedTrafficCar(root);
+        });
+    }
     Resources::Register<const ZD_GridlockTrafficLibrary>(std::string(ZD_GridlockTrafficLibrary::kResourceName),
                                                          MakeLibrary);
 }

@@ -222,10 +222,4 @@ std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse) 
     return b.Finish();
 }
 
-float ChunkStart(int slot, float cameraZ, float shiftZ) {
-    const auto first = static_cast<long long>(std::floor((cameraZ - shiftZ) / kChunkLength)) - 1;
-    const long long offset = ((slot - first) % kChunkCount + kChunkCount) % kChunkCount;
-    return kChunkLength * static_cast<float>(first + offset) + shiftZ;
-}
-
 }  // namespace dravelin::world

@@ -30,9 +30,4 @@ inline constexpr float kCoarseFromMetres = 320;                          // Beyo
 // leave out what is too small to see from afar.
 std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse);
 
-// Where the chunk of that slot starts when the camera is at `cameraZ`: the chunks lie end to end from one chunk
-// behind the camera's own. `shiftZ` is how far the world has been moved back to keep near the origin, in total; the
-// scenery moved with it.
-float ChunkStart(int slot, float cameraZ, float shiftZ = 0);
-
 }  // namespace dravelin::world

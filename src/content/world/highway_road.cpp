@@ -16,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "game/race/barrier_collision_protector.h"
 #include "game/race/fix_floating_origin.h"
+#include "game/race/road_pooling.h"
 
 namespace dravelin::world {
 
@@ -51,16 +52,28 @@ std::vector<std::shared_ptr<Material>> Materials(const HighwayLook& look) {
 }  // namespace
 
 void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
-    HighwayRoad& road = root.Add<HighwayRoad>();
+    root.Add<HighwayRoad>();
+    // The chunks stand switched off as the pool's segments, and the pool lays copies of them end to end, from one chunk
+    // behind the start.
+    ZD_RoadPooling& pool = root.AddChild("Road Pool").Add<ZD_RoadPooling>();
+    pool.roadAmountInPool = 1;
+    pool.automaticRoadLength = false;
+    pool.manualRoadLength = kChunkLength;
     const std::vector<std::shared_ptr<Material>> materials = Materials(look);
     for (int slot = 0; slot < kChunkCount; ++slot) {
-        SceneObject& chunk = root.AddChild("Chunk " + std::to_string(slot + 1), {0, 0, ChunkStart(slot, 0)});
-        MeshRenderer& renderer = chunk.Add<MeshRenderer>();
-        renderer.mesh = ChunkMesh(look, slot, false);
-        renderer.lods = {{ChunkMesh(look, slot, true), kCoarseFromMetres}};
-        renderer.materials = materials;
-        renderer.castShadows = false;
-        road.chunks.push_back(chunk);
+        const std::shared_ptr<Mesh> full = ChunkMesh(look, slot, false), coarse = ChunkMesh(look, slot, true);
+        const TemplatePtr recipe =
+            Template::Make("Chunk " + std::to_string(slot + 1), [full, coarse, materials, slot](SceneObject& chunk) {
+                chunk.SetLocalPosition({0, 0, kChunkLength * static_cast<float>(slot - 1)});
+                MeshRenderer& renderer = chunk.Add<MeshRenderer>();
+                renderer.mesh = full;
+                renderer.lods = {{coarse, kCoarseFromMetres}};
+                renderer.materials = materials;
+                renderer.castShadows = false;
+            });
+        SceneObject& chunk = recipe->Build(&root);
+        chunk.SetActive(true);
+        pool.roadObjects.push_back({chunk});
     }
 
     const float length = PlainRoad::kAhead + PlainRoad::kBehind;
@@ -112,11 +125,6 @@ void HighwayRoad::OnUpdate() {
     const auto shift = static_cast<float>(std::fmod(shiftZ_, static_cast<double>(kSceneryPeriod)));
     const float z = std::floor((cameraZ - shift) / kSegmentLength) * kSegmentLength + shift;
     if (Object().Position().z != z) Object().SetPosition({0, 0, z});
-    for (std::size_t slot = 0; slot < chunks.size(); ++slot) {
-        if (!chunks[slot]) continue;
-        const float start = ChunkStart(static_cast<int>(slot), cameraZ, shift) - z;
-        if (chunks[slot]->LocalPosition().z != start) chunks[slot]->SetLocalPosition({0, 0, start});
-    }
 }
 
 void RegisterHighwayRoads() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -10,12 +8,11 @@ namespace dravelin::world {
 
 struct HighwayLook;
 
-// A highway's road: chunks of road and scenery recycled from behind the camera to the far end, and under them the
-// ground and the rails, which keep under the camera in steps of one segment so that nothing is seen to jump.
+// A highway's road: chunks of road and scenery, which the road pool recycles from behind the camera to the far end,
+// and under them the ground, the rails and the lamps' lights, which keep under the camera in steps of one segment so
+// that nothing is seen to jump.
 class HighwayRoad : public Component {
 public:
-    std::vector<Ref<SceneObject>> chunks;  // One a slot.
-
     // Builds the road of that look under `root`.
     static void Build(SceneObject& root, const HighwayLook& look);
 

@@ -208,4 +208,15 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
     return joined;
 }
 
+std::string HexDigits(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        text.push_back(kDigits[(static_cast<unsigned char>(byte) >> 4) & 0xf]);
+        text.push_back(kDigits[static_cast<unsigned char>(byte) & 0xf]);
+    }
+    return text;
+}
+
 }  // namespace dravelin

@@ -29,5 +29,7 @@ std::string ReplaceAll(std::string_view text, std::string_view part, std::string
 // Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+// Two lower-case hexadecimal digits a byte: "0a3f".
+std::string HexDigits(std::string_view bytes);
 
 }  // namespace dravelin

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/text.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/secret_file.h"
 
@@ -27,16 +28,6 @@ std::string FirstLine(const char* path) {
     return line;
 }
 
-std::string Hex(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const char byte : bytes) {
-        text.push_back(kDigits[(static_cast<unsigned char>(byte) >> 4) & 0xf]);
-        text.push_back(kDigits[static_cast<unsigned char>(byte) & 0xf]);
-    }
-    return text;
-}
-
 utsname System() {
     utsname system{};
     uname(&system);
@@ -46,7 +37,8 @@ utsname System() {
 }  // namespace
 
 std::string UniqueIdentifier() {
-    static const std::string identifier = Hex(ReadOrMakeSecret(DataFolder::File(kIdentifierFile), kIdentifierBytes));
+    static const std::string identifier =
+        HexDigits(ReadOrMakeSecret(DataFolder::File(kIdentifierFile), kIdentifierBytes));
     return identifier;
 }
 

@@ -100,6 +100,10 @@ void KeepHeapMapped() {
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
 }
 
+void ReturnFreedHeap() {
+    malloc_trim(0);
+}
+
 Window& Window::Open(const WindowOptions& options) {
     if (current) return *current;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -178,9 +182,9 @@ PixelSize Window::Size() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform_->window);
-    // An offscreen surface is never shown, so swapping it ends nothing: without a flush the software rasteriser keeps
-    // every frame's work queued, and its memory grows by megabytes a frame.
-    if (offscreen_) glFlush();
+    // An offscreen surface is never shown, so swapping it ends nothing: the frame is waited for here, as a shown one
+    // is. With only a flush the software rasteriser queues frames ahead, and its memory more than doubles.
+    if (offscreen_) glFinish();
 }
 
 void Window::SetFullscreen(bool fullscreen) {

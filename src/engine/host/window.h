@@ -64,5 +64,8 @@ private:
 // Keeps freed memory mapped in the process, so that the graphics driver's buffers are not unmapped and faulted in
 // again every frame. Call once at start-up, before the window opens.
 void KeepHeapMapped();
+// Hands the memory that is free inside the heap back to the system: after a scene's making, its scratch memory would
+// otherwise stay with the process, since the heap is kept mapped.
+void ReturnFreedHeap();
 
 }  // namespace dravelin

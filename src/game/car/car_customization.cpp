@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/car/car_customization_performance.h"
 #include "game/common/info_displayer.h"
+#include "game/garage/car_customization_market.h"
 #include "game/garage/car_record.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
@@ -13,19 +15,45 @@
 
 namespace dravelin {
 
-namespace {
-
-float CamberOf(const CarController& car, WheelPlace place) {
+float CarCustomization::CamberOf(const CarController& car, WheelPlace place) {
     const Ref<CarWheel> wheel = car.Wheel(place);
     return wheel ? wheel->camberDegrees : 0;
 }
 
-float DistanceOf(const CarController& car, WheelPlace place) {
+float CarCustomization::DistanceOf(const CarController& car, WheelPlace place) {
     const Ref<CarWheel> wheel = car.Wheel(place);
     return wheel ? wheel->suspensionDistance : CarWheel::kDefaultSuspensionDistance;
 }
 
+namespace {
+
+template <class Default>
+void OnChassis(SceneObject& car, Default action) {
+    if (const Ref<CarCustomizationPerformance> chassis = car.Get<CarCustomizationPerformance>()) ((*chassis).*action)();
+}
+
 }  // namespace
+
+void CarCustomization::RemoveFrontSuspension() {
+    OnChassis(Object(), &CarCustomizationPerformance::DefaultFrontSuspension);
+}
+
+void CarCustomization::RemoveRearSuspension() {
+    OnChassis(Object(), &CarCustomizationPerformance::DefaultRearSuspension);
+}
+
+void CarCustomization::RemoveCamber() {
+    OnChassis(Object(), &CarCustomizationPerformance::DefaultCamber);
+}
+
+void CarCustomization::RemoveCarJantSize() {
+    OnChassis(Object(), &CarCustomizationPerformance::DefaultJantSize);
+}
+
+void CarCustomization::Save() {
+    if (const Ref<CarCustomizationMarketManager> market = CarCustomizationMarketManager::Instance())
+        market->Save(false);
+}
 
 void CarCustomization::OnCreate() {
     currentCarName = car_record::WithoutClone(Object().Name());

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/record/car_property.h"
+#include "vehicle/car_wheel.h"
 
 namespace dravelin {
 
@@ -29,6 +30,13 @@ public:
     bool isLoad = false;
 
     void LoadOnline(const CarProperty& playerProperty) { currentCarProperty = playerProperty; }
+    // The chassis component's values back to the record copy's, or the model's own.
+    void RemoveFrontSuspension();
+    void RemoveRearSuspension();
+    void RemoveCamber();
+    void RemoveCarJantSize();
+    // The older shop's save of its working copy.
+    void Save();
     bool IsMyCar() const { return false; }
 
     // Tuning of the suspension distances and cambers of a car, kept in the current car's record.
@@ -38,6 +46,9 @@ public:
     static void LoadStats(CarController& vehicle);
     // Back to the stock cambers of `defaultCar` and the stock travel, saved free.
     static void ResetStats(CarController& vehicle, const CarController& defaultCar);
+    // What one wheel of the car has; a car without that wheel has none and the stock travel.
+    static float CamberOf(const CarController& car, WheelPlace place);
+    static float DistanceOf(const CarController& car, WheelPlace place);
 
 private:
     void OnCreate() override;

@@ -76,6 +76,52 @@ void CarCustomizationPerformance::OnCreate() {
         carJantSize = 1;
         if (copy) copy->carJantSize = 1;
     }
+    ownFrontSuspension_ = carFrontSuspension;
+    ownRearSuspension_ = carRearSuspension;
+    ownSpacerFront_ = carSpacerFront;
+    ownSpacerRear_ = carSpacerRear;
+    ownJantSize_ = carJantSize;
+}
+
+float CarCustomizationPerformance::Stored(float CarProperty::*field, float own, bool (*held)(float)) const {
+    if (!carCustomization || !carCustomization->currentCarProperty) return own;
+    const float stored = (*carCustomization->currentCarProperty).*field;
+    return held(stored) ? stored : own;
+}
+
+namespace {
+
+// A size above nothing; a spacer is unset at -1.
+bool IsSize(float value) {
+    return value > 0;
+}
+bool IsSpacer(float value) {
+    return value != CarProperty::kUntuned;
+}
+
+}  // namespace
+
+// The record's suspension fields hold the tuning's travel in metres, not a spring target: the model's own target is
+// the default.
+void CarCustomizationPerformance::DefaultFrontSuspension() {
+    ChangedFrontSuspension(ownFrontSuspension_);
+}
+
+void CarCustomizationPerformance::DefaultRearSuspension() {
+    ChangedRearSuspension(ownRearSuspension_);
+}
+
+void CarCustomizationPerformance::DefaultSpacerFront() {
+    ChangedSpacerFront(Stored(&CarProperty::carSpacerFront, ownSpacerFront_, IsSpacer));
+}
+
+void CarCustomizationPerformance::DefaultSpacerRear() {
+    carSpacerRear = Stored(&CarProperty::carSpacerRear, ownSpacerRear_, IsSpacer);
+    if (CarProperty* copy = WorkingCopy()) copy->carSpacerRear = carSpacerRear;
+}
+
+void CarCustomizationPerformance::DefaultJantSize() {
+    ChangedJantSize(Stored(&CarProperty::carJantSize, ownJantSize_, IsSize));
 }
 
 void CarCustomizationPerformance::BuildTables() {

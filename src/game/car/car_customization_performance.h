@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/record/car_property.h"
 
 namespace dravelin {
 
@@ -49,6 +50,16 @@ public:
     void ChangedSpacerFront(float value);
     void ChangedSpacerRear(float value) { carSpacerRear = value; }
     void ChangedJantSize(float value);
+    // Back to the record copy's value, or the model's own where the record has none; into the working copy too. The
+    // spring targets go back to the model's own.
+    void DefaultFrontSuspension();
+    void DefaultRearSuspension();
+    // Only applies the present value again.
+    void DefaultCamber() { UpdateCamber(true); }
+    void DefaultSpacerFront();
+    // Into the field and the working copy, not onto the wheels.
+    void DefaultSpacerRear();
+    void DefaultJantSize();
 
     // The three-step tables on the car, from the record copy's levels; a level above the last step counts as it.
     void LoadPerformance();
@@ -58,6 +69,11 @@ public:
 private:
     void OnCreate() override;
     void BuildTables();
+    // The record copy's value of a field when it holds one, else `own`.
+    float Stored(float CarProperty::*field, float own, bool (*held)(float)) const;
+
+    // What the model came with, for a record that never held a value.
+    float ownFrontSuspension_ = 0, ownRearSuspension_ = 0, ownSpacerFront_ = 0, ownSpacerRear_ = 0, ownJantSize_ = 1;
 };
 
 }  // namespace dravelin

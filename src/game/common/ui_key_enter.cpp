@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace dravelin {
 namespace {
@@ -18,8 +21,17 @@ void ZD_UIKeyEnter::OnStart() {
     button = Object().Get<Button>();
 }
 
+// Only a button that a finger could press takes its key: one panel over another keeps the keys to itself, so that
+// a single Esc closes only the panel in front.
+bool ZD_UIKeyEnter::IsInFront() const {
+    const Ref<RectTransform> rect = Object().Get<RectTransform>();
+    if (!rect) return true;
+    const Ref<Graphic> front = UiSystem::HitTest(rect->ScreenRect().Center());
+    return front && front->Object().IsInside(Object());
+}
+
 void ZD_UIKeyEnter::OnUpdate() {
-    if (button && WentDown(inputName)) button->Press();
+    if (button && WentDown(inputName) && IsInFront()) button->Press();
 }
 
 }  // namespace dravelin

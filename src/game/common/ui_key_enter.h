@@ -7,6 +7,7 @@
 namespace dravelin {
 
 // A key that presses the button on its object: "Submit" is Enter, "Cancel" is Esc, other names are input buttons.
+// The button takes it only while nothing lies in front of it.
 class ZD_UIKeyEnter : public Component {
 public:
     std::string inputName = "Submit";
@@ -17,6 +18,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    bool IsInFront() const;
 };
 
 }  // namespace dravelin

@@ -15,6 +15,17 @@ void Intro::OnCreate() {
     Granted();
 }
 
+void Intro::OnStart() {
+    AnalyticsService::DefaultInstance().CheckAndFixDependenciesAsync(
+        [self = Ref<Intro>(this)](AnalyticsService::DependencyStatus status) {
+            if (status != AnalyticsService::DependencyStatus::Available) {
+                Log::Error("Could not resolve all analytics dependencies: {}", AnalyticsService::StatusName(status));
+            } else if (self) {
+                self->app = &AnalyticsService::DefaultInstance();
+            }
+        });
+}
+
 void Intro::Granted() {
     if (AlreadyWatched) {
         Bitti();

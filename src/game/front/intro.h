@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "engine/video/video_player.h"
+#include "services/analytics/analytics_service.h"
 
 namespace dravelin {
 
@@ -25,6 +26,8 @@ public:
     Ref<VideoPlayer> videoPlayer;
     float WaitAfterFinished = 3;
     Event<> IntroFinished;
+    // The analytics service after a successful dependency check; nothing reads it.
+    AnalyticsService* app = nullptr;
     float imageCloseTime = 1;  // Seconds of playback before the black cover goes.
     float time = 0;
     bool isBlackImage = true;
@@ -44,6 +47,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Starts the analytics dependency check and does not wait for it.
+    void OnStart() override;
 
 private:
     Routine PlayVideo();

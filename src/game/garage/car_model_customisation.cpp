@@ -26,6 +26,10 @@ namespace dravelin {
 namespace {
 
 // Parts of a car model, as the model names them.
+constexpr std::string_view kExterior = "Exterior";
+constexpr std::string_view kInterior = "Interior";
+constexpr std::string_view kLowSteeringWheel = "Exterior/Steering Wheel Low";
+constexpr std::string_view kHighSteeringWheel = "Interior/Steering Wheel High";
 constexpr std::string_view kShell = "Exterior/Body Paint";
 constexpr std::string_view kWindows = "Exterior/Windows";
 constexpr std::string_view kSpoilers = "Exterior/Spoilers";
@@ -89,6 +93,10 @@ void AddCarCustomisation(SceneObject& root, std::vector<std::shared_ptr<Material
 
     auto& body = root.Add<CarBodyController>();
     body.cName = name;
+    body.m_CarBodyExterior = root.FindChild(kExterior);
+    body.m_CarBodyInterior = root.FindChild(kInterior);
+    body.m_SwheelLOW = root.FindChild(kLowSteeringWheel);
+    body.m_SwheelHIGH = root.FindChild(kHighSteeringWheel);
     Ref<SceneObject>* calipers[4] = {&body.FLC, &body.FRC, &body.RLC, &body.RRC};
     for (int i = 0; i < 4; ++i) *calipers[i] = root.FindChild(kCalipers[i]);
 

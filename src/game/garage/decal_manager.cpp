@@ -63,4 +63,14 @@ void ZD_VehicleUpgrade_DecalManager::SetDecalMaterial(int index) {
     }
 }
 
+int ZD_VehicleUpgrade_DecalManager::Worn(int slot) {
+    decal_.Gather(Object());
+    if (!decal_.Has(slot)) return CarProperty::kNone;
+    const Ref<MeshRenderer> renderer = decal_.Parts()[static_cast<size_t>(slot)]->DecalRenderer();
+    if (!renderer || renderer->materials.empty()) return CarProperty::kNone;
+    for (size_t index = 0; index < materials.size(); ++index)
+        if (materials[index] && materials[index] == renderer->materials.front()) return static_cast<int>(index);
+    return CarProperty::kNone;
+}
+
 }  // namespace dravelin

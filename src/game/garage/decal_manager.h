@@ -43,6 +43,8 @@ public:
     void DisableAll();
     // Puts decal material `index` on slot `selectedIndex`; -1 clears it. An index without a material changes nothing.
     void SetDecalMaterial(int index);
+    // The decal material index that slot `slot` wears now, -1 for the blank or none.
+    int Worn(int slot);
 
     const PartList<ZD_VehicleUpgrade_Decal>& Decals() const { return decal_; }
 

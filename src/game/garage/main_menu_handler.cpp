@@ -12,6 +12,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
+#include "game/common/car_display_names.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
@@ -95,14 +96,19 @@ void ZD_MainMenuHandler::PlaySoundtrack() {
     mainMenuSoundtrack = &source;
 }
 
-// An unknown current car leaves the first car shown.
+// A current car that is unknown or not owned, as a damaged record may hold, gives way to the starter car, which
+// every player owns, so that the gauges and the race have a car to go by.
 void ZD_MainMenuHandler::FindCurrentCarIndex() {
-    carIndex = 0;
-    const std::string current = Database::Instance().CurrentCar();
+    carIndex = -1;
+    Database& record = Database::Instance();
+    const std::string current = record.CurrentCar();
     const auto& order = GameConfig::CarOrder();
     for (int i = 0; i < static_cast<int>(order.size()); ++i) {
         if (order[i] == current) carIndex = i;
     }
+    if (carIndex >= 0 && Contains(record.Cars(), current)) return;
+    carIndex = 0;
+    if (!order.empty()) record.SetCurrentCar(order[0]);
 }
 
 void ZD_MainMenuHandler::EnableMenu(SceneObject* activeMenu) {
@@ -213,7 +219,7 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
 
     currentCar = shown ? shown->GetInChildren<CarController>(Search::WithInactive) : nullptr;
     ApplyCurrentCarCustomization();
-    SetText(vehicleNameText, name);
+    SetText(vehicleNameText, CarDisplayName(name));
     if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);
 }
 

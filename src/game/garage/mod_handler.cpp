@@ -65,8 +65,8 @@ Ref<ZD_ModHandler> ZD_ModHandler::Instance() {
 }
 
 void ZD_ModHandler::ChooseClass(SceneObject* activeClass) {
-    for (const Ref<SceneObject>& panel :
-         {wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass, sirenClass}) {
+    for (const Ref<SceneObject>& panel : {wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass,
+                                          sirenClass, decalsClass, modificationClass, olderShopClass}) {
         if (panel) panel->SetActive(false);
     }
     if (activeClass) activeClass->SetActive(true);
@@ -108,6 +108,7 @@ void ZD_ModHandler::OnUpdate() {
     if (!currentApplier || !currentApplier->Controller()) return;
     if (upgradeButton) upgradeButton->interactable = static_cast<bool>(currentApplier->UpgradeManager());
     if (rimButton) rimButton->interactable = static_cast<bool>(currentApplier->WheelManager());
+    if (decalsButton) decalsButton->interactable = static_cast<bool>(currentApplier->DecalManager());
 
     const auto found = prop.find(ccn);
     const bool hasRecord = found != prop.end();

@@ -23,8 +23,11 @@ public:
     static constexpr std::string_view kNitroOff = "OFF";
 
     Ref<ZD_ModApplier> currentApplier;
-    Ref<SceneObject> wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass, sirenClass;
-    Ref<Selectable> rimButton, upgradeButton;
+    Ref<SceneObject> wheelClass, upgradesClass, paintClass, glassClass, spoilerClass, neonClass, sirenClass,
+        decalsClass;
+    // The chassis tuning, and the older upgrade shop of the developer build.
+    Ref<SceneObject> modificationClass, olderShopClass;
+    Ref<Selectable> rimButton, upgradeButton, decalsButton;
     Ref<Text> engineUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel, nosUpgradeLevel, speedUpgradeLevel;
     Ref<Slider> engine, handling, brake, speed;
     Ref<Text> engineText, handlingText, brakeText, speedText;

@@ -59,6 +59,8 @@ public:
     Ref<AudioSource> gameplaySoundtrack;
 
     bool SpawnCar();
+    // The countdown, then StartRace; an online race runs it when the opponent's car has come.
+    Routine StartRaceDelayed();
     void StartRace();
     void CheckNetworkPlayers();
     void CrashedPlayer(ZD_PlayerHandler& crashed, const RaceEarnings& scores);
@@ -79,7 +81,6 @@ protected:
 
 private:
     void OnUpdate() override;
-    Routine StartRaceDelayed();
     Routine FinishRaceDelayed(float seconds);
     Routine CheckDayTime();
     void ApplyStartState();

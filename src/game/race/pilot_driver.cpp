@@ -1,5 +1,6 @@
 #include "game/race/pilot_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -13,15 +14,30 @@ namespace dravelin {
 namespace {
 
 constexpr float kProbeHeight = 0.5f;  // m above the car's origin
+// Wider than a car: one that straddles the lane line, or is moving over, blocks the lane.
+constexpr Vec3 kProbeHalfSize{1.3f, 0.4f, 0.1f};  // m
 
-// Metres of free road ahead of a point beside the car, up to the look-ahead.
-float FreeAhead(const ZD_PlayerHandler& player, float sideways) {
+LayerMask TrafficLayer() {
     const auto settings = ZD_RoadwispProperties::Instance();
-    const LayerMask traffic = settings ? settings->trafficCarsLayer : kAllLayers;
-    const Vec3 origin = player.Object().Position() + Vec3{sideways, kProbeHeight, 0};
-    const auto hit =
-        Physics::BoxCast(origin, {0.9f, 0.4f, 0.1f}, kForward, {}, PilotDriver::kLookAhead, traffic, Triggers::Ignore);
-    return hit ? hit->distance : PilotDriver::kLookAhead;
+    return settings ? settings->trafficCarsLayer : kAllLayers;
+}
+
+// Seconds until the car would reach the nearest car ahead in that lane, at the speeds of both; a car beside reads as
+// none left.
+float TimeAhead(const ZD_PlayerHandler& player, float laneX) {
+    const Vec3 at = player.Object().Position();
+    const Vec3 origin{laneX, at.y + kProbeHeight, at.z - PilotDriver::kLookBehind};
+    const float reach = PilotDriver::kLookAhead + PilotDriver::kLookBehind;
+    const auto hit = Physics::BoxCast(origin, kProbeHalfSize, kForward, {}, reach, TrafficLayer(), Triggers::Ignore);
+    if (!hit) return PilotDriver::kClearSeconds;
+    const float own = player.rigid ? player.rigid->Velocity().z : 0;
+    const float theirs = hit->rigidbody ? hit->rigidbody->Velocity().z : 0;
+    const float gap = std::max(hit->distance - PilotDriver::kLookBehind, 0.0f);
+    return std::min(gap / std::max(own - theirs, PilotDriver::kLeastClosing), PilotDriver::kClearSeconds);
+}
+
+float LaneX(int lane) {
+    return PilotDriver::kLaneWidth * (static_cast<float>(lane) + 0.5f - PilotDriver::kLanes / 2.0f);
 }
 
 void Hold(std::string_view key, bool held) {
@@ -50,21 +66,33 @@ void PilotDriver::Drive() {
         Hold("left", false);
         Hold("right", false);
         Hold("up", false);
+        Hold("down", false);
         return;
     }
     const ZD_PlayerHandler& player = *race->player;
     const float x = player.Object().Position().x;
-    // The lane to be in: this one while it is clear, else the clearer neighbour on the road.
-    const float lane = (std::floor(x / kLaneWidth) + 0.5f) * kLaneWidth;
-    float target = lane;
-    if (FreeAhead(player, lane - x) < kLookAhead) {
-        const float left = lane - kLaneWidth > -kRoadHalfWidth ? FreeAhead(player, lane - kLaneWidth - x) : 0;
-        const float right = lane + kLaneWidth < kRoadHalfWidth ? FreeAhead(player, lane + kLaneWidth - x) : 0;
-        target = left > right ? lane - kLaneWidth : lane + kLaneWidth;
+    // The lane to be in: this one while it is clear, else the clearer neighbour on the road; with every lane near
+    // its end, brake.
+    const int lane = std::clamp(static_cast<int>(std::floor(x / kLaneWidth)) + kLanes / 2, 0, kLanes - 1);
+    const float here = TimeAhead(player, LaneX(lane));
+    // Beyond the outer lanes lies the rail: never a way out, never a car to pass.
+    const float left = lane > 0 ? TimeAhead(player, LaneX(lane - 1)) : -kClearSeconds;
+    const float right = lane < kLanes - 1 ? TimeAhead(player, LaneX(lane + 1)) : -kClearSeconds;
+    int chosen = lane;
+    if (here < kClearSeconds && std::max(left, right) > here) chosen = left > right ? lane - 1 : lane + 1;
+    const float best = std::max({here, left, right});
+    float target = LaneX(chosen);
+    // A player after near misses passes a car in the next lane on the near side of their own.
+    const float nearLeft = left < 0 ? kClearSeconds : left, nearRight = right < 0 ? kClearSeconds : right;
+    if (chosen == lane && here >= kCloseSeconds && std::min(nearLeft, nearRight) < kClosePassSeconds) {
+        target += nearLeft < nearRight ? -kClosePass : kClosePass;
     }
-    Hold("up", true);
-    Hold("left", x > target + kLaneSlack);
-    Hold("right", x < target - kLaneSlack);
+    const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
+    const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
+    Hold("up", best >= kBrakeSeconds);
+    Hold("down", best < kBrakeSeconds);
+    Hold("left", sideways > wanted + kSidewaysSlack);
+    Hold("right", sideways < wanted - kSidewaysSlack);
 }
 
 Json PilotDriver::Describe(const ZD_PlayerHandler& player) {

@@ -271,6 +271,7 @@ void ZD_GridlockTrafficVisualAdapter::ClearVisualRuntime() {
     wheelSpinTargets.clear();
     wheelBaseRotations.clear();
     wheelSpin = 0;
+    shownLights = -1;
     if (visualInstance) {
         visualInstance->SetActive(false);
         visualInstance->Destroy();
@@ -414,6 +415,9 @@ void ZD_GridlockTrafficVisualAdapter::SetLightState(bool headlights, bool brakin
     const bool blinkPhase = signalTimer < kBlinkLitUntil;
     const bool leftLit = blinkPhase && (hazards || leftSignal);
     const bool rightLit = blinkPhase && (hazards || rightSignal);
+    const int shown = (headlights ? 1 : 0) | (braking ? 2 : 0) | (leftLit ? 4 : 0) | (rightLit ? 8 : 0);
+    if (shown == shownLights) return;
+    shownLights = shown;
     SetTransformGroup(frontLightGroups, true);
     SetTransformGroup(rearLightGroups, true);
     SetTransformGroup(stopLightGroups, braking);

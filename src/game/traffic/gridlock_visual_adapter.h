@@ -42,6 +42,9 @@ public:
     bool applied = false;
     Ref<Rigidbody> rigid;
     float wheelSpin = 0;  // degrees
+    // What the lamps show, one bit a lamp, or -1 before they show anything: a frame that changes nothing costs
+    // nothing.
+    int shownLights = -1;
 
     void Apply(ZD_TrafficCar* car);
     void RefreshAppearance(ZD_TrafficCar* car);

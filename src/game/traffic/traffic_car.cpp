@@ -98,7 +98,7 @@ void ZD_TrafficCar::MakeTriggerVolume() {
     volume.SetPose(body.WorldBounds().Center(), body.Object().Rotation());
     volume.SetLocalScale(body.Object().LocalScale());
     const Vec3 size = body.Size(), centre = body.Center();
-    const float length = isBusTrafficCar ? kBusTriggerLength : kTriggerLengthShare * size.z;
+    const float length = std::max(isBusTrafficCar ? kBusTriggerLength : kTriggerLengthShare * size.z, sensingReach);
     BoxCollider& trigger = volume.Add<BoxCollider>();
     trigger.SetTrigger(true);
     trigger.SetSize({isBusTrafficCar ? kBusTriggerWidth : kTriggerWidthShare * size.x, size.y, length});
@@ -269,6 +269,10 @@ void ZD_TrafficCar::OnTriggerStay(Collider& other) {
     if (networked || other.IsTrigger() || other.Object().IsInside(Object())) return;
     const auto settings = ZD_RoadwispProperties::Instance();
     if (!settings || MaskOf(other.Object().Layer()) != settings->trafficCarsLayer) return;
+    // Only a car ahead holds this one back. Two cars side by side, one of them changing lanes, reach into each
+    // other's volumes; were each held back by the other, both would stand still for good.
+    const Vec3 toOther = other.Object().Position() - Object().Position();
+    if (Dot(toOther, Object().Forward()) <= 0) return;
     distance = Distance(Object().Position(), other.Object().Position());
 }
 

@@ -62,6 +62,9 @@ public:
     Ref<AudioSource> engineSoundSource;
     bool networked = false;
     bool isBusTrafficCar = false;
+    // The least length of the trigger volume, from the car's rear: the hold-back eases off to full speed only at
+    // 60 m, and a volume of four car lengths would keep a follower at a sixth of its speed.
+    float sensingReach = 0;  // m
     Ref<ZD_GridlockTrafficVisualAdapter> gridlockVisualAdapter;
 
     void ChangeLinesBySelector();

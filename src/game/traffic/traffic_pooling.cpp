@@ -1,5 +1,7 @@
 #include "game/traffic/traffic_pooling.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
@@ -10,6 +12,13 @@
 #include "game/traffic/traffic_hooks.h"
 
 namespace dravelin {
+
+namespace {
+
+constexpr float kFirstWaveGap = 4;        // m between one car's trigger volume and the next car in the lane
+constexpr float kFirstWaveJitter = 0.3f;  // of a step
+
+}  // namespace
 
 Ref<ZD_TrafficPooling> ZD_TrafficPooling::Instance() {
     return FindCached<ZD_TrafficPooling>();
@@ -66,7 +75,8 @@ void ZD_TrafficPooling::AnimateTraffic() {
 }
 
 void ZD_TrafficPooling::ReAlignTraffic(ZD_TrafficCar& car) {
-    PlaceAhead(car, static_cast<float>(Random::Game().Range(placeNearest, placeFarthest + 1)));
+    const float ahead = static_cast<float>(Random::Game().Range(placeNearest, placeFarthest + 1));
+    PlaceAhead(car, ahead, Random::Game().Range(0, std::max(static_cast<int>(lines.size()), 1)));
 }
 
 void ZD_TrafficPooling::PlaceFirstWave() {
@@ -74,25 +84,37 @@ void ZD_TrafficPooling::PlaceFirstWave() {
         if (Camera* camera = Camera::Main()) mainCameraTransform = camera->Object();
     }
     if (_trafficCars.empty()) return;
-    // Evenly spread with a little jitter, so the first cars neither bunch up nor stand in a visible grid.
+    // Evenly spread with a little jitter, so the first cars neither bunch up nor stand in a visible grid, and each
+    // lane in turn, each car a trigger volume's length behind the next in its lane, so that none is in another's way.
+    // What does not fit waits for the window.
     Random& random = Random::Game();
-    const float stretch = static_cast<float>(placeFarthest) - firstWaveNearest;
-    const float step = std::max(stretch, 0.0f) / static_cast<float>(_trafficCars.size());
+    const int lanes = std::max(static_cast<int>(lines.size()), 1);
+    float longest = 0;
+    for (const Ref<ZD_TrafficCar>& car : _trafficCars) {
+        if (car && car->triggerCollider) longest = std::max(longest, car->triggerCollider->Size().z);
+    }
+    const float stretch = std::max(static_cast<float>(placeFarthest) - firstWaveNearest, 0.0f);
+    const float step = std::max(stretch / static_cast<float>(_trafficCars.size()),
+                                (longest + kFirstWaveGap) / static_cast<float>(lanes));
+    const int firstLane = random.Range(0, lanes);
     float ahead = firstWaveNearest;
+    int placed = 0;
     for (const Ref<ZD_TrafficCar>& car : std::vector(_trafficCars)) {
-        if (car) PlaceAhead(*car, std::round(ahead + step * random.Value()));
+        if (ahead > static_cast<float>(placeFarthest)) break;
+        if (!car) continue;
+        PlaceAhead(*car, std::round(ahead + kFirstWaveJitter * step * random.Value()), (firstLane + placed++) % lanes);
         ahead += step;
     }
 }
 
-void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead) {
+void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead, int lane) {
     SceneObject& object = car.Object();
     if (!object.IsActiveSelf()) {
         object.SetActive(true);
         if (TrafficHooks::enableTrafficVehicle) TrafficHooks::enableTrafficVehicle(object);
     }
     if (!lines.empty() && mainCameraTransform) {
-        car.currentLine = Random::Game().Range(0, static_cast<int>(lines.size()));
+        car.currentLine = lane;
         const Ref<SceneObject>& lane = lines[car.currentLine];
         const Vec3 lanePosition = lane ? lane->Position() : Vec3{};
         const bool oncoming = TrafficHooks::TwoWay() && lanePosition.x <= 0;

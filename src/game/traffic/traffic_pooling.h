@@ -55,8 +55,8 @@ protected:
 private:
     void OnUpdate() override;
     bool MovesTraffic() const;
-    // Puts the car on a random lane this far ahead of the camera.
-    void PlaceAhead(ZD_TrafficCar& car, float ahead);
+    // Puts the car on that lane this far ahead of the camera.
+    void PlaceAhead(ZD_TrafficCar& car, float ahead, int lane);
 };
 
 }  // namespace dravelin

@@ -1,24 +1,13 @@
 #include "services/signin/games_platform.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/device.h"
 #include "engine/host/secret_file.h"
 
 namespace dravelin {
-namespace {
-
-std::string Hex(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const char byte : bytes) {
-        text.push_back(kDigits[(static_cast<unsigned char>(byte) >> 4) & 0xf]);
-        text.push_back(kDigits[static_cast<unsigned char>(byte) & 0xf]);
-    }
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 GamesPlatform& GamesPlatform::Instance() {
     static GamesPlatform platform;
@@ -36,7 +25,7 @@ void GamesPlatform::Activate() {
 void GamesPlatform::Authenticate(const std::function<void(bool success)>& done) {
     if (activated_ && !authenticated_) {
         try {
-            userId_ = Hex(ReadOrMakeSecret(DataFolder::File(kAccountFile), kAccountIdBytes));
+            userId_ = HexDigits(ReadOrMakeSecret(DataFolder::File(kAccountFile), kAccountIdBytes));
             authenticated_ = true;
         } catch (const std::exception& error) {
             Log::Error("The local account could not be kept: {}", error.what());

@@ -24,7 +24,7 @@ TEST(LiveParts, TailLensesGlowWithTheLowBeamWhileBrakeLensesWaitForTheBrake) {
     const float tailOff = Glow(car, "Exterior/Lights/Tail Lights");
     const float brakeOff = Glow(car, "Exterior/Lights/Brake Lights");
     const float headOff = Glow(car, "Exterior/Lights/Head Lights");
-    const Ref<Light> beam = car.FindChild("Exterior/Lights/Head Beam Left")->Get<Light>();
+    const Ref<Light> beam = car.FindChild("Head Beams/Head Beam Left")->Get<Light>();
     EXPECT_FALSE(beam->Enabled());
 
     car.Get<CarController>()->SetLowBeam(true);

@@ -11,12 +11,17 @@
 #include "content/world/highway_look.h"
 #include "content/world/scenery_builder.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/race/fix_floating_origin.h"
+#include "game/race/road_pooling.h"
 #include "support/harness.h"
 
 namespace dravelin::test {
@@ -27,6 +32,7 @@ using namespace world;
 // The few chunks nearest the camera are drawn in full, the rest coarse; what the renderer gets on any frame.
 constexpr int kFullChunks = 3;
 constexpr int kTriangleBudget = 45000;
+constexpr float kHazeComplete = 600;  // m: no highway's haze lets anything through beyond this
 
 SceneObject& BuildRoad(std::string_view name) {
     static const bool registered = (RegisterHighwayRoads(), true);
@@ -114,40 +120,61 @@ TEST(HighwayRoad, TheHillsMeetAcrossEveryJoin) {
     }
 }
 
-TEST(HighwayRoad, ChunksLieEndToEndAndOnlyTheOnesBehindMove) {
-    std::vector<float> before;
-    for (float camera = -3000; camera < 6000; camera += 7.3f) {
-        std::vector<float> starts;
-        for (int slot = 0; slot < kChunkCount; ++slot) starts.push_back(ChunkStart(slot, camera));
-        if (!before.empty()) {
-            for (int slot = 0; slot < kChunkCount; ++slot) {
-                if (starts[slot] == before[slot]) continue;
-                // Recycled: it was wholly behind the camera, and comes in at the far end.
-                EXPECT_LE(before[slot] + kChunkLength, camera) << "camera " << camera;
-                EXPECT_GE(starts[slot], camera + (kChunkCount - 3) * kChunkLength) << "camera " << camera;
-            }
-        }
-        before = starts;
-        std::sort(starts.begin(), starts.end());
-        for (int i = 1; i < kChunkCount; ++i) ASSERT_FLOAT_EQ(starts[i] - starts[i - 1], kChunkLength);
-        EXPECT_LE(starts.front(), camera - scenes::PlainRoad::kBehind + 48);
-        EXPECT_GE(starts.back() + kChunkLength, camera + scenes::PlainRoad::kAhead - kChunkLength);
-    }
-    // A slot shows the same stretch of scenery wherever it lies.
-    for (int slot = 0; slot < kChunkCount; ++slot) {
-        EXPECT_FLOAT_EQ(std::fmod(ChunkStart(slot, 12345) + 100 * kSceneryPeriod, kSceneryPeriod),
-                        kChunkLength * static_cast<float>(slot));
-    }
+// The pool's copies along z, nearest first.
+std::vector<float> Starts(const ZD_RoadPooling& pool) {
+    std::vector<float> starts;
+    for (const Ref<SceneObject>& road : pool.roads) starts.push_back(road->Position().z);
+    std::sort(starts.begin(), starts.end());
+    return starts;
 }
 
-TEST(HighwayRoad, AShiftOfTheWorldCarriesEveryChunkAlong) {
-    for (const float camera : {0.0f, 999.0f, 1000.5f, 4321.0f}) {
-        for (const float shift : {-1000.0f, -7000.0f}) {
-            for (int slot = 0; slot < kChunkCount; ++slot) {
-                EXPECT_FLOAT_EQ(ChunkStart(slot, camera + shift, shift), ChunkStart(slot, camera) + shift)
-                    << "camera " << camera << " shift " << shift << " slot " << slot;
+TEST(HighwayRoad, ThePoolKeepsTheChunksEndToEndUnderTheCameraAndPastTheHazeThroughEveryShift) {
+    const HighwayLook& look = HighwayLooks()[1];
+    static const bool registered = (RegisterHighwayRoads(), true);
+    (void)registered;
+    Scenes::Register({"Road", 2, [&look] {
+                          SceneObject::Create("Camera").Add<Camera>();
+                          Resources::Load<const Template>(look.templateName)->Instantiate();
+                      }});
+    Scenes::Load("Road");
+    RunFrames(2);
+    const Ref<ZD_RoadPooling> pool = ZD_RoadPooling::Instance();
+    ASSERT_TRUE(pool);
+    ASSERT_EQ(pool->roads.size(), static_cast<std::size_t>(kChunkCount));
+    for (const RoadObjects& original : pool->roadObjects) EXPECT_FALSE(original.roadObject->IsActiveSelf());
+    SceneObject& camera = Camera::Main()->Object();
+    const HighwayRoad& road = *FindFirst<HighwayRoad>();
+    ZD_FixFloatingOrigin& origin = SceneObject::Create("Origin").Add<ZD_FixFloatingOrigin>();
+
+    double travelled = 0;
+    while (travelled < 6000) {
+        camera.SetPosition(camera.Position() + Vec3{0, 0, 7.3f});
+        travelled += 7.3;
+        RunFrames(1);
+        if (camera.Position().z >= origin.zLimit) {
+            // A shift moves the chunks with the camera: nothing is seen to move.
+            const std::vector<float> before = Starts(*pool);
+            const float cameraBefore = camera.Position().z;
+            origin.ResetBack();
+            RunFrames(1);
+            const std::vector<float> after = Starts(*pool);
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_FLOAT_EQ(after[i] - camera.Position().z, before[i] - cameraBefore) << "at " << travelled;
             }
         }
+        const std::vector<float> starts = Starts(*pool);
+        for (std::size_t i = 1; i < starts.size(); ++i) ASSERT_NEAR(starts[i] - starts[i - 1], kChunkLength, 1e-3f);
+        const float cameraZ = camera.Position().z;
+        ASSERT_LE(starts.front(), cameraZ - kChunkLength) << "at " << travelled;
+        ASSERT_GE(starts.back() + kChunkLength, cameraZ + kHazeComplete) << "at " << travelled;
+        // The lamps' lights keep to the lamp posts of the chunks.
+        const float phase = std::fmod(road.Object().Position().z - starts.front(), kSegmentLength);
+        ASSERT_TRUE(std::abs(phase) < 1e-2f || std::abs(std::abs(phase) - kSegmentLength) < 1e-2f) << phase;
+    }
+    // Each copy keeps its own stretch of scenery, so the hills meet at every join wherever the chain has got to.
+    for (std::size_t i = 0; i + 1 < pool->roads.size(); ++i) {
+        const float gap = pool->roads[i + 1]->Position().z - pool->roads[i]->Position().z;
+        EXPECT_NEAR(std::fmod(gap + kSceneryPeriod, kSceneryPeriod), kChunkLength, 1e-2f) << i;
     }
 }
 

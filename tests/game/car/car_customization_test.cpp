@@ -1,5 +1,6 @@
 #include "game/car/car_customization.h"
 #include "game/garage/car_fixture.h"
+#include "game/garage/decal_manager.h"
 #include "game/race/race_fixture.h"
 #include "game/record/game_config.h"
 #include "vehicle/car_catalogue.h"
@@ -107,6 +108,7 @@ TEST(CarTuning, TheRaceCarIsDressedFromTheRecord) {
     stored.carBodyColor = std::vector<float>{0.1f, 0.8f, 0.3f, 0.5f};
     stored.carFrontCamber = 2;
     stored.carRearSuspension = 0.3f;
+    stored.currentDecal = {3, -1, 5, -1};
     StoreRecord(stored);
     LoadRace();
     RunFrames(3);
@@ -122,6 +124,10 @@ TEST(CarTuning, TheRaceCarIsDressedFromTheRecord) {
     EXPECT_FLOAT_EQ(controller.maxSpeed, FindCarSpec(kTestCar)->limits.topSpeed);
     EXPECT_FLOAT_EQ(Camber(controller, WheelPlace::FrontRight), 2);
     EXPECT_FLOAT_EQ(Distance(controller, WheelPlace::RearRight), 0.3f);
+    auto& decals = *Part(car, "Exterior/Decals").Get<ZD_VehicleUpgrade_DecalManager>();
+    EXPECT_EQ(decals.Worn(0), 3);
+    EXPECT_EQ(decals.Worn(1), CarProperty::kNone);
+    EXPECT_EQ(decals.Worn(2), 5);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/lookup.h"
 #include "engine/ui/ui_image.h"
+#include "game/car/car_customization.h"
+#include "game/garage/car_customization_market.h"
 #include "game/garage/car_fixture.h"
+#include "game/garage/decal_manager.h"
+#include "game/garage/decal_tile.h"
 #include "game/garage/glass_panel.h"
 #include "game/garage/glass_tint.h"
 #include "game/garage/neon_tile.h"
@@ -13,6 +18,7 @@
 #include "game/garage/spoiler_tile.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
+#include "vehicle/vehicle_tuning.h"
 
 namespace dravelin::test {
 namespace {
@@ -81,6 +87,30 @@ void BuySiren(SceneObject& screen) {
     auto& tile = AddTile<ZD_UI_Siren>(screen);
     Show(tile);
     tile.Buy();
+}
+
+// On the side being dressed, the front.
+void BuyDecal(SceneObject& screen) {
+    auto& tile = AddTile<ZD_UI_SetDecal>(screen);
+    tile.index = 4;
+    tile.price = 1000;
+    Show(tile);
+    tile.SetDecal();
+    tile.Buy();
+}
+
+// Tried on the car, then saved.
+void SaveTuning(SceneObject&) {
+    CarController& car = *FindFirst<CarController>();
+    VehicleTuning::SetFrontSuspensionsDistances(car, 0.16f);
+    CarCustomization::SaveStats(car);
+}
+
+void BuyOlderPower(SceneObject& screen) {
+    auto& market = AddTile<CarCustomizationMarketManager>(screen);
+    Show(market);
+    market.UpgradePowerLevelConfirmPanel(1);
+    market.UpgradePowerLevel();
 }
 
 constexpr Color kPickedPaint{0.8f, 0.1f, 0.2f, 1};
@@ -173,6 +203,21 @@ std::vector<ShopCase> Shops() {
          5000,
          false},
         {"Siren", {}, BuySiren, [](const CarProperty& car) { return car.carPoliceLight == 1; }, 2, 500, true},
+        {"Decal", {}, BuyDecal, [](const CarProperty& car) { return car.currentDecal[0] == 4; }, 1, 1000, false},
+        {"Tuning",
+         {},
+         SaveTuning,
+         [](const CarProperty& car) { return car.carFrontSuspension == 0.16f; },
+         1,
+         12000,
+         false},
+        {"OlderPower",
+         {},
+         BuyOlderPower,
+         [](const CarProperty& car) { return car.carCurrentPowerLvl == 1; },
+         1,
+         30000,
+         false},
         // The finish is kept as the car has it.
         {"Paint", AtFinish(2), BuyPaint,
          [](const CarProperty& car) {

@@ -40,6 +40,47 @@ TEST(TrafficCar, SlowsBehindASlowerCarAndKeepsItsGap) {
     EXPECT_NEAR(std::abs(behind.Object().Position().x - kLaneX[1]), 0, 0.05f);
 }
 
+TEST(TrafficCar, ACarBesideAndBehindHoldsNoCarBack) {
+    LoadRoad([] { AddPool(); });
+    // Halfway over to the next lane, a metre behind the car there: each reaches into the other's volume.
+    ZD_TrafficCar& ahead = PlaceCar(1, 1, 20);
+    ZD_TrafficCar& beside = PlaceCar(2, 0, 20);
+    beside.Object().SetPosition({kLaneX[1] + 2, 0, 0});
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(ahead.distance, ZD_TrafficCar::kFreeRoad);
+    EXPECT_LT(beside.distance, 5);
+    // The one in front drives off, and the one behind follows once it has room.
+    RunFrames(60 * 9);
+    EXPECT_GT(ahead.rigid->Velocity().z, 0.5f * 20);
+    EXPECT_GT(beside.rigid->Velocity().z, 0.4f * 20);
+}
+
+TEST(TrafficCar, WithALongerReachAFollowerKeepsThePaceOfTheCarAhead) {
+    LoadRoad([] {
+        AddPool();
+        Template::Register("Far Sighted Car", [](SceneObject& root) {
+            BuildCar(root, kCarBody, 20);
+            root.Get<ZD_TrafficCar>()->sensingReach = 60;
+        });
+    });
+    ZD_TrafficCar& ahead = PlaceCar(1, 40, 12);
+    SceneObject& object = Resources::Load<const Template>("Far Sighted Car")->Instantiate({kLaneX[1], 0, 0}, Quat{});
+    ZD_TrafficCar& behind = *object.Get<ZD_TrafficCar>();
+    behind.currentLine = 1;
+    behind.rigid->SetVelocity(kForward * 16);
+    ASSERT_GE(behind.triggerCollider->Size().z, 60);
+    float slowest = 1e9f;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        RunFrames(1);
+        if (frame > 60 * 4) slowest = std::min(slowest, behind.rigid->Velocity().z);
+    }
+    // It closes to where its own hold-back matches the pace ahead, and never crawls.
+    const float pace = ahead.rigid->Velocity().z;
+    EXPECT_GT(slowest, 0.7f * pace);
+    EXPECT_NEAR(behind.rigid->Velocity().z, pace, 0.15f * pace);
+    EXPECT_GT(Gap(behind, ahead), 10);
+}
+
 TEST(TrafficCar, AFlashedCarChangesToTheFreeLaneAndSettlesThere) {
     LoadRoad([] { AddPool(); });
     ZD_TrafficCar& car = PlaceCar(1, 20, 15);

@@ -42,10 +42,19 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // The first wave stands along the road ahead of the camera, spread from near to far.
+    // The first wave stands along the road ahead of the camera, spread from near to far, as many as fit with no car in
+    // another's trigger volume.
     RunFrames(5);
     const auto first = Driving();
-    EXPECT_GT(first.size(), pool._trafficCars.size() / 2);
+    const float volume = pool._trafficCars.front()->triggerCollider->Size().z;
+    const float fit = (farthest - pool.firstWaveNearest) * static_cast<float>(pool.lines.size()) / (volume + 4);
+    EXPECT_GE(static_cast<float>(first.size()), 0.9f * fit);
+    for (const Ref<ZD_TrafficCar>& a : first) {
+        for (const Ref<ZD_TrafficCar>& b : first) {
+            if (a == b || a->currentLine != b->currentLine) continue;
+            EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z), volume);
+        }
+    }
     float closest = farthest, farthestPlaced = 0;
     for (const Ref<ZD_TrafficCar>& car : first) {
         EXPECT_TRUE(InALane(*car));

@@ -5,6 +5,7 @@
 #include "content/screens/ads/house_ad_view.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "game/common/car_display_names.h"
 #include "game/record/game_config.h"
 #include "services/ads/ad_network.h"
 
@@ -20,7 +21,7 @@ HouseAd NextCarAd() {
     const int index = chance.Range(0, static_cast<int>(cars.size()));
     const bool gold = GameConfig::GoldCont().at(index);
     const int price = gold ? GameConfig::CarPearlPrices().at(index) : GameConfig::CarPrices().at(index);
-    return {ToUpper(cars[index]),
+    return {ToUpper(CarDisplayName(cars[index])),
             fmt::format("Now in the showroom for {} {}", FormatAmount(price), gold ? "gold" : "cash"), nullptr};
 }
 

@@ -21,28 +21,7 @@ namespace {
 constexpr float kSpacing = 8;
 constexpr Vec2 kSpoilerTileSize{108, 200};  // Fifteen to a row.
 constexpr Vec2 kNeonTileSize{220, 200};
-constexpr float kBuyHeight = 60;
 constexpr float kSwatchHeight = 40;
-
-// A tile that answers a tap, its caption above a price button that hides once the part is owned.
-struct AddonTile {
-    Button* tap;
-    Button* buy;
-    Text* price;
-};
-
-AddonTile MakeAddonTile(SceneObject& row, const std::string& name, const std::string& caption, Vec2 size,
-                        const char* currency) {
-    Button& tap = MakeButton(row, name, caption, ButtonStyle::Secondary, nullptr, size);
-    SceneObject& tile = tap.Object();
-    if (const Ref<SceneObject> content = tile.FindChild("Content"))
-        content->Get<RectTransform>()->Stretch(0, kBuyHeight + 24, 0, 24);
-    const Vec2 buySize{size.x - 12, kBuyHeight};
-    Button& buy = MakeButton(tile, "Buy", "0", ButtonStyle::Main, currency, buySize);
-    buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 6 + kBuyHeight / 2}, buySize);
-    const Ref<SceneObject> label = buy.Object().FindChild("Content/Label");
-    return {&tap, &buy, label ? label->Get<Text>().Get() : nullptr};
-}
 
 void MakeSpoilerTile(SceneObject& row, int index) {
     const bool none = index == CarProperty::kNone;

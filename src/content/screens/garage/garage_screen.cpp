@@ -2,22 +2,31 @@
 
 #include "content/screens/garage/addon_shops.h"
 #include "content/screens/garage/colour_shops.h"
+#include "content/screens/garage/decal_shop.h"
+#include "content/screens/garage/older_shop.h"
 #include "content/screens/garage/tile_parts.h"
+#include "content/screens/garage/tuning_shop.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
+#include "engine/host/application.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
+#include "game/garage/older_shop_panel.h"
 #include "game/garage/showroom_camera.h"
 #include "game/garage/upgrade_tile.h"
 #include "game/garage/wheel_tile.h"
@@ -30,7 +39,8 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 156;              // Seven tabs clear of the rims panel's buy button.
+constexpr float kTabWidth = 156;
+constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr Vec2 kBuyRimSize{360, 104};
@@ -53,6 +63,11 @@ constexpr View kTintView{60, 18};
 constexpr View kSpoilerView{35, 16};
 constexpr View kNeonView{120, 2};
 constexpr View kSirenView{150, 12};
+// Each decal side faces the camera; the chassis is seen low from the side, down the wheels.
+constexpr std::array<View, CarProperty::kDecalSlots> kDecalViews{View{215, 12}, View{35, 14}, View{96, 8},
+                                                                 View{276, 8}};
+constexpr View kTuningView{205, 4};
+constexpr View kOlderShopView{140, 8};
 
 struct UpgradeTileEntry {
     UpgradeClass upgrade;
@@ -255,14 +270,30 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     mods.neonClass = addons.neon;
     mods.sirenClass = addons.siren;
 
+    const DecalShop decals = MakeDecalShop(panel, size);
+    mods.decalsClass = decals.root;
+    const TuningShop tuning = MakeTuningShop(panel);
+    mods.modificationClass = tuning.root;
+    // The older shop is a developer's tool.
+    const bool older = Application::IsDeveloperBuild();
+    if (older) mods.olderShopClass = &MakeOlderShop(panel);
+
     const Ref<SceneObject> measures = &MakeMeasures(menu, mods);
 
-    const TabStrip tabs =
-        MakeTabStrip(menu, "Categories", {"UPGRADES", "RIMS", "PAINT", "TINT", "SPOILERS", "NEON", "SIREN"}, kTabWidth);
-    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {0, kPanelBottom + kPanelHeight + 16},
-                                           {7 * kTabWidth, kControlHeight});
+    std::vector<std::string> labels{"UPGRADES", "RIMS",  "PAINT",  "TINT",  "SPOILERS",
+                                    "NEON",     "SIREN", "DECALS", "TUNING"};
+    if (older) labels.emplace_back("CLASSIC");
+    const float tabWidth = std::min(kTabWidth, kTabsRoom / static_cast<float>(labels.size()));
+    const TabStrip tabs = MakeTabStrip(menu, "Categories", labels, tabWidth);
+    for (const Ref<Toggle>& tab : tabs.tabs)
+        if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
+    const float tabsWidth = static_cast<float>(labels.size()) * tabWidth;
+    // Along the panel's left edge, at any width of the screen.
+    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kPanelBottom + kPanelHeight + 16},
+                                           {tabsWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
+    mods.decalsButton = tabs.tabs[7].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
     tabs.tabs[0]->onValueChanged.AddPersistentListener(
         [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {
@@ -276,16 +307,36 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         modsRef->ChooseClass(rims.Get());
         TurnCamera(kRimsView);
     });
-    for (const auto& [tab, shop, view] :
-         {std::tuple{tabs.tabs[2], colours.paint, kPaintView}, std::tuple{tabs.tabs[3], colours.tint, kTintView},
-          std::tuple{tabs.tabs[4], addons.spoilers, kSpoilerView}, std::tuple{tabs.tabs[5], addons.neon, kNeonView},
-          std::tuple{tabs.tabs[6], addons.siren, kSirenView}}) {
+    std::vector<std::tuple<Ref<Toggle>, Ref<SceneObject>, View>> shops{
+        {tabs.tabs[2], colours.paint, kPaintView},     {tabs.tabs[3], colours.tint, kTintView},
+        {tabs.tabs[4], addons.spoilers, kSpoilerView}, {tabs.tabs[5], addons.neon, kNeonView},
+        {tabs.tabs[6], addons.siren, kSirenView},      {tabs.tabs[8], tuning.root, kTuningView}};
+    if (older) shops.emplace_back(tabs.tabs[9], mods.olderShopClass, kOlderShopView);
+    for (const auto& [tab, shop, view] : shops) {
         tab->onValueChanged.AddPersistentListener([modsRef, shop, view](bool on) {
             if (!on || !modsRef) return;
             modsRef->ChooseClass(shop.Get());
             TurnCamera(view);
         });
     }
+    // The decals: the side being dressed faces the camera, and the tiles say what it wears.
+    const auto dressSide = [modsRef](int side) {
+        if (!modsRef) return;
+        modsRef->SetDecalIndex(side);
+        TurnCamera(kDecalViews[static_cast<size_t>(side)]);
+        ZD_UI_SetDecal::DecalChanged.Raise();
+    };
+    for (int side = 0; side < CarProperty::kDecalSlots; ++side) {
+        decals.slots[static_cast<size_t>(side)]->onValueChanged.AddPersistentListener([dressSide, side](bool on) {
+            if (on) dressSide(side);
+        });
+    }
+    tabs.tabs[7]->onValueChanged.AddPersistentListener([modsRef, decals, dressSide](bool on) {
+        if (!on || !modsRef) return;
+        modsRef->ChooseClass(decals.root.Get());
+        for (int side = 0; side < CarProperty::kDecalSlots; ++side)
+            if (decals.slots[static_cast<size_t>(side)]->IsOn()) dressSide(side);
+    });
     // The picker stands beside either colour shop.
     const auto showPicker = [paintTab = tabs.tabs[2], tintTab = tabs.tabs[3], picker = colours.picker](bool) {
         if (picker) picker->SetActive((paintTab && paintTab->IsOn()) || (tintTab && tintTab->IsOn()));
@@ -296,13 +347,17 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Button& back = MakeBackButton(menu);
     back.Object().SetName("Garage Back");
     const auto aim = std::make_shared<GarageAim>();
-    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), aim] {
-        if (!handler) return;
-        // Showing the car again puts back what its record holds: a rim only tried on goes.
-        handler->SpawnCar(false);
-        handler->EnableMenu(handler->carSelectionMenu.Get());
-        aim->Leave();
-    });
+    const Ref<OlderShopPanel> olderShop = older ? mods.olderShopClass->Get<OlderShopPanel>() : nullptr;
+    back.onClick.AddPersistentListener(
+        [handler = Ref<ZD_MainMenuHandler>(&handler), aim, tuning = tuning.panel, olderShop] {
+            if (!handler) return;
+            // Showing the car again puts back what its record holds: a part or a tuning only tried on goes.
+            handler->SpawnCar(false);
+            if (tuning) tuning->LoadStats();
+            if (olderShop) olderShop->PutBack();
+            handler->EnableMenu(handler->carSelectionMenu.Get());
+            aim->Leave();
+        });
     menu.SetActive(false);
 
     // The way in, with the owned car's label: both show only for a car the player has.

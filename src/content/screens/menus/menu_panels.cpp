@@ -1,5 +1,6 @@
 #include "content/screens/menus/menu_panels.h"
 
+#include "content/screens/boards/boards_screens.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 
@@ -40,16 +41,18 @@ SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std:
 void MakeMenuPanels(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& store = MakeStore(canvas, handler);
     SceneObject& credits = MakeCredits(canvas, handler);
+    MakeBoardsPanels(canvas, handler);
+    SceneObject& gifts = MakeGifts(canvas, handler, store);
     handler.storeMenu = &store;
-    store.SetActive(false);
-    credits.SetActive(false);
+    for (SceneObject* page : {&store, &credits, &gifts}) page->SetActive(false);
     // The balances stay in sight over the store, and the store's answer over everything.
-    for (const char* name : {"Balances", "Store Result"}) {
+    for (const char* name : {"Balances", "Store Result", "Chest Gift", "Prize"}) {
         if (const Ref<SceneObject> top = canvas.FindChild(name)) top->SetSiblingIndex(canvas.ChildCount() - 1);
     }
     if (!handler.carSelectionMenu) return;
     AddEntry(*handler.carSelectionMenu, "Store", "STORE", icon::kStore, 0, handler, &store);
-    AddEntry(*handler.carSelectionMenu, "Credits", "CREDITS", kInfo, 1, handler, &credits);
+    AddEntry(*handler.carSelectionMenu, "Gifts", "GIFTS", icon::kGift, 1, handler, &gifts);
+    AddEntry(*handler.carSelectionMenu, "Credits", "CREDITS", kInfo, 2, handler, &credits);
 }
 
 }  // namespace dravelin::screens

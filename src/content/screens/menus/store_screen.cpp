@@ -4,6 +4,7 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "content/screens/menus/chest_cards.h"
 #include "content/screens/menus/menu_panels.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
@@ -89,15 +90,6 @@ void MakePack(SceneObject& page, IAPCashProcess& store, const std::string& id) {
     });
 }
 
-// Not open yet: the card says so and offers nothing to press.
-void MakeClosedChest(SceneObject& page, std::string name, std::string title) {
-    SceneObject& card = MakeCard(page, std::move(name));
-    Text& glyph = AddIcon(card, icon::kLock, kPackIcon, kMuted);
-    glyph.GetRect().Place({0.5f, 1}, {0, -72}, {kPackIcon, kPackIcon});
-    AddCardText(card, "Title", std::move(title), kTitleText, kText, 220, kTitleFont);
-    AddCardText(card, "Closed", "CLOSED FOR NOW", kSmallText, kMuted, 300);
-}
-
 // The page: the packs, then the chests, side by side in one row that scrolls sideways.
 ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     const Vec2 viewSize{Canvas::kReferenceWidth - 2 * kMargin, Canvas::kReferenceHeight - kPageTop - kMargin};
@@ -125,8 +117,8 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     for (const char* id : kPackIds) MakePack(content, store, id);
     SceneObject& gap = content.AddChild("Section Gap");
     gap.Add<RectTransform>().sizeDelta = {kSectionGap - 2 * kCardGap, kCardSize.y};
-    MakeClosedChest(content, "Free Chest", "FREE CHEST");
-    MakeClosedChest(content, "Video Chest", "VIDEO CHEST");
+    MakeChestCard(content, IAPChestType::Free, kCardSize, kCardFill);
+    MakeChestCard(content, IAPChestType::ADS, kCardSize, kCardFill);
     return scroll;
 }
 
@@ -190,6 +182,7 @@ SceneObject& MakeStore(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     ScrollRect& page = MakePage(menu, store);
     MakeTabs(menu, page);
     MakeResult(canvas);
+    MakeGiftPanel(canvas);
     return menu;
 }
 

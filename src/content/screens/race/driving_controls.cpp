@@ -1,4 +1,5 @@
 #include "content/screens/kit/parts.h"
+#include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/ui/button.h"
 #include "game/controls/race_controls.h"
@@ -133,6 +134,20 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     SceneObject& view =
         AddControl(panel, "View", {1, 1}, {-kMargin - kViewSize.x - kGap, -kMargin}, kViewSize, glyph::kCamera, "C");
     view.Add<Button>().onClick.AddPersistentListener([] { RaceControls::ChangeView(); });
+
+    const std::pair<Ref<SceneObject>, const char*> arrangeable[] = {
+        {controls.gas, "Gas"},
+        {controls.brake, "Brake"},
+        {controls.nitrous, "Nitrous"},
+        {flash, "Flash"},
+        {controls.left, "Left"},
+        {controls.right, "Right"},
+        {controls.steeringWheel, UIProperty::kSteeringWheelKey.data()},
+        {controls.wheelNitrous, "WheelNitrous"},
+        {controls.joystick, "Joystick"},
+        {view, "View"},
+    };
+    for (const auto& [control, key] : arrangeable) MakeArrangeable(*control, key);
     return controls;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
+#include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/race/race_screens.h"
 #include "content/sound/sound_names.h"
@@ -87,6 +88,7 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     bomb.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, badgesTop - 2 * (kBadgeSize.y + kGap)}, kBombSize);
     bomb.SetValueWithoutNotify(1);
     panel.bombSlider = bomb;
+    panel.multiplayerPanel = MakeOnlineRacePanel(content);
 
     Button& pause = AddPopupButton(content, "Pause", {}, ButtonStyle::Secondary, glyph::kPause, kPauseSize, "Cancel");
     pause.Object().Get<RectTransform>()->Place({1, 1}, {-kMargin, -kMargin}, kPauseSize);

@@ -1,4 +1,5 @@
 #include "content/screens/kit/parts.h"
+#include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -15,11 +16,12 @@ void RegisterRaceScreenTemplates() {
     // In the order they lie on each other: the results over the pause menu, which the finish also raises.
     Template::Register(std::string(kRaceScreensTemplate), [](SceneObject& root) {
         root.Add<Canvas>().sortingOrder = kRaceSortingOrder;
-        MakeGameplayPanel(root);
+        ZD_UIGameplayPanel& hud = MakeGameplayPanel(root);
         MakeScorePopups(root);
-        MakeDrivingControls(root);
+        MobileControls& controls = MakeDrivingControls(root);
         MakeCountDown(root);
-        MakePauseMenu(root);
+        ZD_UIOptionsHandler& pause = MakePauseMenu(root);
+        MakeLayoutEditor(root, controls, pause, hud.Object());
         MakeResultsPanel(root);
     });
 }

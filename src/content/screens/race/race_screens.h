@@ -26,7 +26,7 @@ ZD_UICountDown& MakeCountDown(SceneObject& canvas);
 // The driving controls of every control type, each with its key: "Gas", "Brake", "Left", "Right", "Nitrous",
 // "Flash", "View", the steering wheel and the joystick. Shown only while the run goes on.
 MobileControls& MakeDrivingControls(SceneObject& canvas);
-// Buttons: "Resume" ("RESUME", Esc), "Restart", "Camera", "Options", "Main Menu".
+// Buttons: "Resume" ("RESUME", Esc), "Restart", "Camera", "Options", "Edit Controls", "Main Menu".
 ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas);
 // Buttons: "Watch Ad" (only where rewarded videos can be shown), "Restart", "Main Menu".
 ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas);

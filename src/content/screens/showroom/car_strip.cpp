@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/common/car_display_names.h"
 #include "game/record/game_config.h"
 
 namespace dravelin::screens {
@@ -39,7 +40,7 @@ MenuCarSelectionItem& MakeCarTile(SceneObject& row, int index) {
     image.raycastTarget = false;
     item.carImage = &image;
 
-    Text& caption = AddLabel(tile, "Caption", name, kSmallText, kText, TextAlign::Left);
+    Text& caption = AddLabel(tile, "Caption", CarDisplayName(name), kSmallText, kText, TextAlign::Left);
     caption.GetRect().Place({0, 0}, {kInset + 8, 4}, {kTileSize.x - 2 * kInset - 44, kCaptionHeight - 6});
     caption.bestFit = true;
     caption.minFontSize = 22;

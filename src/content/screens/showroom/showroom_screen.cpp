@@ -1,11 +1,14 @@
 #include "content/screens/showroom/showroom_screen.h"
 
 #include "content/screens/kit/button.h"
+#include "content/screens/kit/card_strip.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
 #include "content/screens/showroom/car_strip.h"
+#include "content/screens/showroom/place_pictures.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/key_shortcut.h"
@@ -24,13 +27,18 @@ namespace {
 constexpr float kStripHeight = 160;
 constexpr Vec2 kBuySize{440, 128};
 constexpr Vec2 kArrowSize{104, 152};
-constexpr float kArrowRise = 90;  // Above the middle, level with the car.
+// Level with the car, below the menu entries down the left edge.
+constexpr float kArrowRise = -40;
 constexpr Vec2 kBalanceSize{520, kControlHeight};
-constexpr float kSetupHeight = 300;
-constexpr float kModeTabWidth = 230;
+constexpr float kSetupHeight = 384;
+constexpr Vec2 kPlaceCard{232, 158};
+constexpr Vec2 kModeCard{176, 110};
+constexpr float kCardLabelHeight = 40;
 constexpr Vec2 kStartSize{560, 128};
+constexpr Vec2 kOnlineSize{280, 128};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
+constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
 constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
 constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
 
@@ -156,15 +164,36 @@ void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
                                                {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
 }
 
-// A caption over a row of tabs.
-TabStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels,
-                   float tabWidth) {
+// Opens on the place and mode raced last, with the best scores up to date.
+class RaceSetupMemory : public Component {
+public:
+    Ref<ZD_MainMenuHandler> handler;
+    std::vector<Ref<Toggle>> places, modes;
+
+protected:
+    void OnEnable() override {
+        if (handler) handler->BestScores();
+        const std::string scene = PlainPrefs().GetString(ZD_MainMenuHandler::kSelectedScene, "");
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i] && scene == kRaceScenes[i]) places[i]->SetIsOn(true);
+        const int mode = PlainPrefs().GetInt(ZD_MainMenuHandler::kSelectedModeIndex, 0);
+        if (mode >= 0 && mode < static_cast<int>(modes.size()) && modes[static_cast<size_t>(mode)])
+            modes[static_cast<size_t>(mode)]->SetIsOn(true);
+    }
+};
+
+// A caption over a row of cards.
+CardStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels,
+                    Vec2 cardSize, float labelHeight) {
+    const CardStrip cards = MakeCardStrip(column, name, labels, cardSize, labelHeight);
     Text& label = AddLabel(column, name + " Caption", std::move(caption), kSmallText, kMuted, TextAlign::Left);
-    label.GetRect().Place({0.5f, 0.5f}, {}, {tabWidth * labels.size(), 32});
-    return MakeTabStrip(column, std::move(name), labels, tabWidth);
+    label.GetRect().Place({0.5f, 0.5f}, {}, {cards.root->Get<RectTransform>()->sizeDelta.x, 32});
+    label.Object().SetSiblingIndex(cards.root->SiblingIndex());
+    return cards;
 }
 
-// The race's place and mode along the bottom, under the car, with the start beside them.
+// The race's place, each with a picture, and its mode, each with its best score, along the bottom under the car; the
+// start beside them.
 void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& menu = AddFill(canvas, "Race Setup");
     handler.sceneSelectionMenu = &menu;
@@ -179,41 +208,71 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& panel = MakePanel(menu, "Race Panel", size);
     panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, size);
     SceneObject& column = panel.AddChild("Choices");
-    column.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kModeTabWidth * 4, kSetupHeight - 2 * 24});
+    column.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kModeCard.x * 4 + 36, kSetupHeight - 2 * 20});
     LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = 8;
+    layout.spacing = 6;
     layout.childAlignment = TextAlign::Left;
 
-    const TabStrip placeStrip =
-        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)}, kModeTabWidth);
-    const TabStrip modeStrip =
-        AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)}, kModeTabWidth);
-    for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
-        placeStrip.tabs[i]->onValueChanged.AddPersistentListener(
-            [handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
-                if (on && handler) handler->SelectScene(kRaceScenes[i]);
-            });
+    const CardStrip places =
+        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)}, kPlaceCard,
+                  kCardLabelHeight);
+    const CardStrip modes = AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)},
+                                      kModeCard, kCardLabelHeight);
+    for (size_t i = 0; i < places.tabs.size(); ++i) {
+        RawImage& picture = places.contents[i]->Add<RawImage>();
+        picture.texture = PlacePictures::Of(static_cast<RacePlace>(i));
+        picture.cornerRadius = kRadius - 4;
+        picture.raycastTarget = false;
+        places.tabs[i]->onValueChanged.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
+            if (on && handler) handler->SelectScene(kRaceScenes[i]);
+        });
     }
-    for (size_t i = 0; i < modeStrip.tabs.size(); ++i) {
-        modeStrip.tabs[i]->onValueChanged.AddPersistentListener(
-            [handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
-                if (on && handler) handler->SelectMode(static_cast<int>(i));
-            });
+    Ref<Text>* scores[] = {&handler.bestScoreOneWay, &handler.bestScoreTwoWay, &handler.bestScoreTimeLeft,
+                           &handler.bestScoreBomb};
+    for (size_t i = 0; i < modes.tabs.size(); ++i) {
+        Text& score = AddLabel(*modes.contents[i], "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
+        score.GetRect().Place({0.5f, 0.5f}, {}, modes.contents[i]->Get<RectTransform>()->sizeDelta);
+        score.raycastTarget = false;
+        *scores[i] = &score;
+        modes.tabs[i]->onValueChanged.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
+            if (on && handler) handler->SelectMode(static_cast<int>(i));
+        });
     }
+    RaceSetupMemory& memory = menu.Add<RaceSetupMemory>();
+    memory.handler = &handler;
+    memory.places = places.tabs;
+    memory.modes = modes.tabs;
 
     Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
     start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
     start.Object().Add<KeyShortcut>().key = "return";
-    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), placeStrip, modeStrip] {
+    // The choice on screen is the one raced, whether or not the player changed a card.
+    const auto takeChoice = [places, modes](ZD_MainMenuHandler& chooser) {
+        for (size_t i = 0; i < places.tabs.size(); ++i) {
+            if (places.tabs[i] && places.tabs[i]->IsOn()) chooser.SelectScene(kRaceScenes[i]);
+        }
+        for (size_t i = 0; i < modes.tabs.size(); ++i) {
+            if (modes.tabs[i] && modes.tabs[i]->IsOn()) chooser.SelectMode(static_cast<int>(i));
+        }
+    };
+    start.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
         if (!handler) return;
-        // The choice on screen is the one raced, whether or not the player changed a tab.
-        for (size_t i = 0; i < placeStrip.tabs.size(); ++i) {
-            if (placeStrip.tabs[i] && placeStrip.tabs[i]->IsOn()) handler->SelectScene(kRaceScenes[i]);
-        }
-        for (size_t i = 0; i < modeStrip.tabs.size(); ++i) {
-            if (modeStrip.tabs[i] && modeStrip.tabs[i]->IsOn()) handler->SelectMode(static_cast<int>(i));
-        }
+        takeChoice(*handler);
         handler->StartRace();
+    });
+
+    // Against another driver: the same choice, raced from the online lobby.
+    Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, kGroup, kOnlineSize);
+    online.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin - kStartSize.x - kGap, 0}, kOnlineSize);
+    // On the panel's own dark a raised button would vanish; a ring shows where it is.
+    UiImage& ring = AddImage(AddFill(online.Object(), "Outline"), kMuted, kRadius);
+    ring.border = 2;
+    ring.raycastTarget = false;
+    online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+        if (!handler) return;
+        takeChoice(*handler);
+        handler->SelectCar();
+        handler->SetMultiplayer(true);
     });
 }
 

@@ -1,0 +1,60 @@
+#include "content/screens/boards/boards_screens.h"
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/panel.h"
+#include "content/screens/kit/parts.h"
+#include "engine/ui/key_shortcut.h"
+#include "game/leaderboard/leaderboard_gift_manager.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kPopupSize{880, 500};
+constexpr float kPrizeIcon = 96;
+constexpr Vec2 kButtonSize{320, kControlHeight};
+
+}  // namespace
+
+void MakePrizePopup(SceneObject& canvas) {
+    SceneObject& root = AddFill(canvas, "Prize");
+    LeaderboardGiftManager& prizes = root.Add<LeaderboardGiftManager>();
+
+    SceneObject& cover = AddFill(root, "Panel");
+    AddImage(cover, kDim);
+    cover.SetActive(false);
+    prizes.giftPanel = &cover;
+    SceneObject& panel = MakePanel(cover, "Prize Box", kPopupSize);
+    // Darker than the buttons on it.
+    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    Text& trophy = AddIcon(panel, icon::kTrophy, 80, kAccent);
+    trophy.GetRect().Place({0.5f, 1}, {0, -32}, {80, 80});
+    Text& title = AddLabel(panel, "Title", "", kTitleText * 0.8f, kText, TextAlign::Center, kTitleFont);
+    title.wrap = true;
+    title.GetRect().Place({0.5f, 1}, {0, -124}, {kPopupSize.x - 2 * kMargin, 110});
+    prizes.title = &title;
+
+    Text& glyph = AddIcon(panel, icon::kGold, kPrizeIcon, kGold);
+    glyph.GetRect().Place({0.5f, 1}, {-130, -250}, {kPrizeIcon, kPrizeIcon});
+    prizes.giftIcon = &glyph;
+    prizes.goldIcon = {icon::kGold, kGold};
+    prizes.cashIcon = {icon::kCash, kCash};
+    Text& amount = AddLabel(panel, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
+    amount.GetRect().Place({0.5f, 1}, {70, -244}, {320, kBigNumber * 1.4f});
+    prizes.price = &amount;
+
+    Button& claim = MakeButton(panel, "Claim Prize", "CLAIM", ButtonStyle::Main, icon::kCheck, kButtonSize);
+    claim.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, kButtonSize);
+    claim.Object().Add<KeyShortcut>().key = "return";
+    prizes.claimButton = &claim;
+    // The prize waits: it is offered again with the next copy of the record.
+    Button& later = MakeButton(panel, "Prize Later", "LATER", ButtonStyle::Secondary, nullptr, kButtonSize);
+    later.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kButtonSize);
+    later.Object().Add<KeyShortcut>().key = "escape";
+    later.onClick.AddPersistentListener([cover = Ref<SceneObject>(&cover)] {
+        if (cover) cover->SetActive(false);
+    });
+}
+
+}  // namespace dravelin::screens

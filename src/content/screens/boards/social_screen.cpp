@@ -1,0 +1,104 @@
+#include "content/screens/boards/boards_screens.h"
+#include "content/screens/kit/button.h"
+#include "content/screens/kit/panel.h"
+#include "content/screens/kit/parts.h"
+#include "engine/core/text.h"
+#include "engine/ui/layout_group.h"
+#include "game/front/db_manager.h"
+#include "game/record/database.h"
+
+namespace dravelin::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kPanelSize{1100, 780};
+constexpr Vec2 kRowSize{1100 - 2 * kMargin, 120};
+constexpr Vec2 kClaimSize{300, kControlHeight};
+constexpr float kDot = 20;
+
+struct SocialPage {
+    const char* key;
+    const char* glyph;
+    const char* title;
+    const char* caption;
+};
+constexpr SocialPage kPages[] = {
+    {"channel", "\xEE\x81\x8B", "OUR VIDEO CHANNEL", "Races, new cars and tips"},     // U+E04B
+    {"photos", "\xEE\x90\x92", "OUR PHOTO PAGE", "The best paint jobs of the week"},  // U+E412
+    {"community", "\xEE\x9F\xAF", "OUR COMMUNITY", "Meet other drivers"},             // U+E7EF
+};
+
+// The list's empty state: once every page has paid its reward, the page says so.
+class AllClaimedNote : public Component {
+public:
+    Ref<SceneObject> note;
+    std::size_t pages = 0;
+
+private:
+    void OnUpdate() override {
+        const bool all = Database::Instance().SocialRewards().size() >= pages;
+        if (note && note->IsActiveSelf() != all) note->SetActive(all);
+    }
+};
+
+void AddRow(SceneObject& list, const SocialPage& page, DBManager& manager, int reward) {
+    SceneObject& row = AddBox(list, page.key, kRowSize);
+    AddImage(row, Color::Hex(0xFFFFFF, 0.04f), kRadius);
+    Text& glyph = AddIcon(row, page.glyph, 64, kAccent);
+    glyph.GetRect().Place({0, 0.5f}, {kMargin, 0}, {64, 64});
+    Text& title = AddLabel(row, "Title", page.title, kButtonText, kText, TextAlign::Left, kTitleFont);
+    title.GetRect().Place({0, 0.5f}, {kMargin + 96, 20}, {520, 48});
+    Text& caption = AddLabel(row, "Caption", page.caption, kSmallText, kMuted, TextAlign::Left);
+    caption.GetRect().Place({0, 0.5f}, {kMargin + 96, -24}, {520, 36});
+
+    Button& claim = MakeButton(row, std::string("Social ") + page.key, "+" + FormatAmount(reward),
+                               ButtonStyle::Secondary, icon::kCash, kClaimSize);
+    claim.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kGap, 0}, kClaimSize);
+    SceneObject& dot = AddBox(row, "Reward Dot", {kDot, kDot});
+    dot.Get<RectTransform>()->Place({1, 1}, {-kGap / 2, -kGap / 2}, {kDot, kDot});
+    AddImage(dot, kAccent, kDot / 2);
+    manager.socialButtons[page.key] = {&claim, &row, &dot};
+}
+
+}  // namespace
+
+SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler) {
+    SceneObject& page = MakeBoardsPage(canvas, handler, "Social Rewards", "SOCIAL");
+    page.SetActive(false);
+    // Lives with the menu, not with the page: it saves on pause and takes the server's list whenever it comes.
+    SceneObject& keeper = SceneObject::Create("Social Rewards Manager");
+    DBManager& manager = keeper.Add<DBManager>();
+
+    SceneObject& panel = MakePanel(page, "Social Panel", kPanelSize);
+    panel.Get<RectTransform>()->Place({0.5f, 0.5f}, {0, -60}, kPanelSize);
+    Text& intro = AddLabel(panel, "Intro", "Each of our pages pays a reward once: take yours.", kBodyText, kMuted,
+                           TextAlign::Left);
+    intro.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, 44});
+
+    SceneObject& list = AddFill(panel, "Pages");
+    list.Get<RectTransform>()->Stretch(kMargin, kMargin + kControlHeight + kGap, kMargin, kMargin + 64);
+    LayoutGroup& column = list.Add<LayoutGroup>();
+    column.kind = LayoutGroup::Kind::Column;
+    column.spacing = kGap;
+    for (const SocialPage& social : kPages) AddRow(list, social, manager, manager.reward);
+
+    Text& done =
+        AddLabel(panel, "All Claimed", "EVERY REWARD IS YOURS. THANK YOU FOR FOLLOWING US!", kBodyText, kMuted);
+    done.GetRect().Place({0.5f, 0.5f}, {0, 40}, {kPanelSize.x - 2 * kMargin, 60});
+    done.Object().SetActive(false);
+    AllClaimedNote& note = panel.Add<AllClaimedNote>();
+    note.note = &done.Object();
+    note.pages = std::size(kPages);
+
+    Button& support =
+        MakeButton(panel, "Contact Support", "CONTACT SUPPORT", ButtonStyle::Secondary, nullptr, {420, kControlHeight});
+    support.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, {420, kControlHeight});
+    support.onClick.AddPersistentListener([manager = Ref<DBManager>(&manager)] {
+        if (manager) manager->SendEmail();
+    });
+    return page;
+}
+
+}  // namespace dravelin::screens

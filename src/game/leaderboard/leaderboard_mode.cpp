@@ -1,0 +1,26 @@
+#include "game/leaderboard/leaderboard_mode.h"
+
+namespace dravelin {
+
+std::string_view NameOf(LeaderboardModeType mode) {
+    switch (mode) {
+        case LeaderboardModeType::OneWay:
+            return "OneWay";
+        case LeaderboardModeType::TwoWay:
+            return "TwoWay";
+        case LeaderboardModeType::TimeAttack:
+            return "TimeAttack";
+        case LeaderboardModeType::Bomb:
+            return "Bomb";
+    }
+    return "";
+}
+
+std::optional<LeaderboardModeType> LeaderboardModeNamed(std::string_view name) {
+    for (LeaderboardModeType mode : kLeaderboardModes) {
+        if (NameOf(mode) == name) return mode;
+    }
+    return std::nullopt;
+}
+
+}  // namespace dravelin
