@@ -7,7 +7,9 @@ using namespace dravelin::socket_io;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Packet> packet = DecodePacket(fuzz::Text(data, size));
-    if (!packet) return 0;
+    // A bare number after the type, or after an id, reads as (more of) an id: the wire cannot say such a packet, and
+    // ours never send one.
+    if (!packet || packet->data.IsNumber()) return 0;
     const std::string encoded = EncodePacket(*packet);
     const std::optional<Packet> again = DecodePacket(std::string_view(encoded).substr(1));
     if (!again) fuzz::Fail("an encoded packet does not decode");

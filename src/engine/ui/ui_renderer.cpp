@@ -160,14 +160,15 @@ struct Pipeline {
     }
 };
 
-// Made again for a new drawing context. What the old one held went with it, so it is never deleted: its names could
-// stand for something else in the new one.
+// Made again for a new drawing context. What the old one held went with it, so its names are never deleted: they
+// could stand for something else in the new one. Only its texture would delete one, and it is kept aside.
 Pipeline& ThePipeline() {
     static Pipeline* pipeline = nullptr;
     static unsigned generation = 0;
     if (pipeline && generation != Window::ContextGeneration()) {
         static auto* gone = new std::vector<std::shared_ptr<Texture>>;
         gone->push_back(pipeline->blank);
+        delete pipeline;
         pipeline = nullptr;
         GlyphAtlas::ForgetTextures();
     }

@@ -15,7 +15,12 @@ namespace dravelin {
 namespace {
 
 constexpr int kKills = 300;
+#if defined(__SANITIZE_ADDRESS__)
+// Saves take several times as long under the sanitizers.
+constexpr int kLongestLifeMicroseconds = 60'000;
+#else
 constexpr int kLongestLifeMicroseconds = 15'000;
+#endif
 const char* const kCounters[] = {"first", "second", "third", "fourth"};
 
 // One saved state: every key tells the same number.

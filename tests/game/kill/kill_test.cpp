@@ -37,14 +37,14 @@ struct PilotRun {
     double seconds = 0;
 };
 
-// When to kill a run: so long after it printed so many lines. Counted from the lines, not the start, so that a slow
-// start on a busy machine does not move the kill out of the step it was meant for.
-struct KillMoment {
-    std::size_t afterLines = 0;
+// When to kill: a while after the run has printed so many records, so that a busy machine moves the moment with the
+// run rather than past it.
+struct KillAt {
+    std::size_t afterRecords = 0;
     double delaySeconds = 0;
 };
 
-PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<KillMoment> killAt) {
+PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<KillAt> killAt) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     const std::string pilot = BuildPath("dravelin-pilot");
@@ -77,13 +77,14 @@ PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optio
             run.printedAt.resize(lines, elapsed());
         }
     };
+    std::optional<double> killAfterSeconds;
     while (true) {
         drain();
         if (waitpid(child, &run.status, WNOHANG) == child) break;
-        const bool due =
-            killAt && run.printedAt.size() >= killAt->afterLines &&
-            elapsed() >= (killAt->afterLines == 0 ? 0 : run.printedAt[killAt->afterLines - 1]) + killAt->delaySeconds;
-        if (due) {
+        if (killAt && !killAfterSeconds && run.printedAt.size() >= killAt->afterRecords) {
+            killAfterSeconds = elapsed() + killAt->delaySeconds;
+        }
+        if (killAfterSeconds && elapsed() >= *killAfterSeconds) {
             kill(child, SIGKILL);
             waitpid(child, &run.status, 0);
             run.killed = WIFSIGNALED(run.status);
@@ -150,7 +151,7 @@ TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
         const std::size_t step = std::uniform_int_distribution<std::size_t>(0, whole.printedAt.size() - 1)(chance);
         const double from = whole.printedAt[step];
         const double to = step + 1 < whole.printedAt.size() ? whole.printedAt[step + 1] : whole.seconds;
-        return KillMoment{step + 1, std::uniform_real_distribution<double>(0, to - from)(chance)};
+        return KillAt{step + 1, std::uniform_real_distribution<double>(0, to - from)(chance)};
     };
     int killedWhileBusy = 0;
     for (int kill = 0; kill < kKills; ++kill) {
