@@ -142,6 +142,49 @@ TEST_F(Sync, UploadsWaitForTheServerCopyAndANewAccountStartsTheServerOne) {
     EXPECT_EQ(log.Count("Response UserDataReceiveFailed"), 1);
 }
 
+TEST_F(Sync, TheServersNameForThePlayerStandsOverTheRecordsAndReachesTheRealtimeService) {
+    std::string nickname;
+    OnlineRequests::setRealtimeNickname = [&](const std::string& name) { nickname = name; };
+    record.SetUsername("root");
+    // A new account whose login name another player holds already.
+    PlayerManager::HandleUserData(Reply(R"({"status":0,"description":"no_user","username":"Driver1042"})"), nullptr);
+    EXPECT_EQ(record.Username(), "Driver1042");
+    EXPECT_EQ(nickname, "Driver1042");
+    ASSERT_TRUE(AwaitUploads(1));
+    EXPECT_EQ(server.Last("SET_USER")["username"], Json("Driver1042"));
+
+    // A copy uploaded before a rename wins the arbitration: its old name must not come back with it.
+    SetLocal(2, 100);
+    Json reply = Json::Parse(R"({"status":1,"description":"","save_number":9,"username":"Kite"})");
+    reply.Set("game_data", R"({"Cash":900,"LocalKayitVersiyon":9,"Username":"root"})");
+    PlayerManager::HandleUserData(Reply(reply.Dump()), nullptr);
+    EXPECT_EQ(record.Cash().Value(), 900);
+    EXPECT_EQ(record.Username(), "Kite");
+    EXPECT_EQ(nickname, "Kite");
+}
+
+TEST_F(Sync, ARewardPaidBeforeTheServerCopyCameIsKeptAndReportedAtOnce) {
+    record.SetSocialRewards({"channel"});
+    PlayerManager::SaveUserData();
+    EXPECT_EQ(Uploads(), 0) << "refused: the server's copy has not been dealt with yet";
+    SetLocal(7, 100);
+    const auto load = [](const char* serverList) {
+        Json reply = Json::Parse(R"({"status":1,"description":"","save_number":5,"game_data":"{}"})");
+        reply.Set("social_rewards", Json::Parse(serverList));
+        return Reply(reply.Dump());
+    };
+    PlayerManager::HandleUserData(load(R"(["video"])"), nullptr);
+    EXPECT_EQ(record.SocialRewards(), (std::vector<std::string>{"video", "channel"})) << "paid here, so claimed";
+    ASSERT_TRUE(AwaitUploads(1)) << "the local copy won, and the server must hear of the claim now";
+    EXPECT_EQ(Json::Parse(server.Last("SET_USER")["game_data"].AsText())["SocialRewards"],
+              Json::Parse(R"(["video","channel"])"));
+
+    // Once the server knows every claim, a load that the local copy wins uploads nothing more.
+    PlayerManager::HandleUserData(load(R"(["video","channel"])"), nullptr);
+    RunFrames(10);
+    EXPECT_EQ(Uploads(), 1);
+}
+
 TEST_F(Sync, ABanKeepsOnlyTheIdNumberAndALargeSaveNumberIsBackedUp) {
     PlainPrefs().SetString("Username", "Rin");
     SetLocal(60, 5000);
