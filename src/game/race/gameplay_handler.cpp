@@ -119,9 +119,8 @@ bool ZD_GamePlayHandler::SpawnCar() {
     const Quat facing = spawnLocation ? spawnLocation->Rotation() : Quat{};
     if (Online()) {
         if (!RaceHooks::spawnNetworkCar) return false;
-        const int actor = RaceHooks::actorNumber ? RaceHooks::actorNumber() : 1;
-        const Vec3 side = kRight * (actor == 1 ? kOnlineSpawnOffset : -kOnlineSpawnOffset);
-        if (spawnLocation) spawnLocation->SetPosition(at + side);
+        const int place = RaceHooks::startPlace ? RaceHooks::startPlace() : 0;
+        if (spawnLocation) spawnLocation->SetPosition(at + kRight * (kOnlineStartSpacing * static_cast<float>(place)));
         player = RaceHooks::spawnNetworkCar(car);
         if (!player) return false;
         player->canCrash = false;
