@@ -7,6 +7,7 @@
 #include "game/account/online_requests.h"
 #include "game/account/servis_kontrol.h"
 #include "game/online/api.h"
+#include "game/online/data_restore.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/player_manager.h"
 #include "game/record/database.h"
@@ -183,6 +184,28 @@ TEST_F(Sync, ARewardPaidBeforeTheServerCopyCameIsKeptAndReportedAtOnce) {
     PlayerManager::HandleUserData(load(R"(["video","channel"])"), nullptr);
     RunFrames(10);
     EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(Sync, LostProgressIsGivenBackOnceHoweverManyMenusStart) {
+    PlayerManager::HandleUserData(Reply(R"({"status":0,"description":"no_user"})"), nullptr);
+    ASSERT_TRUE(AwaitUploads(1));
+    const int cash = record.Cash();
+    server.answers["DATA_RESTORE"] = [](const Json&) { return Json::Parse(R"({"status":0})"); };
+    DataRestore::dataToRestore = DataToRestore{.cash = 500};
+    SceneObject::Create("Menu").Add<DataRestore>();
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_RESTORE") == 1 && API::PendingCount() == 0; }));
+    EXPECT_EQ(record.Cash().Value(), cash) << "refused: kept for the next menu";
+
+    server.answers["DATA_RESTORE"] = [](const Json&) { return Json::Parse(R"({"status":1})"); };
+    SceneObject::Create("Next Menu").Add<DataRestore>();
+    SceneObject::Create("Another Menu").Add<DataRestore>();
+    ASSERT_TRUE(RunUntilSocket([&] { return API::PendingCount() == 0 && Uploads() == 2; }));
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 2);
+    EXPECT_EQ(record.Cash().Value(), cash + 500);
+    SceneObject::Create("Later Menu").Add<DataRestore>();
+    RunFrames(10);
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 2);
+    EXPECT_EQ(record.Cash().Value(), cash + 500);
 }
 
 TEST_F(Sync, ABanKeepsOnlyTheIdNumberAndALargeSaveNumberIsBackedUp) {
