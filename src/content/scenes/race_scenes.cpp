@@ -16,8 +16,10 @@
 #include "engine/scene/template.h"
 #include "game/car/car_camera.h"
 #include "game/common/set_active_scene.h"
+#include "game/race/camera_reference_giver.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/traffic/traffic_pooling.h"
 
 namespace dravelin::scenes {
@@ -76,11 +78,13 @@ void BuildRaceScene(const HighwayPlace& place) {
     race.dayOrNight = place.dayOrNight;
     race.spawnLocation = spawn;
     controller.Add<ZD_FixFloatingOrigin>();
+    controller.Add<GameplayManager>();
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();
     camera.farClip = kCameraFarClip;
     eye.Add<ZD_CarCamera>();
+    eye.Add<CameraReferenceGiver>();
 
     std::vector<Ref<SceneObject>> lanes;
     SceneObject& laneHolder = SceneObject::Create("Lanes");
