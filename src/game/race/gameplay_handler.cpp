@@ -124,12 +124,16 @@ bool ZD_GamePlayHandler::SpawnCar() {
     const Vec3 at = spawnLocation ? spawnLocation->Position() : Vec3{};
     const Quat facing = spawnLocation ? spawnLocation->Rotation() : Quat{};
     if (Online()) {
-        if (!RaceHooks::spawnNetworkCar) return false;
         const int actor = RaceHooks::actorNumber ? RaceHooks::actorNumber() : 1;
         const Vec3 side = kRight * (actor == 1 ? kOnlineSpawnOffset : -kOnlineSpawnOffset);
         if (spawnLocation) spawnLocation->SetPosition(at + side);
-        player = RaceHooks::spawnNetworkCar(car);
-        if (!player) return false;
+        if (RaceHooks::spawnNetworkCar) player = RaceHooks::spawnNetworkCar(car);
+        // Without a car the opponent would wait for an announcement that never comes: leave the room instead.
+        if (!player) {
+            Log::Error("Player car prefab could not be loaded from Resources: {}", car);
+            MainMenu();
+            return false;
+        }
         player->canCrash = false;
         ApplyStartState();
         if (RaceHooks::announceSpawn) RaceHooks::announceSpawn(*player);
