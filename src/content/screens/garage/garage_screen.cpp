@@ -296,7 +296,12 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
                                            {tabsWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
+    mods.bodyPaintButton = tabs.tabs[2].Get();
+    mods.spoilersButton = tabs.tabs[4].Get();
+    mods.neonsButton = tabs.tabs[5].Get();
+    mods.sirensButton = tabs.tabs[6].Get();
     mods.decalsButton = tabs.tabs[7].Get();
+    mods.customizationButton = tabs.tabs[8].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
     tabs.tabs[0]->onValueChanged.AddPersistentListener(
         [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {
