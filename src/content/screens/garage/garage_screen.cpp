@@ -233,7 +233,9 @@ void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<
 // The shown car's four measures, beside it while the upgrades are on screen.
 SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
     SceneObject& panel = MakePanel(menu, "Performance", kMeasuresSize, "PERFORMANCE");
-    panel.Get<RectTransform>()->Place({0, 0}, {kMargin, kMeasuresBottom}, kMeasuresSize);
+    // Over the left edge of the shop's panel, at any width of the screen.
+    const float panelWidth = Canvas::kReferenceWidth - 2 * kMargin;
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {(kMeasuresSize.x - panelWidth) / 2, kMeasuresBottom}, kMeasuresSize);
     SceneObject& column = panel.AddChild("Measures");
     column.Add<RectTransform>().Stretch(30, 12, 30, 76);
     LayoutGroup& layout = column.Add<LayoutGroup>();
