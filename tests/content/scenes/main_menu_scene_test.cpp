@@ -6,6 +6,7 @@
 #include "game/common/waiting_popup.h"
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
+#include "game/leaderboard/leaderboard_gift_manager.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -48,6 +49,23 @@ TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
     Press("Previous Car", 10);
     EXPECT_TRUE(Shown("10/10"));
     EXPECT_EQ(FuelManager::Instance()->Entry("Skala")->currentFuel, 10) << "browsing spends nothing";
+}
+
+// A weekly prize comes with the server's copy of the record, on whichever page the player is: it must lie over it.
+TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    Press("Open Garage", 10);
+    ASSERT_TRUE(Shown("UPGRADES"));
+    const Ref<LeaderboardGiftManager> prizes = LeaderboardGiftManager::Instance();
+    ASSERT_TRUE(prizes && prizes->giftPanel);
+    prizes->giftPanel->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("Claim Prize")) << "nothing of the garage covers the prize";
+    Press("Prize Later", 2);
+    EXPECT_TRUE(Shown("UPGRADES"));
 }
 
 }  // namespace
