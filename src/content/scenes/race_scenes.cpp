@@ -18,8 +18,10 @@
 #include "game/car/car_camera.h"
 #include "game/common/set_active_scene.h"
 #include "game/online/player_state_system.h"
+#include "game/race/camera_reference_giver.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/traffic/traffic_pooling.h"
 
 namespace dravelin::scenes {
@@ -78,6 +80,7 @@ void BuildRaceScene(const HighwayPlace& place) {
     race.dayOrNight = place.dayOrNight;
     race.spawnLocation = spawn;
     controller.Add<ZD_FixFloatingOrigin>();
+    controller.Add<GameplayManager>();
 
     // Friends see the player in a race, and the connection goes on renewing the presence and uploading the record.
     PlayerStateSystem& presence = SceneObject::Create("Presence").Add<PlayerStateSystem>();
@@ -88,6 +91,7 @@ void BuildRaceScene(const HighwayPlace& place) {
     Camera& camera = eye.Add<Camera>();
     camera.farClip = kCameraFarClip;
     eye.Add<ZD_CarCamera>();
+    eye.Add<CameraReferenceGiver>();
 
     std::vector<Ref<SceneObject>> lanes;
     SceneObject& laneHolder = SceneObject::Create("Lanes");

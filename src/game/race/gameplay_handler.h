@@ -30,8 +30,8 @@ public:
     // The sound fades in after this much game time in the scene, at 1 a second.
     static constexpr float kFadeInDelaySeconds = 0.5f;
     static constexpr float kMusicVolume = 0.35f;
-    // The second player of an online race starts this far to the right of the first: a lane (m), so that neither
-    // touches the other's solid copy before the start.
+    // The two players of an online race start this far apart across the road: a lane (m), so that neither touches
+    // the other's solid copy before the start.
     static constexpr float kOnlineStartSpacing = 3.5f;
 
     static inline Event<> OnCountDownStarted;

@@ -16,6 +16,7 @@
 #include "game/controls/ui_horn.h"
 #include "game/online/player_state_system.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/race/player_handler.h"
 #include "game/traffic/traffic_pooling.h"
 #include "support/harness.h"
@@ -67,7 +68,9 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
         EXPECT_EQ(Race().dayOrNight, place.dayOrNight);
         EXPECT_EQ(RenderSettings::fogEnd, place.hazeEnd);
         EXPECT_TRUE(FindFirst<ZD_TrafficPooling>());
-        EXPECT_TRUE(FindFirst<ZD_CarCamera>());
+        ASSERT_TRUE(FindFirst<ZD_CarCamera>());
+        EXPECT_EQ(VehicleManager::ActivePlayerCamera().Get(), &FindFirst<ZD_CarCamera>()->Object());
+        EXPECT_TRUE(FindFirst<GameplayManager>()) << "the saved graphics when the car comes";
         ASSERT_TRUE(Race().player);
         EXPECT_EQ(VehicleManager::ActivePlayerVehicle().Get(), &PlayerCar()) << "the keys drive the spawned car";
         EXPECT_TRUE(Race().player->Object().Get<CarSound>());

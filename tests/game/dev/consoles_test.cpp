@@ -61,5 +61,20 @@ TEST(RemoteSocketEditing, TheStoredAddressServesADeveloperBuildsNextConnectionsU
     EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref), "");
 }
 
+// The check keeps the service only when every dependency is there.
+TEST(CheatPanel, TheAnalyticsCheckKeepsTheServiceOnlyWhenItIsAvailable) {
+    SceneObject& root = SceneObject::Create("Console");
+    CheatPanel& panel = root.Add<CheatPanel>();
+    AnalyticsService& service = AnalyticsService::DefaultInstance();
+    service.SetDisabled(true);
+    panel.AnalyticsTest();
+    test::RunFrames(2);
+    EXPECT_EQ(panel.app, nullptr);
+    service.SetDisabled(false);
+    panel.AnalyticsTest();
+    test::RunFrames(2);
+    EXPECT_EQ(panel.app, &service);
+}
+
 }  // namespace
 }  // namespace dravelin
