@@ -12,10 +12,10 @@ using namespace kit;
 
 namespace {
 
-// Under the dialog's message, above its button.
-constexpr Vec2 kEndLabelAt{kMargin, -230};
-constexpr Vec2 kEndTextAt{kMargin + 300, -230};
-constexpr Vec2 kEndTextSize{460, 48};
+// Beside the dialog's button, below its message: the label over the date.
+constexpr Vec2 kEndSize{440, 44};
+constexpr Vec2 kEndLabelAt{kMargin, kMargin + kEndSize.y};
+constexpr Vec2 kEndTextAt{kMargin, kMargin};
 
 Ref<SceneObject> AddNotice(SceneObject& root, std::string name, std::string title, std::string message) {
     const Dialog notice = MakeDialog(root, std::move(name), std::move(title), std::move(message), "OK");
@@ -41,10 +41,10 @@ void MakeAccountNotices(SceneObject& root, PlayerManager& players) {
     BannedPanel& banned = root.Add<BannedPanel>();
     banned.panel = timed;
     SceneObject& panel = *timed->FindChild("Panel");
-    banned.banTimeLabel = &AddLabel(panel, "Ban End Label", "THE BAN ENDS", kBodyText, kMuted, TextAlign::Left);
-    banned.banTimeLabel->GetRect().Place({0, 1}, kEndLabelAt, {280, kEndTextSize.y});
+    banned.banTimeLabel = &AddLabel(panel, "Ban End Label", "THE BAN ENDS", kSmallText, kMuted, TextAlign::Left);
+    banned.banTimeLabel->GetRect().Place({0, 0}, kEndLabelAt, kEndSize);
     banned.banTimeTxt = &AddLabel(panel, "Ban End", "", kBodyText, kText, TextAlign::Left);
-    banned.banTimeTxt->GetRect().Place({0, 1}, kEndTextAt, kEndTextSize);
+    banned.banTimeTxt->GetRect().Place({0, 0}, kEndTextAt, kEndSize);
     banned.banTimeLabel->Object().SetActive(false);
     banned.banTimeTxt->Object().SetActive(false);
     players.bannedPanel = banned;
