@@ -6,8 +6,8 @@
 
 namespace dravelin {
 
-// The opponent's name over its car: it follows the car on screen, hides behind the camera, and fades out between
-// 40 and 50 m ahead.
+// The opponent's name over its car: it follows the car on screen, inside the screen's edges, hides behind the camera,
+// and fades out between 40 and 50 m ahead.
 class ZD_UI_PlayerNameTag : public Component {
 public:
     static constexpr float kFadeDepth = 50;   // m
