@@ -24,6 +24,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/older_shop_panel.h"
@@ -44,6 +45,7 @@ constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
 constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
+constexpr float kRimPictureSize = 104;
 constexpr Vec2 kBuyRimSize{360, 104};
 constexpr Vec2 kGarageButtonSize{300, 104};
 constexpr float kPriceHeight = 48;
@@ -193,6 +195,18 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
     SceneObject& tile = button.Object();
     AddSelectionFrame(tile);
+    if (rim != CarProperty::kNone) {
+        // The rim itself over its caption, once it has been photographed.
+        SceneObject& picture = AddBox(tile, "Picture", {kRimPictureSize, kRimPictureSize});
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -8}, {kRimPictureSize, kRimPictureSize});
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, kPriceHeight + 16, 0, kRimPictureSize + 12);
+        if (const Ref<SceneObject> label = tile.FindChild("Content/Label")) label->Get<Text>()->fontSize = kSmallText;
+    }
 
     ZD_UIModificationWheel& shop = tile.Add<ZD_UIModificationWheel>();
     shop.wheelIndex = rim;
