@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "content/screens/kit/parts.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
@@ -22,6 +24,8 @@ constexpr float kWheelRim = 34;
 constexpr Vec2 kSpokeSize{kWheelDiameter - 2 * kWheelRim, 30};
 constexpr Vec2 kJoystickTrack{420, 150};
 constexpr Vec2 kKnobSize{130, 130};
+constexpr float kJoystickKeyWidth = 48;
+constexpr float kJoystickKeyInset = 36;  // From the track's end to the key's near edge.
 constexpr Vec2 kViewSize{120, 120};
 
 namespace glyph {
@@ -81,9 +85,13 @@ SceneObject& AddJoystick(SceneObject& parent) {
     SceneObject& stick = parent.AddChild("Joystick");
     stick.Add<RectTransform>().Place({0, 0}, {kMargin, kMargin}, kJoystickTrack);
     AddImage(stick, kPanel, kJoystickTrack.y / 2);
-    Text& keys = AddLabel(stick, "Key", "A                D", kSmallText, kMuted);
-    keys.GetRect().Stretch();
-    keys.raycastTarget = false;
+    // At the two ends of the track, where the knob at rest never covers them.
+    for (const auto& [name, key, anchor] : {std::tuple{"Key Left", "A", 0.0f}, {"Key Right", "D", 1.0f}}) {
+        Text& caption = AddLabel(stick, name, key, kSmallText, kMuted);
+        const float inward = anchor == 0 ? kJoystickKeyInset : -kJoystickKeyInset;
+        caption.GetRect().Place({anchor, 0.5f}, {inward, 0}, {kJoystickKeyWidth, kJoystickTrack.y});
+        caption.raycastTarget = false;
+    }
     SceneObject& knob = AddBox(stick, "Knob", kKnobSize);
     AddImage(knob, kPanelRaised, kKnobSize.x / 2).raycastTarget = false;
     SceneObject& mark = AddBox(knob, "Mark", {kKnobSize.x - 40, kKnobSize.y - 40});
