@@ -124,9 +124,10 @@ bool ZD_GamePlayHandler::SpawnCar() {
     const Vec3 at = spawnLocation ? spawnLocation->Position() : Vec3{};
     const Quat facing = spawnLocation ? spawnLocation->Rotation() : Quat{};
     if (Online()) {
-        const int actor = RaceHooks::actorNumber ? RaceHooks::actorNumber() : 1;
-        const Vec3 side = kRight * (actor == 1 ? kOnlineSpawnOffset : -kOnlineSpawnOffset);
-        if (spawnLocation) spawnLocation->SetPosition(at + side);
+        // The first to come into the room starts to the right of the spawn, the second to its left, a lane apart.
+        const int place = RaceHooks::startPlace ? RaceHooks::startPlace() : 0;
+        const float side = place == 0 ? 0.5f : -0.5f;
+        if (spawnLocation) spawnLocation->SetPosition(at + kRight * (kOnlineStartSpacing * side));
         if (RaceHooks::spawnNetworkCar) player = RaceHooks::spawnNetworkCar(car);
         // Without a car the opponent would wait for an announcement that never comes: leave the room instead.
         if (!player) {
