@@ -87,10 +87,7 @@ TEST(OnlineRace, TheTwoPlayersStartALaneApartWhateverTheirActorNumbers) {
         int local;
         std::vector<int> actors;
         float x;
-    } cases[] = {{1, {1, 2}, kHalfLane},
-                 {2, {1, 2}, -kHalfLane},
-                 {2, {2, 3}, kHalfLane},
-                 {3, {2, 3}, -kHalfLane}};
+    } cases[] = {{1, {1, 2}, kHalfLane}, {2, {1, 2}, -kHalfLane}, {2, {2, 3}, kHalfLane}, {3, {2, 3}, -kHalfLane}};
     for (const auto& tested : cases) {
         SCOPED_TRACE(tested.local);
         race.room.players.clear();
