@@ -8,6 +8,7 @@
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
 #include "game/garage/menu_car_selection.h"
+#include "game/leaderboard/leaderboard_gift_manager.h"
 #include "game/record/game_config.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
@@ -74,6 +75,23 @@ TEST(MainMenuScene, TheStripSelectsTheCarThatTheArrowsShow) {
     EXPECT_EQ(selected(), std::vector<int>{last});
     EXPECT_TRUE(Shown(FindAll<MenuCarSelectionItem>()[static_cast<size_t>(last)]->Object().Name()))
         << "the strip scrolls its tile into view";
+}
+
+// A weekly prize comes with the server's copy of the record, on whichever page the player is: it must lie over it.
+TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    Press("Open Garage", 10);
+    ASSERT_TRUE(Shown("UPGRADES"));
+    const Ref<LeaderboardGiftManager> prizes = LeaderboardGiftManager::Instance();
+    ASSERT_TRUE(prizes && prizes->giftPanel);
+    prizes->giftPanel->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("Claim Prize")) << "nothing of the garage covers the prize";
+    Press("Prize Later", 2);
+    EXPECT_TRUE(Shown("UPGRADES"));
 }
 
 }  // namespace
