@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,7 @@
 #include "game/garage/mod_handler.h"
 #include "game/garage/tuning_panel.h"
 #include "game/garage/wheel_tile.h"
+#include "game/record/database.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -119,6 +121,23 @@ TEST(GarageScreen, EachRimTileShowsAPictureOfItsRimAndTheCarStaysOnShow) {
         EXPECT_FALSE(SceneObject::Find("Rim " + std::to_string(rim) + "(Clone)")) << "no rim is left standing";
     Renderer::Shutdown();
     Window::Close();
+}
+
+// A part bought is heard: the shop plays the purchase sound from the tile.
+TEST(GarageScreen, APurchaseIsHeard) {
+    UiScreen::SetSize({1920, 1080});
+    LoadShowroom();
+    Database::Instance().SetGold(5000);
+    Press("Open Garage", 3);
+    Press("SPOILERS", 2);
+    Press("Spoiler 3", 2);
+    Press("Buy Spoiler 3", 2);
+    Press("Confirm Yes", 2);
+    ASSERT_EQ(car_record::OfCurrentCar()->currentCarSpoiler, 2);
+    const Ref<SceneObject> tile = SceneObject::Find("Spoiler 3");
+    const Ref<SceneObject> sound = tile ? tile->FindChild("All Audio Sources/Purchase") : nullptr;
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->Get<AudioSource>()->IsPlaying());
 }
 
 }  // namespace
