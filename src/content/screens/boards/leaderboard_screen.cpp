@@ -211,6 +211,11 @@ SceneObject& MakeBoardPanel(SceneObject& page, LeaderboardUIController& view) {
     empty.GetRect().Place({0.5f, 0.5f}, {0, 40}, {900, 60});
     empty.Object().SetActive(false);
     view.emptyBoard = &empty.Object();
+    Text& unreachable =
+        AddLabel(panel, "No Board", "THE BOARD DID NOT COME. TRY AGAIN IN A MOMENT.", kBodyText, kMuted);
+    unreachable.GetRect().Place({0.5f, 0.5f}, {0, 40}, {900, 60});
+    unreachable.Object().SetActive(false);
+    view.unreachableBoard = &unreachable.Object();
     MakeOwnPlace(panel, view);
     return panel;
 }
