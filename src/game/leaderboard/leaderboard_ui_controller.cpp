@@ -156,7 +156,6 @@ void LeaderboardUIController::ShowEmptyStates() {
     const bool loading = waiting && waiting->IsActiveSelf();
     const bool none = !manager || !manager->data;
     Activate(emptyBoard, !anyLine && !loading && !none);
-    Activate(emptyWinners, winnerboardPool.empty() && !loading && !none);
     Activate(unreachableBoard, none && !loading);
 }
 

@@ -39,9 +39,8 @@ public:
     Ref<SceneObject> grid, winnersGrid;
     TemplatePtr boardLine, winnerLine;
     Ref<SceneObject> waiting;
-    // The lists' empty states: no line shown on the board, no winner line yet, and no board come from the server at
-    // all; each may be none.
-    Ref<SceneObject> emptyBoard, emptyWinners, unreachableBoard;
+    // The board's empty states: no line shown, and no board come from the server at all; each may be none.
+    Ref<SceneObject> emptyBoard, unreachableBoard;
     std::vector<Ref<LeaderboardPlayer>> boardPool;
     std::vector<Ref<LeaderboardWinner>> winnerboardPool;
     Ref<Text> dayCount, hourCount, minuteCount, secondCount;

@@ -207,20 +207,17 @@ TEST_F(BoardScreen, FailuresAndRepliesAfterClosingChangeNothing) {
 // mode on show is lit all the same.
 TEST_F(BoardScreen, ABoardThatDidNotComeIsNotShownAsAnEmptyOne) {
     view->emptyBoard = &screen->AddChild("Empty");
-    view->emptyWinners = &screen->AddChild("No Winners");
     view->unreachableBoard = &screen->AddChild("Unreachable");
     EXPECT_TRUE(view->headerModeDict[LeaderboardModeType::OneWay].selected->IsActiveSelf());
     boards[0].Reject(std::runtime_error("Socket is not Available"));
     EXPECT_FALSE(view->waiting->IsActiveSelf());
     EXPECT_TRUE(view->unreachableBoard->IsActiveSelf());
     EXPECT_FALSE(view->emptyBoard->IsActiveSelf());
-    EXPECT_FALSE(view->emptyWinners->IsActiveSelf());
 
     manager->ChageModeUIListener(LeaderboardModeType::TwoWay);
     boards[1].Resolve(Lists("two", 0));
     EXPECT_FALSE(view->unreachableBoard->IsActiveSelf());
     EXPECT_TRUE(view->emptyBoard->IsActiveSelf()) << "a board with no lines is an empty one";
-    EXPECT_TRUE(view->emptyWinners->IsActiveSelf());
     EXPECT_TRUE(view->headerModeDict[LeaderboardModeType::TwoWay].selected->IsActiveSelf());
 }
 

@@ -25,7 +25,8 @@ constexpr float kWinnersWidth = 1920 - 2 * kMargin - kBoardWidth - 32;
 constexpr float kInset = 32;
 constexpr float kHeaderHeight = 56;
 constexpr float kBoardLineHeight = 64;
-constexpr float kWinnerLineHeight = 52;
+constexpr float kWinnerLineHeight = 48;
+constexpr float kWinnerSpacing = 4;
 constexpr float kOwnPlaceHeight = 96;
 constexpr float kBoardLineWidth = kBoardWidth - 2 * kInset;
 constexpr float kWinnerLineWidth = kWinnersWidth - 2 * kInset;
@@ -240,11 +241,10 @@ void MakeWinnersPanel(SceneObject& page, LeaderboardUIController& view) {
     view.secondCount = &AddCounter(row, "Seconds", "S", 450);
 
     AddHeading(panel, "Winners Heading", "LAST WEEK'S WINNERS", 172, kInset, 400);
-    view.winnersGrid = &MakeList(panel, "Winners", 212, kInset, 4, false);
+    view.winnersGrid = &MakeList(panel, "Winners", 212, kInset, kWinnerSpacing, false);
     view.winnerLine = WinnerLine();
-    Text& empty = AddLabel(panel, "No Winners", "NO WINNERS TO SHOW", kBodyText, kMuted);
-    empty.GetRect().Place({0.5f, 0.5f}, {0, -60}, {kWinnerLineWidth, 60});
-    view.emptyWinners = &empty.Object();
+    // Every place of last week's table stands from the start, with dashes where nobody won.
+    view.CreateWinnerboardGridItems();
 }
 
 }  // namespace
