@@ -1,7 +1,10 @@
 #include "engine/render/quality.h"
 #include "engine/scene/scene_object.h"
 #include "game/dev/cheat_panel.h"
+#include "game/dev/remote_socket_editing.h"
+#include "game/online/server_socket_component.h"
 #include "game/record/database.h"
+#include "game/record/tavrin_prefs.h"
 #include "support/harness.h"
 
 namespace dravelin {
@@ -47,6 +50,33 @@ TEST(CheatPanel, TheAnalyticsCheckKeepsTheServiceOnlyWhenItIsAvailable) {
     panel.AnalyticsTest();
     test::RunFrames(2);
     EXPECT_EQ(panel.app, &service);
+}
+
+// The address field: a blank entry changes nothing; another address is shown, kept and taken by the next connection.
+TEST(RemoteSocketEditing, StoresAnotherAddressAndIgnoresABlankOne) {
+    SceneObject& connection = SceneObject::Create("Connection");
+    connection.SetActive(false);  // Not connecting: only its address is of interest.
+    ServerSocketComponent& socket = connection.Add<ServerSocketComponent>();
+    SceneObject& row = SceneObject::Create("Address");
+    row.SetActive(false);
+    RemoteSocketEditing& editing = row.Add<RemoteSocketEditing>();
+    editing.socketComponet = &socket;
+    editing.text = &row.AddChild("Label").Add<Text>();
+    editing.input = &row.AddChild("Field").Add<InputField>();
+    row.SetActive(true);
+    const std::string before = socket.address;
+    EXPECT_EQ(editing.text->text, before) << "the label shows the address in use";
+
+    editing.input->SetValue("   ");
+    editing.SetServerUrl();
+    EXPECT_EQ(socket.address, before);
+    EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref, "none"), "none");
+
+    editing.input->SetValue(" ws://127.0.0.2:2222/socket.io/ ");
+    editing.SetServerUrl();
+    EXPECT_EQ(socket.address, "ws://127.0.0.2:2222/socket.io/");
+    EXPECT_EQ(editing.text->text, socket.address);
+    EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref, ""), socket.address);
 }
 
 }  // namespace
