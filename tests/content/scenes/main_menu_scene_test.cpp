@@ -68,5 +68,22 @@ TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
     EXPECT_TRUE(Shown("UPGRADES"));
 }
 
+// The store opens with its first tab lit, so it opens on the first section too, wherever the page was left.
+TEST(MainMenuScene, TheStoreOpensOnItsFirstSection) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    Press("Store", 10);
+    EXPECT_TRUE(Shown("Buy cash1"));
+    EXPECT_FALSE(Shown("Open Free Chest"));
+    Press("CHESTS", 10);
+    EXPECT_TRUE(Shown("Open Free Chest"));
+    Press("Back", 10);
+    Press("Store", 10);
+    EXPECT_TRUE(Shown("Buy cash1"));
+    EXPECT_FALSE(Shown("Open Free Chest"));
+}
+
 }  // namespace
 }  // namespace dravelin::test

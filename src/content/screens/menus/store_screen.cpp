@@ -38,6 +38,17 @@ constexpr const char* kTabLabels[] = {"CASH PACKS", "CHESTS"};
 constexpr float kChestsBegin = 0.55f;
 constexpr std::array<const char*, 4> kPackIds = {"cash1", "cash2", "cash3", "cash4"};
 
+// The page opens at its start, where the strip's first tab, lit at every opening, says it is.
+class PageFromStart : public Component {
+public:
+    Ref<RectTransform> content;
+
+private:
+    void OnEnable() override {
+        if (content) content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    }
+};
+
 // A tab whose label the strip's controller colours; the look only lights the background under the pointer.
 SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSliderController& tabs) {
     SceneObject& tab = AddBox(strip, label, kTabSize);
@@ -121,6 +132,7 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     row.spacing = kCardGap;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
+    view.Add<PageFromStart>().content = &rect;
 
     for (const char* id : kPackIds) MakePack(content, store, id);
     SceneObject& gap = content.AddChild("Section Gap");
