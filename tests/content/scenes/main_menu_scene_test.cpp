@@ -15,12 +15,16 @@ namespace {
 
 constexpr std::string_view kMainMenu = "DaduvazIdezOvov";
 
-// The store's exchanges wait on the server behind the busy panel: the menu must bring one, and keep it for the run.
-TEST(MainMenuScene, BringsTheBusyPanelThatOutlivesIt) {
+void LoadMainMenu() {
     UiScreen::SetSize({1280, 720});
     RegisterContent();
     Scenes::Load(kMainMenu);
     RunFrames(2);
+}
+
+// The store's exchanges wait on the server behind the busy panel: the menu must bring one, and keep it for the run.
+TEST(MainMenuScene, BringsTheBusyPanelThatOutlivesIt) {
+    LoadMainMenu();
     const Ref<WaitingPopup> busy = WaitingPopup::Instance();
     ASSERT_TRUE(busy);
     EXPECT_FALSE(Shown("PLEASE WAIT"));
@@ -53,10 +57,7 @@ TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
 
 // A weekly prize comes with the server's copy of the record, on whichever page the player is: it must lie over it.
 TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
-    UiScreen::SetSize({1280, 720});
-    RegisterContent();
-    Scenes::Load(kMainMenu);
-    RunFrames(2);
+    LoadMainMenu();
     Press("Open Garage", 10);
     ASSERT_TRUE(Shown("UPGRADES"));
     const Ref<LeaderboardGiftManager> prizes = LeaderboardGiftManager::Instance();
@@ -70,10 +71,7 @@ TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
 
 // The store opens with its first tab lit, so it opens on the first section too, wherever the page was left.
 TEST(MainMenuScene, TheStoreOpensOnItsFirstSection) {
-    UiScreen::SetSize({1280, 720});
-    RegisterContent();
-    Scenes::Load(kMainMenu);
-    RunFrames(2);
+    LoadMainMenu();
     Press("Store", 10);
     EXPECT_TRUE(Shown("Buy cash1"));
     EXPECT_FALSE(Shown("Open Free Chest"));
