@@ -56,6 +56,8 @@ public:
     void ShowWaiting(bool show);
     void ShowMyPosition(bool show);
     void ShowEmptyStates();
+    // The latest board did not come: with no line left on show, the screen says so rather than look empty.
+    void ShowBoardMissing();
 
     // Layout tools: a fresh pool of numbered lines.
     void CreateLeaderboardGridItems();
@@ -66,6 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool AnyLineShown() const;
     LeaderboardPlayer& BoardLine(std::size_t at);
     LeaderboardWinner& WinnerLine(std::size_t at);
 };

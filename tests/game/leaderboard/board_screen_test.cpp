@@ -218,6 +218,13 @@ TEST_F(BoardScreen, ABoardThatDidNotComeIsNotShownAsAnEmptyOne) {
     boards[1].Resolve(Lists("two", 0));
     EXPECT_FALSE(view->unreachableBoard->IsActiveSelf());
     EXPECT_TRUE(view->emptyBoard->IsActiveSelf()) << "a board with no lines is an empty one";
+
+    // Closed and opened again, the board fails to come: the one kept from before does not make it look empty.
+    screen->SetActive(false);
+    screen->SetActive(true);
+    boards[2].Resolve(DecodeJson<GetLeaderboardResponse>(Json::Parse(R"({"status":0})")));
+    EXPECT_TRUE(view->unreachableBoard->IsActiveSelf());
+    EXPECT_FALSE(view->emptyBoard->IsActiveSelf());
     EXPECT_TRUE(view->headerModeDict[LeaderboardModeType::TwoWay].selected->IsActiveSelf());
 }
 
