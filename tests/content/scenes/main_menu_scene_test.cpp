@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_screen.h"
+#include "game/account/safe_date_time.h"
 #include "game/common/waiting_popup.h"
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
@@ -81,6 +82,19 @@ TEST(MainMenuScene, TheStoreOpensOnItsFirstSection) {
     Press("Store", 10);
     EXPECT_TRUE(Shown("Buy cash1"));
     EXPECT_FALSE(Shown("Open Free Chest"));
+}
+
+// No chest opens without the server's time: until the game has it, a chest does not call itself ready.
+TEST(MainMenuScene, AChestIsReadyOnlyWithTheServersTime) {
+    LoadMainMenu();
+    SafeDateTime::SetSuccess(false);
+    Press("Store", 10);
+    Press("CHESTS", 10);
+    EXPECT_TRUE(Shown("CONNECTING..."));
+    EXPECT_FALSE(Shown("READY TO OPEN"));
+    SafeDateTime::SetServerTime(DateTime::FromFields({2026, 3, 11, 12, 0, 0}));
+    RunFrames(2);
+    EXPECT_TRUE(Shown("READY TO OPEN"));
 }
 
 }  // namespace
