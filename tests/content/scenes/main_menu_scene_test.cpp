@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
 #include "game/account/safe_date_time.h"
+#include "game/common/popup_controller.h"
 #include "game/common/waiting_popup.h"
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
@@ -95,6 +98,24 @@ TEST(MainMenuScene, AChestIsReadyOnlyWithTheServersTime) {
     SafeDateTime::SetServerTime(DateTime::FromFields({2026, 3, 11, 12, 0, 0}));
     RunFrames(2);
     EXPECT_TRUE(Shown("READY TO OPEN"));
+}
+
+// The price popup of a cash pack shows that pack, and a bigger pack a bigger picture than the smaller one's.
+TEST(MainMenuScene, APacksConfirmationShowsThePack) {
+    LoadMainMenu();
+    Press("Store", 10);
+    auto shownPicture = [](std::string_view pack) {
+        Press(pack, 10);
+        const Ref<PopupController> popup = PopupController::Instance();
+        const Ref<UiImage> image = popup->popupDefaultIcon->GetInChildren<UiImage>(Search::WithInactive);
+        std::shared_ptr<Texture> texture = image->texture;
+        Press("Confirm No", 10);
+        return texture;
+    };
+    const std::shared_ptr<Texture> smallest = shownPicture("Buy cash1");
+    const std::shared_ptr<Texture> largest = shownPicture("Buy cash4");
+    ASSERT_TRUE(smallest && largest);
+    EXPECT_NE(smallest, largest);
 }
 
 }  // namespace

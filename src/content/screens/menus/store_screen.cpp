@@ -6,6 +6,7 @@
 #include "content/screens/kit/state_look.h"
 #include "content/screens/menus/chest_cards.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/menus/pack_pictures.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -134,7 +135,11 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     scroll.content = &rect;
     view.Add<PageFromStart>().content = &rect;
 
-    for (const char* id : kPackIds) MakePack(content, store, id);
+    for (std::size_t i = 0; i < kPackIds.size(); ++i) {
+        MakePack(content, store, kPackIds[i]);
+        // The confirmation shows the pack, each a row of bundles bigger than the one before.
+        store.cashProcessImages[kPackIds[i]] = PackPicture(static_cast<int>(i) + 1);
+    }
     SceneObject& gap = content.AddChild("Section Gap");
     gap.Add<RectTransform>().sizeDelta = {kSectionGap - 2 * kCardGap, kCardSize.y};
     MakeChestCard(content, IAPChestType::Free, kCardSize, kCardFill);
