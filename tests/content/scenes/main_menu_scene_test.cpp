@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "engine/render/texture.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
@@ -10,7 +11,9 @@
 #include "game/common/waiting_popup.h"
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
+#include "game/garage/menu_car_selection.h"
 #include "game/leaderboard/leaderboard_gift_manager.h"
+#include "game/record/game_config.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -57,6 +60,26 @@ TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
     Press("Previous Car", 10);
     EXPECT_TRUE(Shown("10/10"));
     EXPECT_EQ(FuelManager::Instance()->Entry("Skala")->currentFuel, 10) << "browsing spends nothing";
+}
+
+// The strip's selection goes with the car on show, whichever way the player browses.
+TEST(MainMenuScene, TheStripSelectsTheCarThatTheArrowsShow) {
+    LoadMainMenu();
+    const auto selected = [] {
+        std::vector<int> on;
+        for (const Ref<MenuCarSelectionItem>& tile : FindAll<MenuCarSelectionItem>())
+            if (tile->selected && tile->selected->IsActiveSelf()) on.push_back(tile->carIndex);
+        return on;
+    };
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    Press("Next Car", 2);
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    Press("Previous Car", 2);
+    Press("Previous Car", 2);
+    const int last = static_cast<int>(GameConfig::CarOrder().size()) - 1;
+    EXPECT_EQ(selected(), std::vector<int>{last});
+    EXPECT_TRUE(Shown(FindAll<MenuCarSelectionItem>()[static_cast<size_t>(last)]->Object().Name()))
+        << "the strip scrolls its tile into view";
 }
 
 // A weekly prize comes with the server's copy of the record, on whichever page the player is: it must lie over it.

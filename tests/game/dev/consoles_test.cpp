@@ -1,10 +1,11 @@
+#include "engine/host/application.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene_object.h"
 #include "game/dev/cheat_panel.h"
 #include "game/dev/remote_socket_editing.h"
-#include "game/online/server_socket_component.h"
 #include "game/record/database.h"
 #include "game/record/tavrin_prefs.h"
+#include "net/socket_io/client.h"
 #include "support/harness.h"
 
 namespace dravelin {
@@ -37,6 +38,29 @@ TEST(CheatPanel, QualityStepsStayWithinTheLevels) {
     EXPECT_EQ(Quality::Level(), 0);
 }
 
+TEST(RemoteSocketEditing, TheStoredAddressServesADeveloperBuildsNextConnectionsUntilCleared) {
+    ServerSocketComponent::configuredAddress = "";
+    Application::SetDeveloperBuild(true);
+    SceneObject& root = SceneObject::Create("Console");
+    RemoteSocketEditing& editing = root.Add<RemoteSocketEditing>();
+    editing.socketComponet = SceneObject::Create("Connection").Add<ServerSocketComponent>();
+    editing.input = root.AddChild("Address Field").Add<InputField>();
+    const auto next = [] { return SceneObject::Create("Next Launch").Add<ServerSocketComponent>().address; };
+
+    editing.input->SetValue(" ws://127.0.0.1:7/socket.io/?EIO=4&transport=websocket ");
+    editing.SetServerUrl();
+    EXPECT_EQ(next(), "ws://127.0.0.1:7/socket.io/?EIO=4&transport=websocket");
+    EXPECT_EQ(ServerSocketComponent::ParseAddress(next()).path, "/socket.io/") << "the client adds its own query";
+    Application::SetDeveloperBuild(false);
+    EXPECT_EQ(next(), "") << "a player's build goes only where its settings say";
+
+    Application::SetDeveloperBuild(true);
+    editing.input->SetValue("");
+    editing.SetServerUrl();
+    EXPECT_EQ(next(), "") << "cleared: the settings' server again";
+    EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref), "");
+}
+
 // The check keeps the service only when every dependency is there.
 TEST(CheatPanel, TheAnalyticsCheckKeepsTheServiceOnlyWhenItIsAvailable) {
     SceneObject& root = SceneObject::Create("Console");
@@ -50,33 +74,6 @@ TEST(CheatPanel, TheAnalyticsCheckKeepsTheServiceOnlyWhenItIsAvailable) {
     panel.AnalyticsTest();
     test::RunFrames(2);
     EXPECT_EQ(panel.app, &service);
-}
-
-// The address field: a blank entry changes nothing; another address is shown, kept and taken by the next connection.
-TEST(RemoteSocketEditing, StoresAnotherAddressAndIgnoresABlankOne) {
-    SceneObject& connection = SceneObject::Create("Connection");
-    connection.SetActive(false);  // Not connecting: only its address is of interest.
-    ServerSocketComponent& socket = connection.Add<ServerSocketComponent>();
-    SceneObject& row = SceneObject::Create("Address");
-    row.SetActive(false);
-    RemoteSocketEditing& editing = row.Add<RemoteSocketEditing>();
-    editing.socketComponet = &socket;
-    editing.text = &row.AddChild("Label").Add<Text>();
-    editing.input = &row.AddChild("Field").Add<InputField>();
-    row.SetActive(true);
-    const std::string before = socket.address;
-    EXPECT_EQ(editing.text->text, before) << "the label shows the address in use";
-
-    editing.input->SetValue("   ");
-    editing.SetServerUrl();
-    EXPECT_EQ(socket.address, before);
-    EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref, "none"), "none");
-
-    editing.input->SetValue(" ws://127.0.0.2:2222/socket.io/ ");
-    editing.SetServerUrl();
-    EXPECT_EQ(socket.address, "ws://127.0.0.2:2222/socket.io/");
-    EXPECT_EQ(editing.text->text, socket.address);
-    EXPECT_EQ(TavrinPrefs::GetString(RemoteSocketEditing::kAddressPref, ""), socket.address);
 }
 
 }  // namespace
