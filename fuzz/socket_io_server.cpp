@@ -55,7 +55,14 @@ struct Wire {
     void Connect() {
         ws.emplace(io);
         closed = false;
-        ws->next_layer().connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())});
+        // libFuzzer's timer interrupts a blocking call now and then; that is no fault of the server's.
+        beast::error_code error;
+        do {
+            ws->next_layer().close(error);
+            ws->next_layer().connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())},
+                                     error);
+        } while (error == asio::error::interrupted);
+        if (error) fuzz::Fail("the server did not take a connection");
         // Small frames one after another: without this each waits for the last one's acknowledgement.
         ws->next_layer().set_option(tcp::no_delay(true));
         bool upgraded = false;
