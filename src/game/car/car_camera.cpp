@@ -5,6 +5,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/time.h"
 #include "game/car/camera_anchor.h"
+#include "game/car/car_body_controller.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/player_handler.h"
@@ -119,6 +120,8 @@ void ZD_CarCamera::OnLateUpdate() {
     if (!playerCar) return;
     const float seconds = Time::Delta();
     if (Time::SinceSceneLoad() < kGlideSeconds || !playerRigid) {
+        // The glide shows the car from outside, whichever view comes after it.
+        if (const Ref<CarBodyController> body = playerCar->Get<CarBodyController>()) body->ExteriorON();
         Object().SetPosition(Object().Position() + kForward * (kGlideSpeed * seconds));
     } else {
         Follow(seconds);

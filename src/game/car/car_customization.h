@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -22,6 +23,7 @@ public:
 
     Ref<SceneObject> carBodyColor;
     Ref<SceneObject> carWindow;
+    std::vector<Ref<SceneObject>> windows;
     Ref<SceneObject> neon;
     std::string currentCarName;
     // Changes to it reach the store only through the garage's own save.

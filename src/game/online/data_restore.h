@@ -7,8 +7,8 @@
 
 namespace dravelin {
 
-// Gives back what the server says the player lost, each time a scene that holds it starts, while the last load reply
-// carried amounts to restore.
+// Gives back what the server says the player lost, when a scene that holds it starts after a load reply that carried
+// amounts to restore. Once given, they are not given again: only the next load reply can bring more.
 class DataRestore : public Component {
 public:
     static inline std::optional<DataToRestore> dataToRestore;

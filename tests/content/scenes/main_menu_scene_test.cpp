@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_screen.h"
 #include "game/common/waiting_popup.h"
 #include "game/fuel/fuel_hooks.h"
 #include "game/fuel/fuel_manager.h"
+#include "game/garage/menu_car_selection.h"
+#include "game/leaderboard/leaderboard_gift_manager.h"
+#include "game/record/game_config.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -48,6 +52,46 @@ TEST(MainMenuScene, TheFuelGaugeFollowsTheCarOnShow) {
     Press("Previous Car", 10);
     EXPECT_TRUE(Shown("10/10"));
     EXPECT_EQ(FuelManager::Instance()->Entry("Skala")->currentFuel, 10) << "browsing spends nothing";
+}
+
+// The strip's selection goes with the car on show, whichever way the player browses.
+TEST(MainMenuScene, TheStripSelectsTheCarThatTheArrowsShow) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    const auto selected = [] {
+        std::vector<int> on;
+        for (const Ref<MenuCarSelectionItem>& tile : FindAll<MenuCarSelectionItem>())
+            if (tile->selected && tile->selected->IsActiveSelf()) on.push_back(tile->carIndex);
+        return on;
+    };
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    Press("Next Car", 2);
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    Press("Previous Car", 2);
+    Press("Previous Car", 2);
+    const int last = static_cast<int>(GameConfig::CarOrder().size()) - 1;
+    EXPECT_EQ(selected(), std::vector<int>{last});
+    EXPECT_TRUE(Shown(FindAll<MenuCarSelectionItem>()[static_cast<size_t>(last)]->Object().Name()))
+        << "the strip scrolls its tile into view";
+}
+
+// A weekly prize comes with the server's copy of the record, on whichever page the player is: it must lie over it.
+TEST(MainMenuScene, APrizeIsOfferedOverTheGarage) {
+    UiScreen::SetSize({1280, 720});
+    RegisterContent();
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    Press("Open Garage", 10);
+    ASSERT_TRUE(Shown("UPGRADES"));
+    const Ref<LeaderboardGiftManager> prizes = LeaderboardGiftManager::Instance();
+    ASSERT_TRUE(prizes && prizes->giftPanel);
+    prizes->giftPanel->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("Claim Prize")) << "nothing of the garage covers the prize";
+    Press("Prize Later", 2);
+    EXPECT_TRUE(Shown("UPGRADES"));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "game/controls/dash_needles.h"
 #include "game/controls/ui_controller_type.h"
 #include "game/controls/ui_horn.h"
+#include "game/online/player_state_system.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/race/player_handler.h"
 #include "game/traffic/traffic_pooling.h"
 #include "support/harness.h"
@@ -66,11 +68,17 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
         EXPECT_EQ(Race().dayOrNight, place.dayOrNight);
         EXPECT_EQ(RenderSettings::fogEnd, place.hazeEnd);
         EXPECT_TRUE(FindFirst<ZD_TrafficPooling>());
-        EXPECT_TRUE(FindFirst<ZD_CarCamera>());
+        ASSERT_TRUE(FindFirst<ZD_CarCamera>());
+        EXPECT_EQ(VehicleManager::ActivePlayerCamera().Get(), &FindFirst<ZD_CarCamera>()->Object());
+        EXPECT_TRUE(FindFirst<GameplayManager>()) << "the saved graphics when the car comes";
         ASSERT_TRUE(Race().player);
         EXPECT_EQ(VehicleManager::ActivePlayerVehicle().Get(), &PlayerCar()) << "the keys drive the spawned car";
         EXPECT_TRUE(Race().player->Object().Get<CarSound>());
         EXPECT_TRUE(Race().gameplaySoundtrack) << "race music from the settings' list";
+        // Without it the connection would stop renewing the presence and the timed upload for the whole race.
+        const Ref<PlayerStateSystem> presence = PlayerStateSystem::Instance();
+        ASSERT_TRUE(presence) << "the race keeps the player's presence";
+        EXPECT_EQ(presence->PlayerStatus().levelName, std::string(place.scene));
         RunFrames(1);
         EXPECT_FALSE(Race().player->Object().FindChild("Exterior/Bomb")->IsActiveSelf())
             << "no bomb outside the bomb race";

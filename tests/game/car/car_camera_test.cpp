@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/lookup.h"
 #include "game/car/camera_anchor.h"
+#include "game/car/car_body_controller.h"
 #include "game/race/fix_floating_origin.h"
 
 namespace dravelin::test {
@@ -90,6 +91,30 @@ TEST(CarCamera, GlidesOpensThenFollowsAndRidesTheHood) {
     EXPECT_EQ(camera.cameraMode, CameraMode::FPS);
     const Vec3 hood = Player().Object().FindChild("Hood")->Position();
     EXPECT_NEAR((camera.Object().Position() - hood).Length(), 0, 1e-3f);
+}
+
+TEST(CarCamera, TheOpeningGlideShowsTheBodyEvenBeforeTheCockpitView) {
+    Template::Register("Bodied", [](SceneObject& root) {
+        root.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+        root.Add<Rigidbody>().SetUseGravity(false);
+        root.Add<StandInCar>();
+        CarBodyController& body = root.Add<CarBodyController>();
+        body.m_CarBodyExterior = root.AddChild("Exterior");
+        body.m_CarBodyInterior = root.AddChild("Interior");
+        body.m_CarBodyInterior->AddChild(std::string(CameraAnchor::kSecondHoodName));
+    });
+    // The cockpit view is stored; the race is loaded again with the bodied car.
+    CameraRace(CarBodyController::kInteriorCameraCount, false);
+    Database::Instance().SetCurrentCar("Bodied");
+    Scenes::Load("Camera Highway");
+    RunFrames(2);
+    const SceneObject& car = Player().Object();
+    EXPECT_TRUE(car.FindChild("Exterior")->IsActiveSelf()) << "the glide";
+    EXPECT_FALSE(car.FindChild("Interior")->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_EQ(FindFirst<ZD_CarCamera>()->cameraMode, CameraMode::RFPS);
+    EXPECT_FALSE(car.FindChild("Exterior")->IsActiveSelf()) << "the cockpit";
+    EXPECT_TRUE(car.FindChild("Interior")->IsActiveSelf());
 }
 
 TEST(CarCamera, AfterTheRunItGlidesOnUnlessTheClockSlows) {

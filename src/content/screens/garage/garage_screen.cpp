@@ -40,6 +40,7 @@ namespace {
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
 constexpr float kTabWidth = 156;
+constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
 constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
@@ -82,8 +83,10 @@ constexpr std::array kUpgrades{
     UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
 };
 constexpr int kCatalogueRims = 7;
-constexpr Vec2 kMeasuresSize{420, 390};
-constexpr Vec2 kMeasureSize{360, 72};
+constexpr Vec2 kMeasuresSize{420, 366};
+constexpr Vec2 kMeasureSize{360, 68};
+// Above the tab strip, clear of the way back: the car stands to its right.
+constexpr float kMeasuresBottom = kTabsBottom + kControlHeight + kGap;
 
 void TurnCamera(View view) {
     const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
@@ -230,11 +233,13 @@ void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<
 // The shown car's four measures, beside it while the upgrades are on screen.
 SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
     SceneObject& panel = MakePanel(menu, "Performance", kMeasuresSize, "PERFORMANCE");
-    panel.Get<RectTransform>()->Place({0, 0.5f}, {kMargin + kMeasuresSize.x / 2, 160}, kMeasuresSize);
+    // Over the left edge of the shop's panel, at any width of the screen.
+    const float panelWidth = Canvas::kReferenceWidth - 2 * kMargin;
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {(kMeasuresSize.x - panelWidth) / 2, kMeasuresBottom}, kMeasuresSize);
     SceneObject& column = panel.AddChild("Measures");
-    column.Add<RectTransform>().Stretch(30, 16, 30, 84);
+    column.Add<RectTransform>().Stretch(30, 12, 30, 76);
     LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = 4;
+    layout.spacing = 2;
     AddMeasure(column, "ENGINE", mods.engine, mods.engineText);
     AddMeasure(column, "HANDLING", mods.handling, mods.handlingText);
     AddMeasure(column, "BRAKE", mods.brake, mods.brakeText);
@@ -289,11 +294,16 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
     const float tabsWidth = static_cast<float>(labels.size()) * tabWidth;
     // Along the panel's left edge, at any width of the screen.
-    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kPanelBottom + kPanelHeight + 16},
+    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kTabsBottom},
                                            {tabsWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
+    mods.bodyPaintButton = tabs.tabs[2].Get();
+    mods.spoilersButton = tabs.tabs[4].Get();
+    mods.neonsButton = tabs.tabs[5].Get();
+    mods.sirensButton = tabs.tabs[6].Get();
     mods.decalsButton = tabs.tabs[7].Get();
+    mods.customizationButton = tabs.tabs[8].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
     tabs.tabs[0]->onValueChanged.AddPersistentListener(
         [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {

@@ -92,9 +92,15 @@ void MakePack(SceneObject& page, IAPCashProcess& store, const std::string& id) {
 
 // The page: the packs, then the chests, side by side in one row that scrolls sideways.
 ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
+    // From under the tabs to the bottom margin, so that a taller screen keeps the cards in the middle of its room.
     const Vec2 viewSize{Canvas::kReferenceWidth - 2 * kMargin, Canvas::kReferenceHeight - kPageTop - kMargin};
     SceneObject& view = AddBox(menu, "Store Page", viewSize);
-    view.Get<RectTransform>()->Place({0.5f, 1}, {0, -kPageTop}, viewSize);
+    RectTransform& viewRect = *view.Get<RectTransform>();
+    viewRect.anchorMin = {0.5f, 0};
+    viewRect.anchorMax = {0.5f, 1};
+    viewRect.pivot = {0.5f, 1};
+    viewRect.sizeDelta = {viewSize.x, -(kPageTop + kMargin)};
+    viewRect.SetAnchoredPosition({0, -kPageTop});
     AddImage(view, kTransparent);
     view.Add<RectMask>();
     ScrollRect& scroll = view.Add<ScrollRect>();
@@ -103,14 +109,16 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
 
     SceneObject& content = view.AddChild("Content");
     RectTransform& rect = content.Add<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    // As tall as the page, with the cards in the middle of it.
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {0, 1};
+    rect.pivot = {0, 0.5f};
     const float packsWidth = kPackIds.size() * kCardSize.x + (kPackIds.size() - 1) * kCardGap;
     const float width = packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap;
-    rect.sizeDelta = {width, viewSize.y};
+    rect.sizeDelta = {width, 0};
     LayoutGroup& row = content.Add<LayoutGroup>();
     row.kind = LayoutGroup::Kind::Row;
     row.spacing = kCardGap;
-    row.paddingTop = (viewSize.y - kCardSize.y) / 2;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
 

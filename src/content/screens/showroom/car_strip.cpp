@@ -122,4 +122,14 @@ MenuCarSelectionUI& MakeCarStrip(SceneObject& parent, Vec2 size) {
     return ui;
 }
 
+void FollowShownCar(MenuCarSelectionUI& strip, int carIndex) {
+    if (MenuCarSelectionUI::CarSelectedAction.HasListeners()) MenuCarSelectionUI::CarSelectedAction.Raise(carIndex);
+    const Ref<ScrollRect> scroll = strip.Object().GetInChildren<ScrollRect>();
+    const int last = static_cast<int>(strip.cars.size()) - 1;
+    if (!scroll || last <= 0) return;
+    const Vec2 at = scroll->NormalizedPosition();
+    scroll->SetNormalizedPosition(
+        {std::clamp(static_cast<float>(carIndex) / static_cast<float>(last), 0.0f, 1.0f), at.y});
+}
+
 }  // namespace dravelin::screens

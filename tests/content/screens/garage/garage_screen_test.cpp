@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/content.h"
 #include "engine/host/application.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
 #include "game/garage/car_customization_market.h"
 #include "game/garage/car_record.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/tuning_panel.h"
 #include "support/harness.h"
+#include "support/screen_taps.h"
 
 namespace dravelin::test {
 namespace {
@@ -43,6 +48,43 @@ TEST(GarageScreen, TheDeveloperBuildAlsoOffersTheOlderShop) {
     menu->ChooseClass(menu->olderShopClass.Get());
     EXPECT_TRUE(menu->olderShopClass->IsActiveSelf());
     EXPECT_FALSE(menu->decalsClass->IsActiveSelf());
+}
+
+// Every word of a garage page can be read: on screen, and nothing in front of it.
+void ExpectTidy(const std::string& page) {
+    for (const ScreenItem& item : ScreenReader::Items()) {
+        if (item.label.empty()) continue;
+        EXPECT_TRUE(item.onScreen) << page << ": " << item.label;
+        EXPECT_FALSE(item.covered) << page << ": " << item.label << " is covered";
+    }
+}
+
+TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
+    UiScreen::SetSize({1920, 1080});
+    LoadShowroom();
+    Press("Open Garage", 3);
+    ExpectTidy("UPGRADES");
+    // The car's measures stand clear of the tabs and of the way back.
+    const auto rectOf = [](const char* name) { return SceneObject::Find(name)->Get<RectTransform>()->ScreenRect(); };
+    const Rect measures = rectOf("Performance");
+    EXPECT_TRUE(measures.Intersect(rectOf("Categories")).IsEmpty());
+    EXPECT_TRUE(measures.Intersect(rectOf("Garage Back")).IsEmpty());
+    for (const char* page : {"RIMS", "PAINT", "TINT", "SPOILERS", "NEON", "SIREN", "DECALS", "TUNING"}) {
+        Press(page, 3);
+        ExpectTidy(page);
+    }
+    // The parts shown as a row of prices: a tap makes that part's price its buy button, and only that one.
+    Press("SPOILERS", 2);
+    EXPECT_FALSE(Shown("Buy Spoiler 3"));
+    EXPECT_TRUE(Shown("350"));
+    Press("Spoiler 3", 2);
+    EXPECT_TRUE(Shown("Buy Spoiler 3"));
+    Press("Spoiler 5", 2);
+    EXPECT_FALSE(Shown("Buy Spoiler 3"));
+    EXPECT_TRUE(Shown("Buy Spoiler 5"));
+    // The siren is the page's one offer.
+    Press("SIREN", 2);
+    EXPECT_TRUE(Shown("Buy Siren"));
 }
 
 }  // namespace

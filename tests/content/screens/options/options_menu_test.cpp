@@ -8,10 +8,14 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/screen_reader.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "game/controls/gyro_sensivity_controller.h"
 #include "game/record/database.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace dravelin::test {
 namespace {
@@ -79,6 +83,30 @@ TEST(OptionsMenuScreen, ItsTabsAndSlidersReachTheRules) {
     EXPECT_EQ(PlainPrefs().GetInt("DrawDistance"), 620);
     // A choice is applied once, not again for the tab that its group turns off.
     EXPECT_EQ(changes, 3);
+}
+
+// The tilt sensitivity is offered only while tilt steers, and it moves the tilt steering's sensitivity.
+TEST(OptionsMenuScreen, TheTiltSensitivityComesWithTilt) {
+    screens::RegisterOptionsMenuTemplate();
+    PlainPrefs().SetInt("ControllerType", 0);
+    VehicleSettings::SetController(MobileController::TouchScreen);
+    SceneObject& screen = Resources::Load<const Template>(screens::kOptionsMenuTemplate)->Instantiate();
+    ZD_UIOptionsManager& options = *screen.GetInChildren<ZD_UIOptionsManager>(Search::WithInactive);
+    options.Object().SetActive(true);
+    RunFrames(1);
+    const Ref<GyroSensivityController> gyro = options.Object().Get<GyroSensivityController>();
+    ASSERT_TRUE(gyro && gyro->sensivitySlider);
+    SceneObject& slider = gyro->sensivitySlider->Object();
+    EXPECT_FALSE(slider.IsActiveSelf());
+
+    options.tilt->SetIsOn(true);
+    EXPECT_TRUE(slider.IsActiveSelf()) << "at once, not at the next opening";
+    gyro->sensivitySlider->SetValue(4);
+    EXPECT_FLOAT_EQ(VehicleSettings::TiltSensitivity(), 4);
+    EXPECT_EQ(gyro->valueText->text, "4.00");
+
+    options.joystick->SetIsOn(true);
+    EXPECT_FALSE(slider.IsActiveSelf());
 }
 
 }  // namespace

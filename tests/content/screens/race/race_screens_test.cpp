@@ -59,6 +59,7 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     RunSeconds(1);
     EXPECT_TRUE(Shown("KM/H"));
     EXPECT_FALSE(Shown("PAUSED"));
+    EXPECT_TRUE(Shown("ESC")) << "the pause button shows its key";
     ExpectAllOnScreen("driving");
 
     PressAndWait("Pause");
