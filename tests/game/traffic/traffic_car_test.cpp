@@ -1,3 +1,4 @@
+#include "game/race/player_handler.h"
 #include "traffic_fixture.h"
 
 namespace dravelin::test {
@@ -38,6 +39,35 @@ TEST(TrafficCar, SlowsBehindASlowerCarAndKeepsItsGap) {
     // It caught up and stayed behind, though at its own speed it would have passed long ago.
     EXPECT_LT(Gap(behind, ahead), 20);
     EXPECT_NEAR(std::abs(behind.Object().Position().x - kLaneX[1]), 0, 0.05f);
+}
+
+// A player's car standing in lane 1, as one does after a crash.
+SceneObject& StandingPlayerCar(float z) {
+    SceneObject& car = SceneObject::Create("Player");
+    car.SetPosition({kLaneX[1], 0.8f, z});
+    car.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.4f});
+    car.Add<Rigidbody>().SetKinematic(true);
+    car.Add<ZD_PlayerHandler>();
+    return car;
+}
+
+TEST(TrafficCar, StopsBehindAPlayersCarAndMovesOverInFrontOfNoneComingUp) {
+    LoadRoad([] { AddPool(); });
+    SceneObject& player = StandingPlayerCar(70);
+    ZD_TrafficCar& follower = PlaceCar(1, 0, 20);
+    RunSeconds(8);
+    EXPECT_FALSE(follower.crashed);
+    EXPECT_LT(follower.rigid->Velocity().Length(), 1);
+    EXPECT_GT(player.Position().z - follower.Object().Position().z, ZD_TrafficCar::kStopGap - 1);
+
+    // A car in lane 0 leaves lane 1 to a player's car coming up from behind, but not once that is far behind.
+    ZD_TrafficCar& beside = PlaceCar(0, 200, 20);
+    for (const float behind : {30.0f, 5.0f, 90.0f}) {
+        player.SetPosition({kLaneX[1], 0.8f, beside.Object().Position().z - behind});
+        follower.Object().SetPosition({kLaneX[3], 0, 0});
+        RunFrames(2);
+        EXPECT_EQ(beside.IsLineClear(1), behind > 60) << behind;
+    }
 }
 
 TEST(TrafficCar, ACarBesideAndBehindHoldsNoCarBack) {
