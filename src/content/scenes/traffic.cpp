@@ -40,17 +40,21 @@ constexpr TrafficKind kKinds[] = {
 // A follower eases off from here in, so that it keeps the pace of the car ahead rather than crawling behind it.
 constexpr float kSensingReach = 60;  // m
 
+// A follower slows no harder than this for a car that moved in ahead of it, short of an emergency: no harder than
+// a driver would, so that a player behind it is not caught out.
+constexpr float kEasedBraking = 6;  // m/s²
+
 // The body floats this far above the road, so that it touches only what it drives into.
 constexpr float kGroundClearance = 0.12f;  // m
 
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
 // time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
 // meets one every two or three seconds.
-constexpr float kSpacingPerLane = 60;  // m
+constexpr float kSpacingPerLane = 75;  // m
 // A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
 // behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
 constexpr float kPlacementGap = 40;      // m
-constexpr float kFirstWaveSpacing = 60;  // m between the first wave's cars in a lane
+constexpr float kFirstWaveSpacing = 75;  // m between the first wave's cars in a lane
 // A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
 // appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
 // pixels anyway and a far placement would only leave the road ahead empty.
@@ -71,6 +75,7 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     car.bodyCollider = body;
     car.maximumSpeed = kind.baseSpeed;
     car.sensingReach = kSensingReach;
+    car.easedBraking = kEasedBraking;
     car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
 }
 

@@ -39,6 +39,20 @@ float TimeAhead(const ZD_PlayerHandler& player, float laneX) {
     return std::min(gap / std::max(own - theirs, PilotDriver::kLeastClosing), PilotDriver::kClearSeconds);
 }
 
+// The road left before the car must brake for the nearest car in its own path, wherever it is between the lanes:
+// the gap, less what braking takes to come down to that car's speed.
+float RoomAhead(const ZD_PlayerHandler& player) {
+    const Vec3 at = player.Object().Position();
+    const Vec3 origin{at.x, at.y + kProbeHeight, at.z};
+    const auto hit = Physics::BoxCast(origin, kProbeHalfSize, kForward, {}, PilotDriver::kLookAhead, TrafficLayer(),
+                                      Triggers::Ignore);
+    if (!hit) return PilotDriver::kLookAhead;
+    const float own = player.rigid ? player.rigid->Velocity().z : 0;
+    const float theirs = hit->rigidbody ? hit->rigidbody->Velocity().z : 0;
+    const float closing = std::max(own - theirs, 0.0f);
+    return hit->distance - PilotDriver::kHalfLength - closing * closing / (2 * PilotDriver::kBraking);
+}
+
 float LaneX(int lane) {
     return PilotDriver::kLaneWidth * (static_cast<float>(lane) + 0.5f - PilotDriver::kLanes / 2.0f);
 }
@@ -48,6 +62,8 @@ void Hold(std::string_view key, bool held) {
 }
 
 PilotDriver::Tally tally;
+// The lane that the driver keeps to or is on its way to; none before the first frame of a race.
+int goalLane = -1;
 // How far ahead of the player each traffic car was in the last frame. The pool's cars live as long as the race.
 std::unordered_map<const SceneObject*, float> lastAhead;
 
@@ -75,6 +91,7 @@ void CountPasses(const ZD_PlayerHandler& player) {
 void PilotDriver::Attach() {
     tally = {};
     lastAhead.clear();
+    goalLane = -1;
     PilotHooks::drive = &Drive;
     PilotHooks::race = [] {
         const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();
@@ -100,29 +117,40 @@ void PilotDriver::Drive() {
     const ZD_PlayerHandler& player = *race->player;
     if (race->gameStarted) CountPasses(player);
     const float x = player.Object().Position().x;
-    // The lane to be in: this one while it is clear, else the clearer neighbour on the road; with a car near ahead
-    // in its own path, wherever it is between the lanes, it brakes.
-    const int lane = std::clamp(static_cast<int>(std::floor(x / kLaneWidth)) + kLanes / 2, 0, kLanes - 1);
+    // The lane to be in: this one while it is clear, else the clearer neighbour on the road. Once on its way over it
+    // keeps to the new lane, unless that closes up and the lane it came from is clearer. With a car near ahead in its
+    // own path, wherever it is between the lanes, it brakes.
+    const int nearest = std::clamp(static_cast<int>(std::lround(x / kLaneWidth + kLanes / 2.0f - 0.5f)), 0, kLanes - 1);
+    if (goalLane < 0) goalLane = nearest;
+    const int lane = goalLane;
     const float here = TimeAhead(player, LaneX(lane));
+    const bool settled = std::abs(x - LaneX(lane)) < kSettled;
     // Beyond the outer lanes lies the rail: never a way out, never a car to pass.
     const float left = lane > 0 ? TimeAhead(player, LaneX(lane - 1)) : -kClearSeconds;
     const float right = lane < kLanes - 1 ? TimeAhead(player, LaneX(lane + 1)) : -kClearSeconds;
-    int chosen = lane;
-    // A lane no clearer than room to pass is no way out: better to brake where it is.
-    if (here < kClearSeconds && std::max(left, right) > std::max(here, kCloseSeconds)) {
-        chosen = left > right ? lane - 1 : lane + 1;
+    float target = LaneX(lane);
+    if (settled) {
+        // A lane no clearer than room to pass is no way out: better to brake where it is.
+        if (here < kClearSeconds && std::max(left, right) > std::max(here, kCloseSeconds)) {
+            goalLane = left > right ? lane - 1 : lane + 1;
+            target = LaneX(goalLane);
+        } else {
+            // A player after near misses passes a car in the next lane on the near side of their own.
+            const float nearLeft = left < 0 ? kClearSeconds : left, nearRight = right < 0 ? kClearSeconds : right;
+            if (here >= kCloseSeconds && std::min(nearLeft, nearRight) < kClosePassSeconds) {
+                target += nearLeft < nearRight ? -kClosePass : kClosePass;
+            }
+        }
+    } else if (here < kBrakeSeconds) {
+        const int back = x < LaneX(lane) ? lane - 1 : lane + 1;
+        if ((back == lane - 1 ? left : right) > here) goalLane = back;
+        target = LaneX(goalLane);
     }
-    const float path = TimeAhead(player, x);
-    float target = LaneX(chosen);
-    // A player after near misses passes a car in the next lane on the near side of their own.
-    const float nearLeft = left < 0 ? kClearSeconds : left, nearRight = right < 0 ? kClearSeconds : right;
-    if (chosen == lane && here >= kCloseSeconds && std::min(nearLeft, nearRight) < kClosePassSeconds) {
-        target += nearLeft < nearRight ? -kClosePass : kClosePass;
-    }
+    const float room = RoomAhead(player);
     const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
     const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
-    Hold("up", path >= kCoastSeconds);
-    Hold("down", path < kBrakeSeconds && player.speed > kLeastBrakingSpeed);
+    Hold("up", room >= kCoastRoom);
+    Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
     Hold("left", sideways > wanted + kSidewaysSlack);
     Hold("right", sideways < wanted - kSidewaysSlack);
 }

@@ -133,7 +133,9 @@ void ZD_TrafficCar::OnPhysicsStep() {
     if (crashed) {
         desiredSpeed = Lerp(desiredSpeed, 0, Clamp01(seconds));
     } else {
-        desiredSpeed = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        const float held = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        const bool eased = easedBraking > 0 && distance > 2 * kStopGap;
+        desiredSpeed = eased ? std::max(held, desiredSpeed - easedBraking * seconds) : held;
     }
     brakingOn = distance < kFreeRoad;
 
@@ -143,6 +145,7 @@ void ZD_TrafficCar::OnPhysicsStep() {
     rigid->SetVelocity(Slerp(rigid->Velocity(), forward * desiredSpeed, seconds * kSteerRate));
     rigid->SetAngularVelocity(Lerp(rigid->AngularVelocity(), Vec3{}, seconds * kSpinDownRate));
     if (steering) Steer(seconds);
+    nearestSensed_ = kNoneSensed;
 }
 
 void ZD_TrafficCar::Steer(float seconds) {
@@ -295,7 +298,8 @@ void ZD_TrafficCar::OnTriggerStay(Collider& other) {
     // other's volumes; were each held back by the other, both would stand still for good.
     const Vec3 toOther = other.Object().Position() - Object().Position();
     if (Dot(toOther, Object().Forward()) <= 0) return;
-    distance = Distance(Object().Position(), other.Object().Position());
+    nearestSensed_ = std::min(nearestSensed_, Distance(Object().Position(), other.Object().Position()));
+    distance = nearestSensed_;
 }
 
 }  // namespace dravelin

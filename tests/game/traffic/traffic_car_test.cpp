@@ -85,19 +85,28 @@ TEST(TrafficCar, ACarBesideAndBehindHoldsNoCarBack) {
     EXPECT_GT(beside.rigid->Velocity().z, 0.4f * 20);
 }
 
+void RegisterFarSightedCar() {
+    Template::Register("Far Sighted Car", [](SceneObject& root) {
+        BuildCar(root, kCarBody, 20);
+        root.Get<ZD_TrafficCar>()->sensingReach = 60;
+    });
+}
+
+ZD_TrafficCar& PlaceFarSightedCar(float z, float speed) {
+    SceneObject& object = Resources::Load<const Template>("Far Sighted Car")->Instantiate({kLaneX[1], 0, z}, Quat{});
+    ZD_TrafficCar& car = *object.Get<ZD_TrafficCar>();
+    car.currentLine = 1;
+    car.rigid->SetVelocity(kForward * speed);
+    return car;
+}
+
 TEST(TrafficCar, WithALongerReachAFollowerKeepsThePaceOfTheCarAhead) {
     LoadRoad([] {
         AddPool();
-        Template::Register("Far Sighted Car", [](SceneObject& root) {
-            BuildCar(root, kCarBody, 20);
-            root.Get<ZD_TrafficCar>()->sensingReach = 60;
-        });
+        RegisterFarSightedCar();
     });
     ZD_TrafficCar& ahead = PlaceCar(1, 40, 12);
-    SceneObject& object = Resources::Load<const Template>("Far Sighted Car")->Instantiate({kLaneX[1], 0, 0}, Quat{});
-    ZD_TrafficCar& behind = *object.Get<ZD_TrafficCar>();
-    behind.currentLine = 1;
-    behind.rigid->SetVelocity(kForward * 16);
+    ZD_TrafficCar& behind = PlaceFarSightedCar(0, 16);
     ASSERT_GE(behind.triggerCollider->Size().z, 60);
     float slowest = 1e9f;
     for (int frame = 0; frame < 60 * 12; ++frame) {
@@ -109,6 +118,27 @@ TEST(TrafficCar, WithALongerReachAFollowerKeepsThePaceOfTheCarAhead) {
     EXPECT_GT(slowest, 0.7f * pace);
     EXPECT_NEAR(behind.rigid->Velocity().z, pace, 0.15f * pace);
     EXPECT_GT(Gap(behind, ahead), 10);
+}
+
+TEST(TrafficCar, KeepsItsDistanceFromTheNearestOfTheCarsInItsReach) {
+    LoadRoad([] {
+        AddPool();
+        RegisterFarSightedCar();
+    });
+    // Three in a lane: a slow car just ahead, and a fast one far ahead that the follower sees too.
+    ZD_TrafficCar& slow = PlaceCar(1, 20, 5);
+    ZD_TrafficCar& far = PlaceCar(1, 52, 25);
+    ZD_TrafficCar& follower = PlaceFarSightedCar(0, 20);
+    ASSERT_GE(follower.triggerCollider->Size().z, 60);
+    float smallestGap = Gap(follower, slow);
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        RunFrames(1);
+        smallestGap = std::min(smallestGap, Gap(follower, slow));
+    }
+    EXPECT_LT(far.Object().Position().z - follower.Object().Position().z, 60 + 100);
+    EXPECT_FALSE(follower.crashed);
+    EXPECT_FALSE(slow.crashed);
+    EXPECT_GT(smallestGap, ZD_TrafficCar::kStopGap - kCarBody.z - 1);
 }
 
 TEST(TrafficCar, AFlashedCarChangesToTheFreeLaneAndSettlesThere) {

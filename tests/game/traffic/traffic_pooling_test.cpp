@@ -90,7 +90,8 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         EXPECT_GE(car->Object().Position().z, 1000 + nearest);
         EXPECT_LE(car->Object().Position().z, 1000 + farthest + 1);
     }
-    EXPECT_FALSE(behind.crashed);
+    // Put back, a car is a new one; one that waits is off, crashed or not.
+    EXPECT_TRUE(!behind.Object().IsActive() || !behind.crashed);
 }
 
 TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
