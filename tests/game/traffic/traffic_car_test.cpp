@@ -20,6 +20,20 @@ TEST(TrafficCar, SpeedFollowsTheSensedGap) {
     }
 }
 
+TEST(TrafficCar, WithEasedBrakingItSlowsGentlyForAFarGapAndAtOnceForANearOne) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(1, 0, 20);
+    car.easedBraking = 6;
+    RunFrames(1);
+    const float free = car.desiredSpeed;
+    car.distance = 30;  // Held to 40 % of its speed, which it comes down to at 6 m/s² at most.
+    RunSeconds(0.5);
+    EXPECT_NEAR(car.desiredSpeed, free - 6 * 0.5f, 6 * 0.02f + 1e-3f);
+    car.distance = 15;  // Within twice the stop gap: at once.
+    RunFrames(1);
+    EXPECT_NEAR(car.desiredSpeed, 20 * 0.1f, 1e-4f);
+}
+
 TEST(TrafficCar, SlowsBehindASlowerCarAndKeepsItsGap) {
     LoadRoad([] { AddPool(); });
     ZD_TrafficCar& ahead = PlaceCar(1, 40, 8);
