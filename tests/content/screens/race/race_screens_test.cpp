@@ -97,6 +97,22 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_TRUE(Shown("SCORE"));
 }
 
+// Esc takes the results' way back to the menu, as on every other screen.
+TEST(RaceScreens, EscLeavesTheResultsForTheMenu) {
+    bool menuLoaded = false;
+    Scenes::Register({"Menu", ZD_GamePlayHandler::kMainMenuBuildIndex, [&] { menuLoaded = true; }});
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    Player().GameOver();
+    RunSeconds(5);
+    ASSERT_TRUE(Shown("RESULTS"));
+    Input::FeedKey("escape", true);
+    RunFrames(2);
+    Input::FeedKey("escape", false);
+    RunFrames(2);
+    EXPECT_TRUE(menuLoaded);
+}
+
 Color RingOf(std::string_view level) {
     return SceneObject::Find(std::string("Graphics ") + std::string(level))->Get<UiImage>()->color;
 }
