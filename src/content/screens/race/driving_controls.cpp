@@ -37,11 +37,12 @@ constexpr float kKeyCaptionBottom = 12, kKeyCaptionHeight = 34;
 constexpr float kKeyCaptionTop = kKeyCaptionBottom + kKeyCaptionHeight + 4;
 
 namespace glyph {
-constexpr const char* kUp = "\xEE\x8C\x96";      // U+E316
-constexpr const char* kDown = "\xEE\x8C\x93";    // U+E313
-constexpr const char* kLeft = "\xEE\x8C\x94";    // U+E314
-constexpr const char* kRight = "\xEE\x8C\x95";   // U+E315
-constexpr const char* kFlash = "\xEE\x8F\xA7";   // U+E3E7
+constexpr const char* kUp = "\xEE\x8C\x96";     // U+E316
+constexpr const char* kDown = "\xEE\x8C\x93";   // U+E313
+constexpr const char* kLeft = "\xEE\x8C\x94";   // U+E314
+constexpr const char* kRight = "\xEE\x8C\x95";  // U+E315
+// A lamp with its beam: the lightning bolt of a camera flash read as nitrous.
+constexpr const char* kFlash = "\xEE\x89\x9F";   // U+E25F
 constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kFlame = "\xEE\xA0\x8E";   // U+E80E
 }  // namespace glyph
