@@ -93,6 +93,12 @@ TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
     Press("Spoiler 5", 2);
     EXPECT_FALSE(Shown("Buy Spoiler 3"));
     EXPECT_TRUE(Shown("Buy Spoiler 5"));
+    // A decal is offered for the side it was tried on; turning to another side offers none.
+    Press("DECALS", 2);
+    Press("Decal 2", 2);
+    EXPECT_TRUE(Shown("Buy Decal 2"));
+    Press("LEFT", 2);
+    EXPECT_FALSE(Shown("Buy Decal 2"));
     // The siren is the page's one offer.
     Press("SIREN", 2);
     EXPECT_TRUE(Shown("Buy Siren"));
