@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "content/screens/kit/parts.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
@@ -22,6 +24,7 @@ constexpr float kWheelRim = 34;
 constexpr Vec2 kSpokeSize{kWheelDiameter - 2 * kWheelRim, 30};
 constexpr Vec2 kJoystickTrack{420, 150};
 constexpr Vec2 kKnobSize{130, 130};
+constexpr float kJoystickKeyInset = 28;
 constexpr Vec2 kViewSize{120, 120};
 
 namespace glyph {
@@ -82,9 +85,13 @@ SceneObject& AddJoystick(SceneObject& parent) {
     SceneObject& stick = parent.AddChild("Joystick");
     stick.Add<RectTransform>().Place({0, 0}, {kMargin, kMargin}, kJoystickTrack);
     AddImage(stick, kPanel, kJoystickTrack.y / 2);
-    Text& keys = AddLabel(stick, "Key", "A                D", kSmallText, kMuted);
-    keys.GetRect().Stretch();
-    keys.raycastTarget = false;
+    // Each key at its own end, beyond the knob resting in the middle.
+    for (const auto& [name, key, align] :
+         {std::tuple{"Key Left", "A", TextAlign::Left}, std::tuple{"Key Right", "D", TextAlign::Right}}) {
+        Text& label = AddLabel(stick, name, key, kSmallText, kMuted, align);
+        label.GetRect().Stretch(kJoystickKeyInset, 0, kJoystickKeyInset, 0);
+        label.raycastTarget = false;
+    }
     SceneObject& knob = AddBox(stick, "Knob", kKnobSize);
     AddImage(knob, kPanelRaised, kKnobSize.x / 2).raycastTarget = false;
     SceneObject& mark = AddBox(knob, "Mark", {kKnobSize.x - 40, kKnobSize.y - 40});
