@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "content/screens/kit/button.h"
@@ -105,11 +106,14 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     RectTransform& rect = content.Add<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
     const float packsWidth = kPackIds.size() * kCardSize.x + (kPackIds.size() - 1) * kCardGap;
-    const float width = packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap;
+    // As wide again at either end as the packs leave of the page, so that the first page and the last sit centred.
+    const float ends = std::max(0.0f, (viewSize.x - packsWidth) / 2);
+    const float width = ends + packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap + ends;
     rect.sizeDelta = {width, viewSize.y};
     LayoutGroup& row = content.Add<LayoutGroup>();
     row.kind = LayoutGroup::Kind::Row;
     row.spacing = kCardGap;
+    row.paddingLeft = row.paddingRight = ends;
     row.paddingTop = (viewSize.y - kCardSize.y) / 2;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
