@@ -5,6 +5,7 @@
 #include "content/screens/kit/parts.h"
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
+#include "game/account/safe_date_time.h"
 #include "game/store/gift_system.h"
 #include "game/store/iap_chest.h"
 
@@ -40,6 +41,21 @@ Text& AddLine(SceneObject& parent, std::string name, std::string text, float siz
     return label;
 }
 
+// A chest opens only on the server's word about the time: until the game has it, "ready" would promise too much.
+class ChestReadyNote : public Component {
+public:
+    static constexpr const char* kReady = "READY TO OPEN";
+    static constexpr const char* kConnecting = "CONNECTING...";
+
+    Ref<Text> text;
+
+private:
+    void OnUpdate() override {
+        const char* shown = SafeDateTime::Success() ? kReady : kConnecting;
+        if (text && text->text != shown) text->text = shown;
+    }
+};
+
 }  // namespace
 
 void MakeChestCard(SceneObject& page, IAPChestType type, Vec2 size, Color fill) {
@@ -58,7 +74,7 @@ void MakeChestCard(SceneObject& page, IAPChestType type, Vec2 size, Color fill) 
     Text& countdown = AddLine(waiting, "Countdown", "00:00:00", kTitleText, kText, 344, width, kTitleFont);
     SceneObject& ready = card.AddChild("Ready");
     ready.Add<RectTransform>().Stretch(0, 0, 0, 0);
-    AddLine(ready, "Ready", "READY TO OPEN", kBodyText, kAccent, 330, width);
+    ready.Add<ChestReadyNote>().text = &AddLine(ready, "Ready", ChestReadyNote::kReady, kBodyText, kAccent, 330, width);
     waiting.SetActive(false);
 
     Button& open = MakeButton(card, free ? "Open Free Chest" : "Open Video Chest", free ? "OPEN" : "WATCH VIDEO",

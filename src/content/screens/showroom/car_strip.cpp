@@ -124,4 +124,20 @@ MenuCarSelectionUI& MakeCarStrip(SceneObject& parent, Vec2 size) {
     return ui;
 }
 
+void FollowShownCar(MenuCarSelectionUI& strip, int carIndex) {
+    if (MenuCarSelectionUI::CarSelectedAction.HasListeners()) MenuCarSelectionUI::CarSelectedAction.Raise(carIndex);
+    const Ref<ScrollRect> scroll = strip.Object().GetInChildren<ScrollRect>();
+    if (!scroll || !scroll->content) return;
+    const RectTransform& view = scroll->viewport ? *scroll->viewport : *scroll->Object().Get<RectTransform>();
+    const float range = scroll->content->Size().x - view.Size().x;
+    if (range <= 0) return;
+    // Only as far as brings the tile wholly into view.
+    const float left = static_cast<float>(carIndex) * (kTileSize.x + kGap);
+    const Vec2 at = scroll->NormalizedPosition();
+    float offset = at.x * range;
+    offset = std::min(offset, left);
+    offset = std::max(offset, left + kTileSize.x - view.Size().x);
+    scroll->SetNormalizedPosition({std::clamp(offset / range, 0.0f, 1.0f), at.y});
+}
+
 }  // namespace dravelin::screens

@@ -168,6 +168,13 @@ void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     MenuCarSelectionUI& strip = MakeCarStrip(menu, {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
     strip.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin},
                                                {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
+    // Browsing by the arrows moves the strip's selection with the car, as a tap on its tile does.
+    for (Button* arrow : {&previous, &next}) {
+        arrow->onClick.AddPersistentListener(
+            [handler = Ref<ZD_MainMenuHandler>(&handler), strip = Ref<MenuCarSelectionUI>(&strip)] {
+                if (handler && strip) FollowShownCar(*strip, handler->carIndex);
+            });
+    }
 }
 
 // Opens on the place and mode raced last, with the best scores up to date.
