@@ -33,6 +33,7 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
     SceneObject& tile = parts.tap->Object();
     ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.selectedImage = &AddSelectionFrame(tile);
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
@@ -54,6 +55,7 @@ void MakeNeonTile(SceneObject& row, TileOffers& offers, int index) {
     }
     ZD_UI_Neon& shop = tile.Add<ZD_UI_Neon>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Upgrade));
@@ -67,6 +69,7 @@ void MakeSirenTile(SceneObject& row, TileOffers& offers, int index) {
                                           kNeonTileSize, icon::kGold, true);
     ZD_UI_Siren& shop = parts.tap->Object().Add<ZD_UI_Siren>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::Upgrade));

@@ -56,6 +56,7 @@ void MakeDecalTile(SceneObject& row, TileOffers& offers, int index) {
     ZD_UI_SetDecal& decal = tile.Add<ZD_UI_SetDecal>();
     decal.index = index;
     decal.price = kDecalPrice;
+    decal.purchaseSound = PurchaseSound();
     decal.buyButton = parts.offer;
     decal.priceText = parts.price;
     decal.selectedImage = &AddSelectionFrame(tile);

@@ -24,6 +24,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/older_shop_panel.h"
@@ -44,6 +45,7 @@ constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
 constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
+constexpr float kRimPictureSize = 104;
 constexpr Vec2 kBuyRimSize{360, 104};
 constexpr Vec2 kGarageButtonSize{300, 104};
 constexpr float kPriceHeight = 48;
@@ -123,18 +125,22 @@ struct PriceRow {
 };
 
 // Along the bottom of a tile: the currency's icon before the amount. The label stays when the icon hides, to say that
-// the part is owned.
+// the part is owned, and then stands in the middle.
 PriceRow AddPriceRow(SceneObject& tile, float width) {
     PriceRow price;
     constexpr float kIcon = kIconSize * 0.8f;
-    Text& label = AddLabel(tile, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
-    label.GetRect().Place({0.5f, 0}, {kIcon / 2, 14}, {width - kIcon, kPriceHeight});
-    price.label = &label;
-    SceneObject& icons = AddBox(tile, "Currency", {kIcon, kPriceHeight});
-    icons.Get<RectTransform>()->Place({0.5f, 0}, {-width / 2 + kIcon / 2 + 8, 14}, {kIcon, kPriceHeight});
+    SceneObject& row = AddBox(tile, "Price Row", {width, kPriceHeight});
+    row.Get<RectTransform>()->Place({0.5f, 0}, {0, 14}, {width, kPriceHeight});
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.childAlignment = TextAlign::Center;
+    SceneObject& icons = AddBox(row, "Currency", {kIcon, kPriceHeight});
     price.icons = &icons;
     price.gold = &AddIcon(icons, icon::kGold, kIcon, kGold).Object();
     price.cash = &AddIcon(icons, icon::kCash, kIcon, kCash).Object();
+    Text& label = AddLabel(row, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
+    label.GetRect().SetSize({width - kIcon, kPriceHeight});
+    price.label = &label;
     return price;
 }
 
@@ -193,6 +199,18 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
     SceneObject& tile = button.Object();
     AddSelectionFrame(tile);
+    if (rim != CarProperty::kNone) {
+        // The rim itself over its caption, once it has been photographed.
+        SceneObject& picture = AddBox(tile, "Picture", {kRimPictureSize, kRimPictureSize});
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -8}, {kRimPictureSize, kRimPictureSize});
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, kPriceHeight + 16, 0, kRimPictureSize + 12);
+        if (const Ref<SceneObject> label = tile.FindChild("Content/Label")) label->Get<Text>()->fontSize = kSmallText;
+    }
 
     ZD_UIModificationWheel& shop = tile.Add<ZD_UIModificationWheel>();
     shop.wheelIndex = rim;
@@ -207,7 +225,6 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
         price.icons->SetActive(false);
         price.label->text = "STANDARD";
         price.label->color = kMuted;
-        price.label->GetRect().Place({0.5f, 0}, {0, 14}, {kRimTileSize.x - 16, kPriceHeight});
     }
     button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowWheel));
 

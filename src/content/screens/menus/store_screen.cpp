@@ -6,6 +6,7 @@
 #include "content/screens/kit/state_look.h"
 #include "content/screens/menus/chest_cards.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/menus/pack_pictures.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +38,17 @@ constexpr const char* kTabLabels[] = {"CASH PACKS", "CHESTS"};
 // Where the chests' section begins on the page's scroll: past it the second tab lights.
 constexpr float kChestsBegin = 0.55f;
 constexpr std::array<const char*, 4> kPackIds = {"cash1", "cash2", "cash3", "cash4"};
+
+// The page opens at its start, where the strip's first tab, lit at every opening, says it is.
+class PageFromStart : public Component {
+public:
+    Ref<RectTransform> content;
+
+private:
+    void OnEnable() override {
+        if (content) content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    }
+};
 
 // A tab whose label the strip's controller colours; the look only lights the background under the pointer.
 SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSliderController& tabs) {
@@ -121,8 +133,13 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     row.spacing = kCardGap;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
+    view.Add<PageFromStart>().content = &rect;
 
-    for (const char* id : kPackIds) MakePack(content, store, id);
+    for (std::size_t i = 0; i < kPackIds.size(); ++i) {
+        MakePack(content, store, kPackIds[i]);
+        // The confirmation shows the pack, each a row of bundles bigger than the one before.
+        store.cashProcessImages[kPackIds[i]] = PackPicture(static_cast<int>(i) + 1);
+    }
     SceneObject& gap = content.AddChild("Section Gap");
     gap.Add<RectTransform>().sizeDelta = {kSectionGap - 2 * kCardGap, kCardSize.y};
     MakeChestCard(content, IAPChestType::Free, kCardSize, kCardFill);

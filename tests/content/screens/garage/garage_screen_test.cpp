@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "content/content.h"
+#include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
 #include "game/garage/car_customization_market.h"
 #include "game/garage/car_record.h"
 #include "game/garage/decal_tile.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/tuning_panel.h"
+#include "game/garage/wheel_tile.h"
+#include "game/record/database.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 
@@ -85,6 +93,51 @@ TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
     // The siren is the page's one offer.
     Press("SIREN", 2);
     EXPECT_TRUE(Shown("Buy Siren"));
+}
+
+// Each rim is photographed where the car stands, and the car on show is back in its place after each photograph.
+TEST(GarageScreen, EachRimTileShowsAPictureOfItsRimAndTheCarStaysOnShow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window::Open({"test", 640, 360, true});
+    Renderer::Initialize();
+    Renderer::SetDrawingEnabled(false);
+    LoadShowroom();
+    RunFrames(30);
+    int pictured = 0;
+    for (const Ref<ZD_UIModificationWheel>& tile : FindAll<ZD_UIModificationWheel>(Search::WithInactive)) {
+        const Ref<SceneObject> picture = tile->Object().FindChild("Picture");
+        if (tile->wheelIndex == CarProperty::kNone) continue;
+        ASSERT_TRUE(picture) << tile->wheelIndex;
+        EXPECT_TRUE(picture->Get<RawImage>()->texture) << tile->wheelIndex;
+        ++pictured;
+    }
+    EXPECT_EQ(pictured, 7);
+    const Ref<ZD_MainMenuHandler> showroom = ZD_MainMenuHandler::Instance();
+    int shown = 0;
+    for (const Ref<SceneObject>& car : showroom->createdCars) shown += car && car->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(showroom->createdCars[static_cast<size_t>(showroom->carIndex)]->IsActiveSelf());
+    for (int rim = 0; rim < pictured; ++rim)
+        EXPECT_FALSE(SceneObject::Find("Rim " + std::to_string(rim) + "(Clone)")) << "no rim is left standing";
+    Renderer::Shutdown();
+    Window::Close();
+}
+
+// A part bought is heard: the shop plays the purchase sound from the tile.
+TEST(GarageScreen, APurchaseIsHeard) {
+    UiScreen::SetSize({1920, 1080});
+    LoadShowroom();
+    Database::Instance().SetGold(5000);
+    Press("Open Garage", 3);
+    Press("SPOILERS", 2);
+    Press("Spoiler 3", 2);
+    Press("Buy Spoiler 3", 2);
+    Press("Confirm Yes", 2);
+    ASSERT_EQ(car_record::OfCurrentCar()->currentCarSpoiler, 2);
+    const Ref<SceneObject> tile = SceneObject::Find("Spoiler 3");
+    const Ref<SceneObject> sound = tile ? tile->FindChild("All Audio Sources/Purchase") : nullptr;
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->Get<AudioSource>()->IsPlaying());
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "engine/input/input.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
 #include "game/graphics/ui_graphics_button.h"
 #include "game/record/database.h"
 #include "support/screen_taps.h"
+#include "vehicle/mobile_controls.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace dravelin::test {
 namespace {
@@ -140,6 +143,32 @@ TEST(RaceScreens, FitFromFourByThreeToTwentyOneByNine) {
         RunSeconds(5);
         EXPECT_TRUE(Shown("RESULTS")) << window.x;
         ExpectAllOnScreen("results");
+    }
+}
+
+// Whichever controls the player chose, the key that each one stands for can be read: nothing drawn after it, such as
+// a knob or a wheel's spoke, lies over it.
+TEST(RaceScreens, EveryControlShowsItsKeyUncovered) {
+    for (const MobileController controller :
+         {MobileController::TouchScreen, MobileController::SteeringWheel, MobileController::Joystick}) {
+        SCOPED_TRACE(static_cast<int>(controller));
+        PlainPrefs().SetInt("ControllerType", static_cast<int>(controller));
+        RaceWithScreens({1280, 720});
+        ASSERT_EQ(VehicleSettings::Controller(), controller);
+        RunCountdown();
+        RunFrames(2);
+        std::vector<std::pair<std::string, Rect>> keys;
+        for (const Ref<SceneObject>& object : FindFirst<MobileControls>()->panel->Tree(Search::ActiveOnly)) {
+            const Ref<RectTransform> rect = object->Get<RectTransform>();
+            if (!rect) continue;
+            if (const Ref<Text> text = object->Get<Text>(); text && object->Name().starts_with("Key")) {
+                keys.emplace_back(text->text, rect->ScreenRect());
+            } else if (object->Get<UiImage>()) {
+                for (const auto& [key, place] : keys)
+                    EXPECT_TRUE(rect->ScreenRect().Intersect(place).IsEmpty()) << object->Name() << " over " << key;
+            }
+        }
+        EXPECT_GT(keys.size(), 3u);
     }
 }
 
