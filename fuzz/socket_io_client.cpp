@@ -24,6 +24,7 @@
 #include "fake_game_server.h"
 #include "fuzz_target.h"
 #include "game/account/online_requests.h"
+#include "game/account/safe_date_time.h"
 #include "game/online/api.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/online_connection.h"
@@ -100,7 +101,7 @@ struct Game {
             })
             .Catch([](const std::exception&) {});
         API::EmitGetLederboard().Catch([](const std::exception&) {});
-        API::EmitGetServerTime(Request()).Catch([](const std::exception&) {});
+        SafeDateTime::UpdateTime();
         WhoIsThisPersonRequest who;
         who.idnumber = "12345";
         API::EmitWhoIsThisPerson(who).Catch([](const std::exception&) {});

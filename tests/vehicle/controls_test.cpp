@@ -2,6 +2,7 @@
 
 #include "drive_rig.h"
 #include "engine/input/input.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_image.h"
 #include "vehicle/gauges.h"
@@ -96,6 +97,20 @@ TEST_F(Controls, TheKeysDriveUnderEveryController) {
             }
             EXPECT_NEAR(after, 0, 1e-3f) << static_cast<int>(controller);
         }
+    }
+}
+
+// The nitrous buttons show what is left in the bottle as it burns and fills again.
+TEST_F(Controls, TheNitrousButtonsShowTheBottle) {
+    Slider& level = controls->nitrous->AddChild("Level").Add<Slider>();
+    level.maxValue = CarController::kNitrousFull;
+    controls->nitrousLevels = {&level};
+    for (const float left : {40.0f, 75.0f}) {
+        car->SetNoS(left);
+        RunFrames(1);
+        // It fills again a little within the frame.
+        EXPECT_NEAR(level.Value(), left, 0.5f);
+        EXPECT_FLOAT_EQ(level.Value(), car->NoS());
     }
 }
 

@@ -184,6 +184,7 @@ std::shared_ptr<Mesh> MeshBuilder::BuildWhere(const std::function<bool(Surface)>
         if (order) order->push_back(static_cast<Surface>(s));
     }
     mesh->Apply();
+    mesh->ReleaseListsAfterUpload();
     return mesh;
 }
 

@@ -99,7 +99,9 @@ void BuildRaceScene(const HighwayPlace& place) {
         const float x = PlainRoad::kLaneWidth * (static_cast<float>(lane) + 0.5f - PlainRoad::kLanes / 2.0f);
         lanes.push_back(laneHolder.AddChild("Lane " + std::to_string(lane + 1), {x, 0, 0}));
     }
-    AddTrafficPool(std::move(lanes)).mainCameraTransform = eye;
+    ZD_TrafficPooling& pool = AddTrafficPool(std::move(lanes));
+    pool.mainCameraTransform = eye;
+    pool.startLocation = spawn;
 
     Instantiate(screens::kRaceScreensTemplate);
     Instantiate(screens::kInfoDisplayerTemplate);

@@ -90,6 +90,7 @@ std::shared_ptr<Mesh> SceneryBuilder::Finish() {
         mesh->indices.insert(mesh->indices.end(), part.begin(), part.end());
     }
     mesh->Apply();
+    mesh->ReleaseListsAfterUpload();
     return mesh;
 }
 

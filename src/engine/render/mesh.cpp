@@ -95,6 +95,9 @@ void Mesh::Release() {
 }
 
 void Mesh::Apply() {
+    // The card's copy of a mesh that gave up its lists stays until new lists come.
+    if (listsReleased_ && positions.empty() && indices.empty()) return;
+    listsReleased_ = false;
     bounds_ = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
     for (const Vec3& p : positions) bounds_.Include(p);
     Release();
@@ -113,12 +116,12 @@ void Mesh::RecalculateNormals() {
 }
 
 SubMesh Mesh::Part(int index) const {
-    if (subMeshes.empty()) return {0, static_cast<int>(indices.size())};
+    if (subMeshes.empty()) return {0, IndexCount()};
     return subMeshes.at(index);
 }
 
 void Mesh::Upload() {
-    if (generation_ == Window::ContextGeneration()) return;
+    if (generation_ == Window::ContextGeneration() || listsReleased_) return;
     std::vector<Vertex> vertices(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         Vertex& v = vertices[i];
@@ -143,11 +146,28 @@ void Mesh::Upload() {
     DescribeVertexLayout();
     glBindVertexArray(0);
     generation_ = Window::ContextGeneration();
+    if (releaseLists_) {
+        releasedIndexCount_ = static_cast<int>(indices.size());
+        listsReleased_ = true;
+        // Swapped with empty ones, so that their memory goes too: assigning an empty list would keep it.
+        std::vector<Vec3>().swap(positions);
+        std::vector<Vec3>().swap(normals);
+        std::vector<Vec2>().swap(uvs);
+        std::vector<Color>().swap(colors);
+        std::vector<std::uint32_t>().swap(indices);
+    }
 }
 
-void Mesh::Bind() {
+void Mesh::ReleaseListsAfterUpload() {
+    releaseLists_ = true;
+    if (Window::Current()) Upload();
+}
+
+bool Mesh::Bind() {
     Upload();
+    if (generation_ != Window::ContextGeneration()) return false;
     glBindVertexArray(vertexArray_);
+    return true;
 }
 
 std::shared_ptr<Mesh> Mesh::Cube() {

@@ -40,28 +40,38 @@ public:
     void RecalculateNormals();
     // Makes the card's copy now, as a scene's warm-up does, instead of at the first draw.
     void Upload();
+    // For a large finished mesh that nothing reads back: the card gets its copy now, or at the first draw when no
+    // drawing context is open, and the lists are emptied, which on a software rasteriser (where the card's copy is in
+    // main memory too) more than halves what the mesh holds. Its bounds, parts and triangle count stay. It can no
+    // longer be changed, nor be sent to a drawing context opened later.
+    void ReleaseListsAfterUpload();
 
     const Bounds& LocalBounds() const { return bounds_; }
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh Part(int index) const;
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int TriangleCount() const { return IndexCount() / 3; }
 
     // Shared shapes of unit size, centred on the origin: a cube; a quad in the x-y plane facing -z; a sphere.
     static std::shared_ptr<Mesh> Cube();
     static std::shared_ptr<Mesh> Quad();
     static std::shared_ptr<Mesh> Sphere();
 
-    // For the drawing code: binds the vertex array, uploading first when needed.
-    void Bind();
+    // For the drawing code: binds the vertex array, uploading first when needed. False when there is nothing to draw:
+    // a mesh whose lists were released before this context opened.
+    bool Bind();
 
 private:
     void Release();
+    int IndexCount() const { return listsReleased_ ? releasedIndexCount_ : static_cast<int>(indices.size()); }
 
     Bounds bounds_;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
     unsigned generation_ = 0;  // The context that holds the card's copy; 0 is none.
+    bool releaseLists_ = false;
+    bool listsReleased_ = false;
+    int releasedIndexCount_ = 0;
 };
 
 }  // namespace dravelin

@@ -155,8 +155,21 @@ Program Link(const Recipe& recipe) {
 void CompilePrograms() {
     const std::vector<Recipe> recipes = Recipes();
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        if (!programs[i].handle) programs[i] = Link(recipes.at(i));
+        if (!programs[i].handle && !IsShadowProgram(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
     }
+}
+
+void CompileShadowPrograms() {
+    if (ShadowProgramsReady()) return;
+    const std::vector<Recipe> recipes = Recipes();
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (!programs[i].handle && IsShadowProgram(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
+    }
+    Log::Info("Renderer: shadow programs compiled");
+}
+
+bool ShadowProgramsReady() {
+    return programs[static_cast<std::size_t>(ProgramId::Depth)].handle != 0;
 }
 
 void DeletePrograms() {

@@ -107,8 +107,17 @@ struct Program {
     int operator[](Uniform uniform) const { return uniforms[static_cast<int>(uniform)]; }
 };
 
-// Throws std::runtime_error when one fails, with the driver's log.
+// Whether the program draws the sun's shadows: their lit variants and the programs that draw the shadow map.
+constexpr bool IsShadowProgram(ProgramId id) {
+    return (IsLit(id) && static_cast<int>(id) % 6 >= 3) || id == ProgramId::Depth || id == ProgramId::DepthCutout;
+}
+
+// Each throws std::runtime_error when one fails, with the driver's log. CompilePrograms leaves out the shadow
+// programs, which CompileShadowPrograms adds the first time shadows are wanted: most players never switch them on,
+// and each program holds over a megabyte of a software rasteriser's memory.
 void CompilePrograms();
+void CompileShadowPrograms();
+bool ShadowProgramsReady();
 void DeletePrograms();
 const Program& GetProgram(ProgramId id);
 

@@ -373,8 +373,7 @@ void DrawMeshItem(const DrawItem& item) {
         UploadLights(p, item.lights, LightSetSize(set));
     }
     SetModel(p, item.model);
-    item.mesh->Bind();
-    DrawElements(item.part);
+    if (item.mesh->Bind()) DrawElements(item.part);
 }
 
 // Quads that face the camera, gathered on the processor and drawn in one call.
@@ -610,8 +609,7 @@ void DrawShadowMap(const Camera& camera, const QualityPreset& preset) {
                 BindTexture(kMainTextureUnit, surface.texture);
             }
             SetModel(p, model);
-            mesh->Bind();
-            DrawElements(mesh->Part(i));
+            if (mesh->Bind()) DrawElements(mesh->Part(i));
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -744,6 +742,8 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     pass.sun = FindSun();
     const QualityPreset& preset = Quality::Current();
     pass.shadowsOn = pass.sun && pass.sun->shadows && preset.shadowMapPixels > 0;
+    // Shadows are switched on in a menu or at start-up, never during play, so this compiles while nothing moves.
+    if (pass.shadowsOn) CompileShadowPrograms();
 
     const Frustum frustum(pass.viewProjection);
     ChooseLights(frustum);
@@ -820,6 +820,7 @@ void WarmUpInto() {
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
     for (int i = 0; i <= static_cast<int>(ProgramId::Particles); ++i) {
         const auto id = static_cast<ProgramId>(i);
+        if (GetProgram(id).handle == 0) continue;
         for (const BlendMode blend :
              {BlendMode::Opaque, BlendMode::Cutout, BlendMode::Transparent, BlendMode::Additive}) {
             const Program& p = UseProgram(id);

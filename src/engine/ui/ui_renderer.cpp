@@ -124,7 +124,9 @@ GLuint Link(unsigned features) {
 }
 
 struct Pipeline {
-    // Every variant is made at once, on the first frame that shows a widget, so none is compiled during a race.
+    // A variant is made the first time a run needs it. Each holds about a megabyte of a software rasteriser's memory
+    // and few screens use more than a handful, nearly all of them already in the menus; a small one links in a few
+    // milliseconds.
     std::array<GLuint, UiMesh::kFeatureCount> programs{};
     std::array<GLint, UiMesh::kFeatureCount> screens{};
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
@@ -134,10 +136,6 @@ struct Pipeline {
     Pipeline() {
         static const std::uint8_t white[4] = {255, 255, 255, 255};
         blank = Texture::FromPixels(1, 1, white);
-        for (unsigned features = 0; features < UiMesh::kFeatureCount; ++features) {
-            programs[features] = Link(features);
-            screens[features] = glGetUniformLocation(programs[features], "uScreen");
-        }
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -157,6 +155,14 @@ struct Pipeline {
         attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, clip));
         attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
         glBindVertexArray(0);
+    }
+
+    void Use(unsigned features) {
+        if (!programs[features]) {
+            programs[features] = Link(features);
+            screens[features] = glGetUniformLocation(programs[features], "uScreen");
+        }
+        glUseProgram(programs[features]);
     }
 };
 
@@ -222,7 +228,7 @@ int UiRenderer::Draw() {
     int calls = 0;
     for (const UiMesh::Run& run : mesh.Runs()) {
         if (run.indexCount == 0) continue;
-        glUseProgram(pipeline.programs[run.features]);
+        pipeline.Use(run.features);
         glUniform2f(pipeline.screens[run.features], screen.x, screen.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, (run.image ? *run.image : *pipeline.blank).NativeHandle());

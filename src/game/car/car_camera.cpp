@@ -10,6 +10,7 @@
 #include "game/race/fix_floating_origin.h"
 #include "game/race/player_handler.h"
 #include "game/record/database.h"
+#include "vehicle/vehicle_manager.h"
 
 namespace dravelin {
 namespace {
@@ -62,12 +63,14 @@ void ZD_CarCamera::OnEnable() {
     ZD_GamePlayHandler::OnPlayerSpawned.Subscribe(this, &ZD_CarCamera::OnPlayerSpawned);
     ZD_GamePlayHandler::OnPlayerDied.Subscribe(this, &ZD_CarCamera::OnPlayerCrashed);
     ZD_FixFloatingOrigin::Shifted.Subscribe(this, &ZD_CarCamera::WorldShifted);
+    VehicleManager::CameraChangeRequested.Subscribe(this, &ZD_CarCamera::ChangeCamera);
 }
 
 void ZD_CarCamera::OnDisable() {
     ZD_GamePlayHandler::OnPlayerSpawned.Unsubscribe(this);
     ZD_GamePlayHandler::OnPlayerDied.Unsubscribe(this);
     ZD_FixFloatingOrigin::Shifted.Unsubscribe(this);
+    VehicleManager::CameraChangeRequested.Unsubscribe(this);
 }
 
 void ZD_CarCamera::OnPlayerSpawned(ZD_PlayerHandler& player) {

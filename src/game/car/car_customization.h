@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view kWheelsSmokeColorKey = "_WheelsSmokeColor";
 
     Ref<SceneObject> carBodyColor;
+    std::vector<Ref<SceneObject>> carBody;  // Further painted parts of the body.
     Ref<SceneObject> carWindow;
     std::vector<Ref<SceneObject>> windows;
     Ref<SceneObject> neon;

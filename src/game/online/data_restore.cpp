@@ -9,12 +9,17 @@
 
 namespace dravelin {
 
+void DataRestore::SetFromServer(std::optional<DataToRestore> amounts) {
+    dataToRestore = std::move(amounts);
+    ++fromServer_;
+}
+
 void DataRestore::OnStart() {
     if (!dataToRestore) return;
     // Taken out while asked for: a second menu, or a second answer, must not pay the same amounts again.
     const DataToRestore amounts = *std::exchange(dataToRestore, std::nullopt);
-    const auto keepForLater = [amounts] {
-        if (!dataToRestore) dataToRestore = amounts;
+    const auto keepForLater = [amounts, asked = fromServer_] {
+        if (fromServer_ == asked && !dataToRestore) dataToRestore = amounts;
     };
     API::EmitDataRestore(Request())
         .Then([amounts, keepForLater](const Response& reply) {

@@ -13,8 +13,15 @@ class DataRestore : public Component {
 public:
     static inline std::optional<DataToRestore> dataToRestore;
 
+    // What a load reply says is to be given back; it replaces whatever was waiting.
+    static void SetFromServer(std::optional<DataToRestore> amounts);
+
 protected:
     void OnStart() override;
+
+private:
+    // Counts the load replies' word on it, so that a refused request does not bring back what a later one withdrew.
+    static inline int fromServer_ = 0;
 };
 
 }  // namespace dravelin

@@ -124,7 +124,7 @@ void PlayerManager::HandleUserData(const GetDataResponse& reply, const PlayerMan
         external.SetLoseCount(reply.rankLoseCount);
         const std::vector<std::string> serverRewards = reply.social_rewards.value_or(std::vector<std::string>{});
         MergeSocialRewards(serverRewards);
-        DataRestore::dataToRestore = reply.dataToRestore;
+        DataRestore::SetFromServer(reply.dataToRestore);
 
         TakeServerName(reply.username);
         if (reply.gift && giveLeaderboardRewards) giveLeaderboardRewards(*reply.gift);

@@ -124,10 +124,11 @@ bool ZD_GamePlayHandler::SpawnCar() {
     const Vec3 at = spawnLocation ? spawnLocation->Position() : Vec3{};
     const Quat facing = spawnLocation ? spawnLocation->Rotation() : Quat{};
     if (Online()) {
-        // The first to come into the room starts to the right of the spawn, the second to its left, a lane apart.
+        // The first to come into the room starts in the spawn's lane, the second in the next lane to the right: each
+        // in the middle of a lane, both on the carriageway that runs their way (half a lane either side of the spawn
+        // would put one on the centre line, against the oncoming traffic of the two-way race).
         const int place = RaceHooks::startPlace ? RaceHooks::startPlace() : 0;
-        const float side = place == 0 ? 0.5f : -0.5f;
-        if (spawnLocation) spawnLocation->SetPosition(at + kRight * (kOnlineStartSpacing * side));
+        if (spawnLocation) spawnLocation->SetPosition(at + kRight * (kOnlineStartSpacing * static_cast<float>(place)));
         if (RaceHooks::spawnNetworkCar) player = RaceHooks::spawnNetworkCar(car);
         // Without a car the opponent would wait for an announcement that never comes: leave the room instead.
         if (!player) {

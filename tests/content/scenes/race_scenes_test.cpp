@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/content.h"
 #include "content/scenes/highway_places.h"
 #include "content/sound/car_sound.h"
@@ -87,6 +89,22 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
     Input::FeedKey("up", true);
     RunSeconds(8);
     EXPECT_GT(Race().player->speed, 80) << "the player's own throttle, beyond the forced one";
+}
+
+TEST(RaceScenes, BothStartPlacesOfAnOnlineRaceAreMiddlesOfLanesThatRunThePlayersWay) {
+    LoadHighway("HighwaySunny", ZD_GamePlayHandler::Mode::TwoWay);
+    const Ref<SceneObject> lanes = SceneObject::Find("Lanes");
+    ASSERT_TRUE(lanes);
+    for (const int place : {0, 1}) {
+        SCOPED_TRACE(place);
+        const float x = Race().spawnLocation->Position().x + ZD_GamePlayHandler::kOnlineStartSpacing * place;
+        EXPECT_GT(x, 0) << "the left half runs the other way in the two-way race";
+        bool inMiddle = false;
+        for (int lane = 0; lane < lanes->ChildCount(); ++lane) {
+            inMiddle |= std::abs(lanes->Child(lane).Position().x - x) < 0.01f;
+        }
+        EXPECT_TRUE(inMiddle) << x << " m is not the middle of a lane";
+    }
 }
 
 TEST(RaceScenes, TheDrivingControlsShowOnlyWhileTheRunGoesOn) {

@@ -54,6 +54,36 @@ TEST_F(RenderTest, DistantThingsUseTheirCoarseMesh) {
     EXPECT_EQ(Renderer::Stats().triangles, Mesh::Sphere()->TriangleCount());
 }
 
+// A big static mesh keeps only the card's copy, yet draws, culls and counts as before.
+TEST_F(RenderTest, AMeshThatReleasesItsListsStillDrawsWhole) {
+    auto block = std::make_shared<Mesh>();
+    block->positions = Mesh::Cube()->positions;
+    block->normals = Mesh::Cube()->normals;
+    block->indices = Mesh::Cube()->indices;
+    block->subMeshes = {{0, 18}, {18, 18}};
+    block->Apply();
+    const Bounds bounds = block->LocalBounds();
+    block->ReleaseListsAfterUpload();
+    EXPECT_EQ(block->positions.capacity(), 0u);
+    EXPECT_EQ(block->indices.capacity(), 0u);
+    EXPECT_EQ(block->TriangleCount(), 12);
+    EXPECT_EQ(block->LocalBounds().Extents().x, bounds.Extents().x);
+
+    AddMesh("Block", block, UnlitMaterial({0, 1, 0, 1}), {0, 0, 5});
+    block->Apply();  // Nothing new to send: the card's copy stays.
+    const Image image = Draw();
+    EXPECT_EQ(Renderer::Stats().triangles, 12);
+    EXPECT_GT(At(image, 0.5f, 0.5f).g, 0.9f);
+
+    // New lists make it an ordinary mesh again.
+    block->positions = Mesh::Quad()->positions;
+    block->indices = Mesh::Quad()->indices;
+    block->subMeshes.clear();
+    block->Apply();
+    Draw();
+    EXPECT_EQ(Renderer::Stats().triangles, 2);
+}
+
 TEST_F(RenderTest, RenderScaleShrinksThePictureButNotTheWindow) {
     AddMesh("Block", Mesh::Quad(), UnlitMaterial({0, 1, 0, 1}), {0, 0, 5});
     Renderer::SetRenderScale(0.5f);

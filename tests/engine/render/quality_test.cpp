@@ -1,5 +1,6 @@
 #include "engine/render/quality.h"
 
+#include "engine/render/programs.h"
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -37,9 +38,11 @@ TEST_F(RenderTest, TheSunCastsShadowsOnlyAtTheTopLevels) {
         return At(image, 0.5f, 0.36f).r;  // The ground right below the blocker.
     };
     const float unshadowed = groundBelow();
+    EXPECT_FALSE(ShadowProgramsReady()) << "compiled only once shadows are wanted";
     Quality::SetLevel(4);
     const float shadowed = groundBelow();
     EXPECT_LT(shadowed, unshadowed * 0.5f);
+    EXPECT_TRUE(ShadowProgramsReady());
     sun.shadows = false;
     EXPECT_NEAR(groundBelow(), unshadowed, 0.02f);
 }

@@ -8,6 +8,7 @@
 #include "game/car/camera_anchor.h"
 #include "game/car/car_body_controller.h"
 #include "game/race/fix_floating_origin.h"
+#include "vehicle/vehicle_manager.h"
 
 namespace dravelin::test {
 namespace {
@@ -50,7 +51,8 @@ TEST(CarCamera, TheStoredCountPicksTheViewAndTheButtonCyclesAndStoresIt) {
     EXPECT_EQ(camera.cameraMode, CameraMode::NTPS);
     const CameraMode cycle[] = {CameraMode::TPS, CameraMode::RFPS, CameraMode::FPS, CameraMode::Top, CameraMode::NTPS};
     for (const CameraMode expected : cycle) {
-        camera.ChangeCamera();
+        // The camera button asks the car simulation, which passes it on.
+        VehicleManager::ChangeCamera();
         EXPECT_EQ(camera.cameraMode, expected);
         EXPECT_EQ(Database::Instance().CurrentCamera(), camera.cameraSwitchCount);
     }

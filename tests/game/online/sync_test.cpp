@@ -195,16 +195,26 @@ TEST_F(Sync, LostProgressIsGivenBackOnceHoweverManyMenusStart) {
     SceneObject::Create("Menu").Add<DataRestore>();
     ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_RESTORE") == 1 && API::PendingCount() == 0; }));
     EXPECT_EQ(record.Cash().Value(), cash) << "refused: kept for the next menu";
+    ASSERT_TRUE(DataRestore::dataToRestore);
+
+    // A load reply that comes while a request is out has the last word, even when the request is then refused.
+    SceneObject::Create("Menu Again").Add<DataRestore>();
+    RunFrames(1);
+    ASSERT_FALSE(DataRestore::dataToRestore) << "taken out while asked for";
+    DataRestore::SetFromServer(std::nullopt);
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_RESTORE") == 2 && API::PendingCount() == 0; }));
+    EXPECT_FALSE(DataRestore::dataToRestore) << "withdrawn by the server";
+    DataRestore::SetFromServer(DataToRestore{.cash = 500});
 
     server.answers["DATA_RESTORE"] = [](const Json&) { return Json::Parse(R"({"status":1})"); };
     SceneObject::Create("Next Menu").Add<DataRestore>();
     SceneObject::Create("Another Menu").Add<DataRestore>();
     ASSERT_TRUE(RunUntilSocket([&] { return API::PendingCount() == 0 && Uploads() == 2; }));
-    EXPECT_EQ(server.Count("DATA_RESTORE"), 2);
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 3);
     EXPECT_EQ(record.Cash().Value(), cash + 500);
     SceneObject::Create("Later Menu").Add<DataRestore>();
     RunFrames(10);
-    EXPECT_EQ(server.Count("DATA_RESTORE"), 2);
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 3);
     EXPECT_EQ(record.Cash().Value(), cash + 500);
 }
 

@@ -81,13 +81,14 @@ TEST(OnlineRace, TheCountdownWaitsForTheOpponentsOwnAnnouncementEvenWhenItCameFi
 
 TEST(OnlineRace, TheTwoPlayersStartALaneApartWhateverTheirActorNumbers) {
     OnlineRace race;
-    // A room whose first player left numbers the next two 2 and 3; each side must still take its own place.
-    constexpr float kHalfLane = ZD_GamePlayHandler::kOnlineStartSpacing / 2;
+    // A room whose first player left numbers the next two 2 and 3; each side must still take its own place. The spawn
+    // is the middle of a lane: the first starts there, the second a whole lane to the right, never on a lane's line.
+    constexpr float kLane = ZD_GamePlayHandler::kOnlineStartSpacing;
     const struct {
         int local;
         std::vector<int> actors;
         float x;
-    } cases[] = {{1, {1, 2}, kHalfLane}, {2, {1, 2}, -kHalfLane}, {2, {2, 3}, kHalfLane}, {3, {2, 3}, -kHalfLane}};
+    } cases[] = {{1, {1, 2}, 0}, {2, {1, 2}, kLane}, {2, {2, 3}, 0}, {3, {2, 3}, kLane}};
     for (const auto& tested : cases) {
         SCOPED_TRACE(tested.local);
         race.room.players.clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars/addons.h"
+#include "content/screens/garage/spoiler_pictures.h"
 #include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
@@ -31,8 +32,22 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
         MakeAddonTile(row, offers, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number, kSpoilerTileSize,
                       inGold ? icon::kGold : icon::kCash, inGold);
     SceneObject& tile = parts.tap->Object();
+    if (!none) {
+        // The spoiler on the shown car, once it has been photographed.
+        constexpr Vec2 kPicture{kSpoilerTileSize.x - 12,
+                                (kSpoilerTileSize.x - 12) * SpoilerPictures::kHeight / SpoilerPictures::kWidth};
+        SceneObject& picture = AddBox(tile, "Picture", kPicture);
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -6}, kPicture);
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, 84, 0, kPicture.y + 8);
+    }
     ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.selectedImage = &AddSelectionFrame(tile);
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
@@ -54,6 +69,7 @@ void MakeNeonTile(SceneObject& row, TileOffers& offers, int index) {
     }
     ZD_UI_Neon& shop = tile.Add<ZD_UI_Neon>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Upgrade));
@@ -67,6 +83,7 @@ void MakeSirenTile(SceneObject& row, TileOffers& offers, int index) {
                                           kNeonTileSize, icon::kGold, true);
     ZD_UI_Siren& shop = parts.tap->Object().Add<ZD_UI_Siren>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::Upgrade));
@@ -79,6 +96,7 @@ AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
     const Vec2 rowSize{size.x - 2 * 24, kSpoilerTileSize.y};
     SceneObject& spoilers = AddTileRow(panel, "Spoilers", rowSize, kSpacing);
     TileOffers& spoilerOffers = spoilers.Add<TileOffers>();
+    spoilers.Add<SpoilerPictures>();
     for (int index = CarProperty::kNone; index < kSpoilerCount; ++index)
         MakeSpoilerTile(spoilers, spoilerOffers, index);
     SceneObject& neon = AddTileRow(panel, "Neon", rowSize, kSpacing);

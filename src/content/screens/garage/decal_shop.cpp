@@ -56,6 +56,7 @@ void MakeDecalTile(SceneObject& row, TileOffers& offers, int index) {
     ZD_UI_SetDecal& decal = tile.Add<ZD_UI_SetDecal>();
     decal.index = index;
     decal.price = kDecalPrice;
+    decal.purchaseSound = PurchaseSound();
     decal.buyButton = parts.offer;
     decal.priceText = parts.price;
     decal.selectedImage = &AddSelectionFrame(tile);
@@ -82,6 +83,7 @@ DecalShop MakeDecalShop(SceneObject& panel, Vec2 size) {
     row.Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, 0}, {rowWidth, kTileSize.y});
     const int decals = static_cast<int>(DecalMaterials().size());
     TileOffers& offers = row.Add<TileOffers>();
+    shop.offers = &offers;
     for (int index = CarProperty::kNone; index < decals; ++index) MakeDecalTile(row, offers, index);
     root.SetActive(false);
     return shop;

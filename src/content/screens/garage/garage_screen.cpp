@@ -125,18 +125,22 @@ struct PriceRow {
 };
 
 // Along the bottom of a tile: the currency's icon before the amount. The label stays when the icon hides, to say that
-// the part is owned.
+// the part is owned, and then stands in the middle.
 PriceRow AddPriceRow(SceneObject& tile, float width) {
     PriceRow price;
     constexpr float kIcon = kIconSize * 0.8f;
-    Text& label = AddLabel(tile, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
-    label.GetRect().Place({0.5f, 0}, {kIcon / 2, 14}, {width - kIcon, kPriceHeight});
-    price.label = &label;
-    SceneObject& icons = AddBox(tile, "Currency", {kIcon, kPriceHeight});
-    icons.Get<RectTransform>()->Place({0.5f, 0}, {-width / 2 + kIcon / 2 + 8, 14}, {kIcon, kPriceHeight});
+    SceneObject& row = AddBox(tile, "Price Row", {width, kPriceHeight});
+    row.Get<RectTransform>()->Place({0.5f, 0}, {0, 14}, {width, kPriceHeight});
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.childAlignment = TextAlign::Center;
+    SceneObject& icons = AddBox(row, "Currency", {kIcon, kPriceHeight});
     price.icons = &icons;
     price.gold = &AddIcon(icons, icon::kGold, kIcon, kGold).Object();
     price.cash = &AddIcon(icons, icon::kCash, kIcon, kCash).Object();
+    Text& label = AddLabel(row, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
+    label.GetRect().SetSize({width - kIcon, kPriceHeight});
+    price.label = &label;
     return price;
 }
 
@@ -221,7 +225,6 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
         price.icons->SetActive(false);
         price.label->text = "STANDARD";
         price.label->color = kMuted;
-        price.label->GetRect().Place({0.5f, 0}, {0, 14}, {kRimTileSize.x - 16, kPriceHeight});
     }
     button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowWheel));
 
@@ -344,8 +347,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         });
     }
     // The decals: the side being dressed faces the camera, and the tiles say what it wears.
-    const auto dressSide = [modsRef](int side) {
+    const auto dressSide = [modsRef, offers = decals.offers](int side) {
         if (!modsRef) return;
+        if (offers) offers->Choose(-1);
         modsRef->SetDecalIndex(side);
         TurnCamera(kDecalViews[static_cast<size_t>(side)]);
         ZD_UI_SetDecal::DecalChanged.Raise();

@@ -4,6 +4,8 @@
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
+#include "content/sound/sound_names.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 
@@ -17,6 +19,10 @@ constexpr float kBuyHeight = 60;
 constexpr float kBuyBottom = 6;
 
 }  // namespace
+
+AudioClipPtr PurchaseSound() {
+    return Resources::Load<const AudioClip>(SoundNames::kPurchase);
+}
 
 SceneObject& AddTileRow(SceneObject& parent, std::string name, Vec2 size, float spacing) {
     SceneObject& row = AddBox(parent, std::move(name), size);

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace dravelin::screens {
+
+// What a part shop plays when a purchase goes through.
+AudioClipPtr PurchaseSound();
 
 // A row of tiles, centred, `spacing` apart.
 SceneObject& AddTileRow(SceneObject& parent, std::string name, Vec2 size, float spacing);

@@ -96,6 +96,9 @@ void AddTiltSensitivity(Column& column, SceneObject& cover, const TabStrip& stee
     column.Take(slider.Object(), kControlHeight);
     slider.minValue = kMinTiltSensitivity;
     slider.maxValue = kMaxTiltSensitivity;
+    // The caption makes room for the value at its end.
+    if (const Ref<SceneObject> caption = slider.Object().FindChild("Label"))
+        caption->Get<RectTransform>()->SetSize({kColumnWidth - kTiltValueWidth, kCaptionHeight});
     Text& value = AddLabel(slider.Object(), "Value", {}, kSmallText, kText, TextAlign::Right);
     value.GetRect().Place({1, 1}, {0, 0}, {kTiltValueWidth, kCaptionHeight});
     GyroSensivityController& gyro = cover.Add<GyroSensivityController>();

@@ -19,7 +19,9 @@ constexpr Vec2 kTileSize{232, 160};
 constexpr float kCaptionHeight = 40;
 constexpr float kInset = 6;
 constexpr float kArrowWidth = 72;
-constexpr float kPageShare = 0.5f;  // Of the scroll range that an arrow moves.
+// An arrow shows only at either end of the strip, so it takes the strip to the other end: a stop half-way would leave
+// no arrow to go on with.
+constexpr float kPageShare = 1;
 constexpr float kBorderOpacity = 0.18f;
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 

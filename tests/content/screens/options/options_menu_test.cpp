@@ -38,6 +38,9 @@ std::vector<ScreenItem> Visible() {
 // At 4:3 and at 21:9 every label and control is on screen and none lies over another of its kind.
 TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
     screens::RegisterOptionsMenuTemplate();
+    // Tilt steering, so that its sensitivity is on the panel too.
+    PlainPrefs().SetInt("ControllerType", 1);
+    VehicleSettings::SetController(MobileController::Gyro);
     for (const auto& [width, height, shot] :
          {std::tuple{1024, 768, "options_4x3.png"}, {1680, 720, "options_21x9.png"}}) {
         OffscreenContext gl(width, height);
@@ -47,8 +50,8 @@ TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
         options.Object().SetActive(true);
         Shoot(gl, shot);
         const std::vector<ScreenItem> items = Visible();
-        for (const char* label :
-             {"TOUCH", "HIGH", "ANTI-ALIASING", "SHADOWS", "DRAW DISTANCE", "MUSIC VOLUME", "BACK"}) {
+        for (const char* label : {"TOUCH", "HIGH", "ANTI-ALIASING", "SHADOWS", "DRAW DISTANCE", "MUSIC VOLUME",
+                                  "TILT SENSITIVITY", "BACK"}) {
             EXPECT_TRUE(std::ranges::any_of(items, [&](const ScreenItem& item) { return item.label == label; }))
                 << label << " at " << width << "x" << height;
         }

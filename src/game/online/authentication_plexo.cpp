@@ -1,4 +1,4 @@
-#include "game/lobby/authentication_plexo.h"
+#include "game/online/authentication_plexo.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"

@@ -1,9 +1,9 @@
-#include "game/lobby/authentication_plexo.h"
+#include "game/online/authentication_plexo.h"
 
 #include <gtest/gtest.h>
 
+#include "../lobby/fake_room.h"
 #include "engine/scene/scene_object.h"
-#include "fake_room.h"
 #include "game/account/network_connection_status.h"
 #include "game/record/database.h"
 #include "support/harness.h"
