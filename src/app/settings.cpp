@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace dravelin {
@@ -47,6 +49,61 @@ std::string ReadText(const toml::table& section, std::string_view name, const st
     return node->value_or(std::string());
 }
 
+// The parser's test for whitespace beyond ASCII is undefined for most letters (a line that begins with "é"), and a
+// letter beyond ASCII has no place in these settings but in a comment. The first line with one elsewhere; 0 for none.
+std::int64_t LineOfLetterBeyondAscii(std::string_view text) {
+    enum class In { Plain, Comment, Quoted, Literal, LongQuoted, LongLiteral };
+    In in = In::Plain;
+    std::int64_t line = 1;
+    const auto opens = [&](std::size_t at, std::string_view mark) { return text.substr(at, mark.size()) == mark; };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n') {
+            ++line;
+            if (in == In::Comment) in = In::Plain;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (in != In::Comment) return line;
+            continue;
+        }
+        const bool quoted = in == In::Quoted || in == In::LongQuoted;
+        if (quoted && c == '\\') {
+            // The next character is escaped; a line break after the backslash still counts.
+            if (++at < text.size() && text[at] == '\n') ++line;
+            if (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) return line;
+            continue;
+        }
+        switch (in) {
+            case In::Plain:
+                if (c == '#') in = In::Comment;
+                if (c == '"') in = opens(at, R"(""")") ? (at += 2, In::LongQuoted) : In::Quoted;
+                if (c == '\'') in = opens(at, "'''") ? (at += 2, In::LongLiteral) : In::Literal;
+                break;
+            case In::Quoted:
+                if (c == '"') in = In::Plain;
+                break;
+            case In::Literal:
+                if (c == '\'') in = In::Plain;
+                break;
+            case In::LongQuoted:
+                if (opens(at, R"(""")")) in = (at += 2, In::Plain);
+                break;
+            case In::LongLiteral:
+                if (opens(at, "'''")) in = (at += 2, In::Plain);
+                break;
+            case In::Comment:
+                break;
+        }
+    }
+    return 0;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 const toml::table* Section(const toml::table& root, std::string_view name, const std::string& path) {
     const toml::node* node = root.get(name);
     if (node && !node->is_table()) {
@@ -62,10 +119,14 @@ Settings LoadSettings(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return settings;
 
+    const std::string text = ReadFile(path);
+    if (const std::int64_t line = LineOfLetterBeyondAscii(text)) {
+        throw Fault(path, line, "only comments may hold letters beyond plain ASCII");
+    }
     toml::table root;
     settingsParserAssumptionBroken = false;
     try {
-        root = toml::parse_file(path);
+        root = toml::parse(text, path);
     } catch (const toml::parse_error& error) {
         throw Fault(path, error.source().begin.line, error.description());
     }

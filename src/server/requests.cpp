@@ -132,6 +132,8 @@ Json GetUser(Context& context) {
     if (!account.gameData) {
         Json reply = StatusReply(kFailure, "no_user");
         AddOwnIds(reply, account);
+        // The name it came with may have been taken: the player must not go on under it.
+        reply.Set("username", account.username);
         return reply;
     }
     Json reply = StatusReply(kSuccess);

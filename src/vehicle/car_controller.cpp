@@ -40,7 +40,6 @@ constexpr float kSweepShrink = 0.9f;
 constexpr float kNitrousTrigger = 0.8f;
 constexpr float kNitrousMinimum = 5;
 constexpr float kNitrousRestart = 20;  // A new burn waits for this much, so an empty bottle does not stutter.
-constexpr float kNitrousFull = 100;
 constexpr float kNitrousBurnPerSecond = 20;
 constexpr float kNitrousRefillPerSecond = 4;
 constexpr float kNitrousTorque = 1.6f;

@@ -110,6 +110,7 @@ public:
 
     // Nitrous: 0..100 in the bottle; it burns while boost and throttle are both at least 0.8 and more than 5 are left,
     // and a new burn needs 20.
+    static constexpr float kNitrousFull = 100;
     float NoS() const { return nos_; }
     void SetNoS(float amount);
     bool NitrousBurning() const { return burning_; }
@@ -158,7 +159,7 @@ private:
     float load_ = 0;
     float steerDegrees_ = 0;
     float fuelInput_ = 1;
-    float nos_ = 100;
+    float nos_ = kNitrousFull;
     int direction_ = 1;
     bool burning_ = false;
     bool canControl_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_manager.h"
 #include "vehicle/vehicle_settings.h"
@@ -130,6 +131,10 @@ void MobileControls::ShowChosenControls() {
     Show(joystick, controller == MobileController::Joystick, true);
     Show(nitrous, hasNitrous && !wheel, false);
     Show(wheelNitrous, hasNitrous && wheel, false);
+    if (!hasNitrous) return;
+    for (const Ref<Slider>& level : nitrousLevels) {
+        if (level) level->SetValueWithoutNotify(car->NoS());
+    }
 }
 
 }  // namespace dravelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
@@ -11,6 +12,7 @@
 namespace dravelin {
 
 class SceneObject;
+class Slider;
 
 // A pedal or button of the on-screen controls: holds its input while a pointer is down on it.
 class HeldButton : public Component, public PointerDownHandler, public PointerUpHandler, public PointerExitHandler {
@@ -78,6 +80,8 @@ public:
     Ref<SceneObject> panel;  // Shown and hidden as a whole.
     Ref<SceneObject> gas, brake, left, right, handbrake, nitrous;
     Ref<SceneObject> steeringWheel, wheelNitrous, joystick;
+    // What is left in the bottle, 0 to 100, on each nitrous button.
+    std::vector<Ref<Slider>> nitrousLevels;
 
     // Shows or hides the panel, by whether mobile controls are on and driving runs.
     void Check();

@@ -55,7 +55,7 @@ DriverInputs PlayerInput::Read(const CarController&) {
     inputs.brake = std::max(Key("down", "s"), Held(mobile && screen.brake));
     inputs.steer = Clamp(steer, -1, 1);
     inputs.handbrake = std::max(Held(Input::GetKey("space")), Held(mobile && screen.handbrake));
-    inputs.boost = std::max(Held(Input::GetKey("left shift")), Held(mobile && screen.nitrous));
+    inputs.boost = std::max(Key("left shift", "right shift"), Held(mobile && screen.nitrous));
     return inputs;
 }
 

@@ -93,6 +93,9 @@ void VehicleTuning::ChangeWheels(CarController& car, const Template& rim, bool a
         for (const Ref<SceneObject>& shown : holder->Children()) shown->SetActive(false);
         SceneObject& fitted = rim.Instantiate(holder.Get());
         fitted.SetLocalPosition({});
+        // A rim is made with its face to the right; on the left it is mirrored, so that its face looks out there too.
+        const bool left = wheel->place == WheelPlace::FrontLeft || wheel->place == WheelPlace::RearLeft;
+        if (left) fitted.SetLocalScale({-1, 1, 1});
         wheel->model = &fitted;
         if (const Ref<WheelModel> size = fitted.Get<WheelModel>(); applyRadius && size && size->radius > 0) {
             wheel->radius = size->radius;

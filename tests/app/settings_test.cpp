@@ -18,7 +18,8 @@ TEST(Settings, AMissingFileGivesTheBuiltInServerAndAFullOneIsReadWhole) {
     EXPECT_EQ(defaults.server.port, 1111);
     EXPECT_EQ(defaults.realtime.port, 0);
 
-    const Settings settings = LoadSettings(Write(R"([server]
+    const Settings settings = LoadSettings(Write(R"(# Sunucu adresi — açıklama, 名前
+[server]
 host = "play.example.org"
 port = 2222
 token_key = "k3y"
@@ -46,6 +47,11 @@ TEST(Settings, AFaultIsOneSentenceThatNamesTheFileAndTheLine) {
         {"# a comment\n[server\n", "at line 2: "},
         // A section name that is neither a word nor quoted once ended the game.
         {"# a comment\n[?]\n", "at line 2: "},
+        // The parser's behaviour is undefined for most letters beyond ASCII where it looks for whitespace.
+        {"\xC3\xA9 = 1\n", "at line 1: only comments may hold letters beyond plain ASCII."},
+        {"# \xC3\xA9\n[server]\nport = 1 \xC2\xA1 # \xC3\xA9\n", "at line 3: only comments may hold"},
+        {"[server]\nhost = \"#\" \xC3\xA9\n", "at line 2: only comments may hold"},
+        {"[server]\nhost = \"\"\"a\\\n \xC3\xA9\"\"\"\n", "at line 3: only comments may hold"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.text);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -261,6 +262,42 @@ TEST(Client, MalformedFramesAreLoggedAndIgnored) {
     peer.join();
     EXPECT_EQ(hello["jwt"], Json("fine"));
     EXPECT_GE(log.Count("malformed frame was ignored"), 4);
+}
+
+// A server that greets again on an open connection, then drops it: the connection stays open until it is lost, and
+// its loss is reported once, so that whatever waited on it can give up.
+TEST(Client, ASecondGreetingLeavesAnOpenConnectionOpen) {
+    namespace beast = boost::beast;
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const int port = acceptor.local_endpoint().port();
+    std::atomic<bool> drop = false;
+    std::thread peer([&] {
+        beast::websocket::stream<boost::asio::ip::tcp::socket> ws(acceptor.accept());
+        ws.accept();
+        const char* greeting = R"(0{"sid":"1","pingInterval":25000,"pingTimeout":5000})";
+        for (const char* frame : {greeting, "40", greeting, R"(42["HELLO",{}])"}) {
+            ws.write(boost::asio::buffer(std::string(frame)));
+        }
+        while (!drop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ws.write(boost::asio::buffer(std::string("1")));
+    });
+
+    Client client(To(port));
+    int connected = 0;
+    int disconnected = 0;
+    bool hello = false;
+    client.Connected.Subscribe([&] { ++connected; });
+    client.Disconnected.Subscribe([&] { ++disconnected; });
+    client.On("HELLO", [&](const Json::Array&) { hello = true; });
+    client.Connect();
+    EXPECT_TRUE(Await([&] { client.Poll(); }, [&] { return hello; }));
+    EXPECT_TRUE(client.IsOpen());
+    drop = true;
+    EXPECT_TRUE(Await([&] { client.Poll(); }, [&] { return disconnected > 0; }));
+    peer.join();
+    EXPECT_EQ(connected, 1);
+    EXPECT_EQ(disconnected, 1);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(Names, AreShortPrintableAndUnique) {
     first->Ask("GET_USER");
     const Json secondUser = *second->Ask("GET_USER");
     EXPECT_EQ(secondUser["status"], Json(0));
-    // Both came as "Driver": the second, finding it taken, was named after its id number.
+    // Both came as "Driver": the second, finding it taken, was named after its id number, and is told so at once.
+    EXPECT_EQ(secondUser["username"], Json("Driver" + secondUser["idnumber"].AsText()));
     second->Ask("SET_USER", Json::Parse(R"({"game_data":"{}","save_number":1})"));
     EXPECT_EQ((*second->Ask("GET_USER"))["username"], Json("Driver" + secondUser["idnumber"].AsText()));
 

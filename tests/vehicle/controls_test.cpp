@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "drive_rig.h"
+#include "engine/input/input.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_image.h"
 #include "vehicle/gauges.h"
 #include "vehicle/mobile_controls.h"
+#include "vehicle/player_input.h"
 #include "vehicle/vehicle_manager.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -63,6 +66,52 @@ TEST_F(Controls, AHeldPedalHoldsItsInputUntilLetGo) {
     RunFrames(3);
     EXPECT_FALSE(MobileInputs::Current().gas);
     EXPECT_EQ(car->ThrottleInput(), 0);
+}
+
+// The keyboard drives whatever the screen shows: arrows or letters, either shift for the nitrous.
+TEST_F(Controls, TheKeysDriveUnderEveryController) {
+    const struct {
+        const char* key;
+        float DriverInputs::*input;
+        float expected;
+    } keys[] = {{"up", &DriverInputs::throttle, 1},      {"w", &DriverInputs::throttle, 1},
+                {"down", &DriverInputs::brake, 1},       {"s", &DriverInputs::brake, 1},
+                {"left", &DriverInputs::steer, -1},      {"a", &DriverInputs::steer, -1},
+                {"right", &DriverInputs::steer, 1},      {"d", &DriverInputs::steer, 1},
+                {"left shift", &DriverInputs::boost, 1}, {"right shift", &DriverInputs::boost, 1}};
+    for (const MobileController controller : {MobileController::TouchScreen, MobileController::Gyro,
+                                              MobileController::SteeringWheel, MobileController::Joystick}) {
+        VehicleSettings::SetController(controller);
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.key);
+            PlayerInput input;
+            Input::FeedKey(key.key, true);
+            RunFrames(1);
+            EXPECT_EQ(input.Read(*car).*key.input, key.expected) << static_cast<int>(controller);
+            Input::FeedKey(key.key, false);
+            // On a desk the arrows tilt the device too, and it levels off again within a second.
+            float after = 1;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames(1);
+                after = input.Read(*car).*key.input;
+            }
+            EXPECT_NEAR(after, 0, 1e-3f) << static_cast<int>(controller);
+        }
+    }
+}
+
+// The nitrous buttons show what is left in the bottle as it burns and fills again.
+TEST_F(Controls, TheNitrousButtonsShowTheBottle) {
+    Slider& level = controls->nitrous->AddChild("Level").Add<Slider>();
+    level.maxValue = CarController::kNitrousFull;
+    controls->nitrousLevels = {&level};
+    for (const float left : {40.0f, 75.0f}) {
+        car->SetNoS(left);
+        RunFrames(1);
+        // It fills again a little within the frame.
+        EXPECT_NEAR(level.Value(), left, 0.5f);
+        EXPECT_FLOAT_EQ(level.Value(), car->NoS());
+    }
 }
 
 TEST_F(Controls, EachControllerShowsItsOwnControls) {

@@ -122,6 +122,9 @@ TEST(Tuning, ARimReplacesTheShownWheelsAndBringsItsSize) {
     for (const Ref<CarWheel>& wheel : car.wheels) {
         EXPECT_EQ(wheel->model->Name(), "Rim 7(Clone)");
         EXPECT_FLOAT_EQ(wheel->radius, 0.36f);
+        // Its face looks out on either side of the car.
+        const bool left = wheel->place == WheelPlace::FrontLeft || wheel->place == WheelPlace::RearLeft;
+        EXPECT_EQ(wheel->model->LocalScale(), (Vec3{left ? -1.0f : 1.0f, 1, 1}));
     }
     EXPECT_FALSE(stock->IsActiveSelf());
     // Refitting keeps the radius when asked to.

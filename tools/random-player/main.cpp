@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
         }
         Land();
         const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
-        fmt::print("{{\"life\":{},\"quit_after_seconds\":{:.1f}}}\n", life, player.GameSeconds());
+        // Each life's heap levels, so that a long run shows them all and not only the last life's.
+        fmt::print("{{\"life\":{},\"quit_after_seconds\":{:.1f},\"heap\":\"{}\"}}\n", life, player.GameSeconds(),
+                   player.Heap().Describe());
         Relaunch({argv[0], "--data-dir", options.dataDir, "--seed", std::to_string(seed + 1), "--minutes",
                   fmt::format("{:.4f}", std::max(left, 1.0 / kSecondsPerMinute)), "--size", size, "--life",
                   std::to_string(life + 1)});

@@ -103,6 +103,10 @@ Part ShadowMesh(const CarShape& shape) {
     return {mesh, {Surface::Trim}};
 }
 
+// The light that the neon throws on the ground under the car's middle, fading out to the pad's edges; bright enough
+// to show on the showroom's lit floor.
+constexpr float kGlowCentre = 0.9f;
+
 Part GlowMesh(const CarShape& shape) {
     auto mesh = std::make_shared<Mesh>();
     const float w = shape.width * 0.85f, l = shape.length * 0.55f;
@@ -111,7 +115,7 @@ Part GlowMesh(const CarShape& shape) {
         for (int i = 0; i < 3; ++i) {
             mesh->positions.push_back({xs[i], 0.015f, zs[j]});
             mesh->normals.push_back(kUp);
-            const float a = i == 1 && j == 1 ? 0.55f : 0.0f;
+            const float a = i == 1 && j == 1 ? kGlowCentre : 0.0f;
             mesh->colors.push_back({a, a, a, 1});
         }
     for (std::uint32_t j = 0; j < 2; ++j)

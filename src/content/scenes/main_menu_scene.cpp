@@ -4,6 +4,7 @@
 #include "content/scenes/showroom_studio.h"
 #include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/garage/garage_screen.h"
+#include "content/screens/garage/rim_pictures.h"
 #include "content/screens/lobby/lobby_screen.h"
 #include "content/screens/menus/menu_panels.h"
 #include "content/screens/menus/player_tag.h"
@@ -98,6 +99,9 @@ void BuildMainMenuScene() {
     pictures.handler = &handler;
     pictures.strip = canvas.GetInChildren<MenuCarSelectionUI>(Search::WithInactive);
     pictures.camera = &pictureCamera;
+    screens::RimPictures& rims = photographer.Add<screens::RimPictures>();
+    rims.handler = &handler;
+    rims.camera = &pictureCamera;
 
     // On the car selection, so that it goes with it when another panel opens.
     if (handler.carSelectionMenu) {

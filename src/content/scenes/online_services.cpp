@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "content/screens/popups/account_notices.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "game/account/login.h"
 #include "game/account/servis_kontrol.h"
 #include "game/common/game_event.h"
+#include "game/online/banned_panel.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/player_manager.h"
 #include "game/online/server_socket_component.h"
@@ -26,6 +29,13 @@ void MakeOnlineServices() {
     GameEventListener& loadRecord = services.Add<GameEventListener>();
     loadRecord.Event = connected;
     loadRecord.Response = Bind(&players, &PlayerManager::LoadUserData);
+    // Kept with the connection, which may hear a verdict on the account in any scene; a later intro's copy of the
+    // services removes itself, and its notices are not made.
+    if (!FindFirst<BannedPanel>(Search::WithInactive)) {
+        SceneObject& notices = SceneObject::Create("Account Notices");
+        notices.SurviveSceneLoads();
+        screens::MakeAccountNotices(notices, players);
+    }
     services.SetActive(true);
 }
 

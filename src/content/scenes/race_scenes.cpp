@@ -8,6 +8,7 @@
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
@@ -16,8 +17,11 @@
 #include "engine/scene/template.h"
 #include "game/car/car_camera.h"
 #include "game/common/set_active_scene.h"
+#include "game/online/player_state_system.h"
+#include "game/race/camera_reference_giver.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/traffic/traffic_pooling.h"
 
 namespace dravelin::scenes {
@@ -76,11 +80,18 @@ void BuildRaceScene(const HighwayPlace& place) {
     race.dayOrNight = place.dayOrNight;
     race.spawnLocation = spawn;
     controller.Add<ZD_FixFloatingOrigin>();
+    controller.Add<GameplayManager>();
+
+    // Friends see the player in a race, and the connection goes on renewing the presence and uploading the record.
+    PlayerStateSystem& presence = SceneObject::Create("Presence").Add<PlayerStateSystem>();
+    if (PlainPrefs().GetInt("Multiplayer", 0) != 0) presence._state = PlayerState::OnlineGameplay;
+    presence._currLevel = std::string(place.scene);
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();
     camera.farClip = kCameraFarClip;
     eye.Add<ZD_CarCamera>();
+    eye.Add<CameraReferenceGiver>();
 
     std::vector<Ref<SceneObject>> lanes;
     SceneObject& laneHolder = SceneObject::Create("Lanes");
@@ -88,7 +99,9 @@ void BuildRaceScene(const HighwayPlace& place) {
         const float x = PlainRoad::kLaneWidth * (static_cast<float>(lane) + 0.5f - PlainRoad::kLanes / 2.0f);
         lanes.push_back(laneHolder.AddChild("Lane " + std::to_string(lane + 1), {x, 0, 0}));
     }
-    AddTrafficPool(std::move(lanes)).mainCameraTransform = eye;
+    ZD_TrafficPooling& pool = AddTrafficPool(std::move(lanes));
+    pool.mainCameraTransform = eye;
+    pool.startLocation = spawn;
 
     Instantiate(screens::kRaceScreensTemplate);
     Instantiate(screens::kInfoDisplayerTemplate);

@@ -15,9 +15,11 @@ AudioClipPtr Clip(std::string_view name) {
 
 std::shared_ptr<const ZD_RoadwispProperties> Make() {
     auto settings = std::make_shared<ZD_RoadwispProperties>();
-    settings->_minimumSpeedForGainScore = 60;    // km/h: below this a near miss is no feat.
-    settings->_minimumSpeedForHighSpeed = 120;   // km/h
-    settings->_minimumCollisionForGameOver = 8;  // A touch at a lane change survives, a rear-end at 20 km/h not.
+    settings->_minimumSpeedForGainScore = 60;   // km/h: below this a near miss is no feat.
+    settings->_minimumSpeedForHighSpeed = 120;  // km/h
+    // Two cars of about 1.3 t that close on each other at 11 km/h: a drift into a car at a lane change survives, a
+    // swerve into its side or a rear-end at 20 km/h does not.
+    settings->_minimumCollisionForGameOver = 2;
     settings->_tiltCamera = true;
     // A good two-minute run (4.5 km, 20 near misses, a minute and a half above the high speed) pays about 10,000.
     settings->_totalDistanceMoneyMP = 900;  // A kilometre.

@@ -40,19 +40,28 @@ constexpr TrafficKind kKinds[] = {
 // A follower eases off from here in, so that it keeps the pace of the car ahead rather than crawling behind it.
 constexpr float kSensingReach = 60;  // m
 
+// A follower slows no harder than this for a car that moved in ahead of it, short of an emergency: no harder than
+// a driver would, so that a player behind it is not caught out.
+constexpr float kEasedBraking = 6;  // m/s²
+
 // The body floats this far above the road, so that it touches only what it drives into.
 constexpr float kGroundClearance = 0.12f;  // m
 
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
-// time, for a place that they would have shared with another car.
-constexpr float kSpacingPerLane = 35;  // m
+// time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
+// meets one every two or three seconds.
+constexpr float kSpacingPerLane = 75;  // m
+// A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
+// behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
+constexpr float kPlacementGap = 40;      // m
+constexpr float kFirstWaveSpacing = 75;  // m between the first wave's cars in a lane
 // A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
 // appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
 // pixels anyway and a far placement would only leave the road ahead empty.
 constexpr float kHiddenByHaze = 0.92f;
 constexpr float kLongestReach = 560;      // m
 constexpr float kPlacementStretch = 200;  // m: new cars land within this stretch beyond the nearest placement
-constexpr float kFirstWaveNearest = 80;   // m: at the start the cars stand along the road from here on
+constexpr float kFirstWaveNearest = 30;   // m: at the start the player's lane is clear up to here
 constexpr float kBehindCamera = 100;      // m
 
 void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
@@ -66,6 +75,7 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     car.bodyCollider = body;
     car.maximumSpeed = kind.baseSpeed;
     car.sensingReach = kSensingReach;
+    car.easedBraking = kEasedBraking;
     car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
 }
 
@@ -107,12 +117,14 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     const float hidden = RenderSettings::fog
                              ? std::lerp(RenderSettings::fogStart, RenderSettings::fogEnd, kHiddenByHaze)
                              : kLongestReach;
-    const float nearest = std::clamp(hidden, kFirstWaveNearest, kLongestReach);
+    const float nearest = std::clamp(hidden, kPlacementStretch / 2, kLongestReach);
     pool.placeNearest = static_cast<int>(nearest);
     pool.placeFarthest = static_cast<int>(nearest + kPlacementStretch);
     pool.aheadDistance = nearest + kPlacementStretch + 1;
     pool.behindDistance = kBehindCamera;
     pool.firstWaveNearest = kFirstWaveNearest;
+    pool.placementGap = kPlacementGap;
+    pool.firstWaveSpacing = kFirstWaveSpacing;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
     for (const TrafficKind& kind : kKinds) {

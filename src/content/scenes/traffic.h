@@ -14,7 +14,7 @@ namespace dravelin::scenes {
 void RegisterTraffic();
 
 // The pool of a race scene over its lanes, ordered from the left. New cars come out of the scene's haze, so call it
-// once the scene's fog is set.
+// once the scene's fog is set. The scene tells it the player's start, whose lane stays clear near the player.
 ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes);
 
 }  // namespace dravelin::scenes

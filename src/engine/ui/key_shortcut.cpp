@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/key_press.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -15,7 +16,7 @@ void KeyShortcut::OnUpdate() {
     const Ref<RectTransform> rect = Object().Get<RectTransform>();
     if (!button || !rect || !button->IsRunning()) return;
     const Ref<Graphic> front = UiSystem::HitTest(rect->ScreenRect().Center());
-    if (front && front->Object().IsInside(Object())) button->Press();
+    if (front && front->Object().IsInside(Object()) && KeyPress::Take(key)) button->Press();
 }
 
 }  // namespace dravelin

@@ -85,12 +85,16 @@ void ServisKontrol::OnAuthenticated(bool success) {
         const GamesPlatform& platform = GamesPlatform::Instance();
         Database& record = Database::Instance();
         NetworkConnectionStatus::IsAuthencticated = true;
-        const std::string name = platform.DisplayName();
-        record.SetUsername(name.empty() ? kDefaultUsername : name);
         const std::string storedId = record.GooglePlayId();
         const std::string id = platform.UserId();
         record.SetGooglePlayId(id.empty() ? kDefaultPlatformId : id);
         newAccountLogin = record.GooglePlayId() != storedId;
+        // The platform's name is only a first name: a name the player chose, or the server gave, stays with the
+        // account, also while the server cannot be reached.
+        if (newAccountLogin || record.Username().empty()) {
+            const std::string name = platform.DisplayName();
+            record.SetUsername(name.empty() ? kDefaultUsername : name);
+        }
         // Progress made before the first sign-in is this player's own and stays; only a switch from another
         // account starts afresh. Either way the new account's server copy, when it has one, wins next. The save
         // number rises in both cases: a first upload numbered 0 would pass for a copy that always wins.

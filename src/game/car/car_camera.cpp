@@ -5,10 +5,12 @@
 #include "engine/core/maths.h"
 #include "engine/core/time.h"
 #include "game/car/camera_anchor.h"
+#include "game/car/car_body_controller.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/fix_floating_origin.h"
 #include "game/race/player_handler.h"
 #include "game/record/database.h"
+#include "vehicle/vehicle_manager.h"
 
 namespace dravelin {
 namespace {
@@ -61,12 +63,14 @@ void ZD_CarCamera::OnEnable() {
     ZD_GamePlayHandler::OnPlayerSpawned.Subscribe(this, &ZD_CarCamera::OnPlayerSpawned);
     ZD_GamePlayHandler::OnPlayerDied.Subscribe(this, &ZD_CarCamera::OnPlayerCrashed);
     ZD_FixFloatingOrigin::Shifted.Subscribe(this, &ZD_CarCamera::WorldShifted);
+    VehicleManager::CameraChangeRequested.Subscribe(this, &ZD_CarCamera::ChangeCamera);
 }
 
 void ZD_CarCamera::OnDisable() {
     ZD_GamePlayHandler::OnPlayerSpawned.Unsubscribe(this);
     ZD_GamePlayHandler::OnPlayerDied.Unsubscribe(this);
     ZD_FixFloatingOrigin::Shifted.Unsubscribe(this);
+    VehicleManager::CameraChangeRequested.Unsubscribe(this);
 }
 
 void ZD_CarCamera::OnPlayerSpawned(ZD_PlayerHandler& player) {
@@ -119,6 +123,8 @@ void ZD_CarCamera::OnLateUpdate() {
     if (!playerCar) return;
     const float seconds = Time::Delta();
     if (Time::SinceSceneLoad() < kGlideSeconds || !playerRigid) {
+        // The glide shows the car from outside, whichever view comes after it.
+        if (const Ref<CarBodyController> body = playerCar->Get<CarBodyController>()) body->ExteriorON();
         Object().SetPosition(Object().Position() + kForward * (kGlideSpeed * seconds));
     } else {
         Follow(seconds);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -21,7 +22,9 @@ public:
     static constexpr std::string_view kWheelsSmokeColorKey = "_WheelsSmokeColor";
 
     Ref<SceneObject> carBodyColor;
+    std::vector<Ref<SceneObject>> carBody;  // Further painted parts of the body.
     Ref<SceneObject> carWindow;
+    std::vector<Ref<SceneObject>> windows;
     Ref<SceneObject> neon;
     std::string currentCarName;
     // Changes to it reach the store only through the garage's own save.

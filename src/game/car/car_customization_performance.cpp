@@ -1,6 +1,7 @@
 #include "game/car/car_customization_performance.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/scene_object.h"
 #include "game/car/car_customization.h"
@@ -69,7 +70,8 @@ void CarCustomizationPerformance::OnCreate() {
         carSpacerRear = 0;
         if (copy) copy->carSpacerRear = 0;
     }
-    if (fl && fl->model) JantScale = fl->model->LocalScale().x;
+    // The size, not the side: a rim fitted on the left is mirrored.
+    if (fl && fl->model) JantScale = std::abs(fl->model->LocalScale().x);
     if (carJantSize > 0) {
         UpdateJantSize(false);
     } else {
@@ -194,7 +196,8 @@ void CarCustomizationPerformance::UpdateJantSize(bool isUpdate) {
     const float scale = JantScale * carJantSize;
     if (kvr)
         for (const Ref<CarWheel>& wheel : kvr->wheels)
-            if (wheel && wheel->model) wheel->model->SetLocalScale({scale, scale, scale});
+            if (wheel && wheel->model)
+                wheel->model->SetLocalScale({std::copysign(scale, wheel->model->LocalScale().x), scale, scale});
     if (CarProperty* copy = WorkingCopy(); copy && isUpdate) copy->carJantSize = carJantSize;
 }
 

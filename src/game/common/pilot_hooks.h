@@ -11,7 +11,8 @@ struct PilotHooks {
     // A simple driver for this frame: it steers the player's car through traffic by the player's own inputs alone,
     // and only waits once the run has ended.
     static inline std::function<void()> drive;
-    // The player car: speed, distance, score, nearMisses, crashed, x, z.
+    // The player car: speed, distance, score, nearMisses, crashed, x, z; the traffic cars now driving, those that
+    // the driver passed within a lane's width, and the seconds it drove.
     static inline std::function<Json()> race;
     // An online race: the opponent's car and the traffic as this player sees them.
     static inline std::function<Json()> online;

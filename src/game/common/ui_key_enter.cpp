@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/key_press.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -13,6 +14,13 @@ bool WentDown(std::string_view name) {
     if (name == "Submit") return Input::GetKeyDown("return") || Input::GetKeyDown("keypad enter");
     if (name == "Cancel") return Input::GetKeyDown("escape");
     return Input::GetButtonDown(name);
+}
+
+// The key's press goes to one button of the frame, whichever of the two components asked first.
+bool Take(std::string_view name) {
+    if (name == "Submit") return KeyPress::Take("return") || KeyPress::Take("keypad enter");
+    if (name == "Cancel") return KeyPress::Take("escape");
+    return true;
 }
 
 }  // namespace
@@ -31,7 +39,7 @@ bool ZD_UIKeyEnter::IsInFront() const {
 }
 
 void ZD_UIKeyEnter::OnUpdate() {
-    if (button && WentDown(inputName) && IsInFront()) button->Press();
+    if (button && WentDown(inputName) && IsInFront() && Take(inputName)) button->Press();
 }
 
 }  // namespace dravelin

@@ -16,6 +16,10 @@ void GyroSensivityController::OnCreate() {
 }
 
 void GyroSensivityController::OnEnable() {
+    Check();
+}
+
+void GyroSensivityController::Check() {
     if (sensivitySlider) sensivitySlider->Object().SetActive(VehicleSettings::Controller() == MobileController::Gyro);
 }
 

@@ -15,6 +15,8 @@ public:
     Ref<Text> valueText;
 
     void SetSensivityValue(float value);
+    // Shows the slider only while tilt steers: when it opens, and again whenever the steering changes.
+    void Check();
 
 protected:
     void OnCreate() override;

@@ -4,13 +4,13 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
-#include "game/car/car_camera.h"
 #include "game/controls/dash_needles.h"
 #include "game/controls/ui_controller_type.h"
 #include "game/controls/ui_horn.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
 #include "vehicle/mobile_controls.h"
+#include "vehicle/vehicle_manager.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace dravelin {
@@ -32,7 +32,7 @@ void RaceControls::ApplyStoredControllerType() {
 
 void RaceControls::ChangeView() {
     if (!RaceRuns()) return;
-    if (const Ref<ZD_CarCamera> camera = FindFirst<ZD_CarCamera>()) camera->ChangeCamera();
+    VehicleManager::ChangeCamera();
 }
 
 void RaceControls::OnCreate() {

@@ -7,6 +7,7 @@
 #include "game/account/servis_kontrol.h"
 #include "game/ads/ad_banner_manager.h"
 #include "game/ads/ad_manager.h"
+#include "game/front/analytics_check.h"
 #include "game/record/database.h"
 #include "services/ads/ad_network.h"
 #include "services/signin/games_platform.h"
@@ -51,6 +52,12 @@ void CheatPanel::ShowInterstitial() {
 
 void CheatPanel::ShowRewarded() {
     WithAds([](AdManager& ads) { ads.ShowRewardedVideo(); });
+}
+
+void CheatPanel::AnalyticsTest() {
+    CheckAnalyticsDependencies([self = Ref<CheatPanel>(this)](AnalyticsService& service) {
+        if (self) self->app = &service;
+    });
 }
 
 void CheatPanel::GooglePlayLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "services/analytics/analytics_service.h"
 
 namespace dravelin {
 
@@ -10,6 +11,9 @@ public:
     static constexpr int kGoldGrant = 2000;
     static constexpr int kCashGrant = 20000;
 
+    // The analytics service after a successful dependency check.
+    AnalyticsService* app = nullptr;
+
     void ShowBanner();
     void CloseBanner();
     // Takes the ad network's banner down for good.
@@ -18,6 +22,8 @@ public:
     void LoadBanner2();
     void ShowInterstitial();
     void ShowRewarded();
+    // Runs the analytics service's dependency check and logs what stands in its way.
+    void AnalyticsTest();
     void GooglePlayLog();
     void GameCenterLog() {}
     void IncreaseLevelQuality();

@@ -12,11 +12,10 @@ void RemoteSocketEditing::OnEnable() {
 void RemoteSocketEditing::SetServerUrl() {
     if (!input || !socketComponet) return;
     const std::string address(Trim(input->Value()));
-    if (address.empty()) return;
-    socketComponet->address = address;
+    socketComponet->address = address.empty() ? ServerSocketComponent::configuredAddress : address;
     TavrinPrefs::SetString(kAddressPref, address);
     TavrinPrefs::Save();
-    if (text) text->text = address;
+    if (text) text->text = socketComponet->address;
 }
 
 }  // namespace dravelin

@@ -78,6 +78,7 @@ void DBManager::SocialButton(const std::string& key) {
         return;
     }
     pendingSocialRewards.insert(key);
+    SetActive(retryNote, false);
     if (button->second.but) button->second.but->interactable = false;
     StartRoutine(Claim(key));
 }
@@ -128,6 +129,7 @@ void DBManager::FinishClaim(const std::string& key, bool retry) {
     if (button->second.but) button->second.but->interactable = retry && !claimed;
     SetActive(button->second.obj, !claimed);
     SetActive(button->second.notf, !claimed);
+    if (retry && !claimed) SetActive(retryNote, true);
     HideNotificationWhenAllClaimed();
 }
 

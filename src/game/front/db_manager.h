@@ -29,6 +29,8 @@ public:
 
     Scrambled<int> reward = 8000;
     Ref<SceneObject> getRewardNotification;  // "Social rewards available"; may be none.
+    // Says that the server did not confirm the last claim, and that a press tries again; may be none.
+    Ref<SceneObject> retryNote;
     StringButtonDictionary socialButtons;
     std::set<std::string> pendingSocialRewards;
     // Where support mail goes unless the server names another address.

@@ -18,6 +18,12 @@ public:
     Ref<AudioSource> countingAudioSource;
     float animationTime = 0.7f;  // The share of the difference covered a second.
 
+    // A developer's steps of both balances, to watch the labels count: up by 100000 cash and 5000 gold, or down by
+    // 100 cash and 5 gold, never below nothing.
+    void TestIncrease();
+    void TestDecrease();
+    void TestAbs() const;
+
 protected:
     void OnCreate() override;
     void OnStart() override;

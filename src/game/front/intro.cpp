@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/front/analytics_check.h"
 
 namespace dravelin {
 
@@ -16,14 +17,9 @@ void Intro::OnCreate() {
 }
 
 void Intro::OnStart() {
-    AnalyticsService::DefaultInstance().CheckAndFixDependenciesAsync(
-        [self = Ref<Intro>(this)](AnalyticsService::DependencyStatus status) {
-            if (status != AnalyticsService::DependencyStatus::Available) {
-                Log::Error("Could not resolve all analytics dependencies: {}", AnalyticsService::StatusName(status));
-            } else if (self) {
-                self->app = &AnalyticsService::DefaultInstance();
-            }
-        });
+    CheckAnalyticsDependencies([self = Ref<Intro>(this)](AnalyticsService& service) {
+        if (self) self->app = &service;
+    });
 }
 
 void Intro::Granted() {

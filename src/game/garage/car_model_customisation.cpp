@@ -9,6 +9,7 @@
 #include "game/car/car_customization.h"
 #include "game/car/car_customization_performance.h"
 #include "game/car/mod_applier.h"
+#include "game/garage/car_customization_material.h"
 #include "game/garage/car_record.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/glass_manager.h"
@@ -105,6 +106,10 @@ void AddCarCustomisation(SceneObject& root, std::vector<std::shared_ptr<Material
     custom.carWindow = root.FindChild(kWindows);
     custom.neon = root.FindChild(kNeons);
     root.Add<CarCustomizationPerformance>();
+    auto& bodyPaint = root.Add<CarCustomizationMaterial>();
+    if (custom.carBodyColor)
+        if (const Ref<MeshRenderer> shell = custom.carBodyColor->Get<MeshRenderer>())
+            bodyPaint.materialIndex = MaterialIndex(*shell, kPaintMaterial);
 
     if (const Ref<SceneObject> upgrades = root.FindChild(kUpgrades)) AddUpgrades(*upgrades, FindCarSpec(name));
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/lookup.h"
+#include "game/car/car_customization.h"
 #include "game/car/mod_applier.h"
 #include "game/garage/car_record.h"
 #include "game/garage/color_picker.h"
@@ -11,6 +12,7 @@
 #include "game/garage/glass_tint.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/shop.h"
+#include "game/record/database.h"
 #include "game/record/game_config.h"
 
 namespace dravelin {
@@ -46,6 +48,20 @@ void ZD_UI_Glass::PaintCurrentVehicleGlassStatic(Color tint) {
         return;
     }
     if (const Ref<ZD_ModApplier> applier = FindFirst<ZD_ModApplier>()) TintUnder(applier->Object(), tint);
+    // Away from the showroom, the current car's own windows too, by what its model names as windows.
+    const std::string& current = Database::Instance().CurrentCar();
+    for (const Ref<CarCustomization>& car : FindAll<CarCustomization>()) {
+        const std::string name =
+            car->currentCarName.empty() ? car_record::WithoutClone(car->Object().Name()) : car->currentCarName;
+        if (!current.empty() && name != current) continue;
+        std::vector<Ref<SceneObject>> named = car->windows;
+        if (car->carWindow) named.push_back(car->carWindow);
+        for (const Ref<SceneObject>& window : named)
+            if (window)
+                for (const Ref<MeshRenderer>& renderer : window->GetAllInChildren<MeshRenderer>(Search::WithInactive))
+                    glass_tint::PaintRenderer(*renderer, tint, false);
+        if (named.empty()) TintUnder(car->Object(), tint);
+    }
 }
 
 void ZD_UI_Glass::OnEnable() {

@@ -12,11 +12,14 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
+#include "game/car/car_customization.h"
+#include "game/car/mod_applier.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/common/zd_api.h"
+#include "game/garage/car_customization_material.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/player_cars.h"
@@ -56,6 +59,12 @@ void SetText(const Ref<Text>& label, std::string text) {
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+template <class T>
+Ref<T> OnCarOrBelow(SceneObject& car) {
+    const Ref<T> own = car.Get<T>();
+    return own ? own : car.GetInChildren<T>(Search::WithInactive);
 }
 
 }  // namespace
@@ -218,6 +227,8 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     }
 
     currentCar = shown ? shown->GetInChildren<CarController>(Search::WithInactive) : nullptr;
+    const Ref<ZD_ModApplier> applier = currentCar ? OnCarOrBelow<ZD_ModApplier>(currentCar->Object()) : nullptr;
+    currentApplier = applier ? &applier->Object() : nullptr;
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
     if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);
@@ -226,8 +237,16 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
 void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
     if (!currentCar) return;
     const std::string name = ShownCarName();
-    if (!Database::Instance().CarCustomizationInfos().contains(name)) return;
-    if (GarageHooks::applyCustomization) GarageHooks::applyCustomization(currentCar->Object(), name);
+    const CarMap cars = Database::Instance().CarCustomizationInfos();
+    const auto found = cars.find(name);
+    if (found == cars.end()) return;
+    SceneObject& car = currentCar->Object();
+    const Ref<CarCustomization> custom = OnCarOrBelow<CarCustomization>(car);
+    if (!custom || !OnCarOrBelow<CarCustomizationMaterial>(car)) return;
+    // The model's copy of its record follows what the record holds now, a purchase or a tuning included.
+    custom->currentCarName = name;
+    custom->currentCarProperty = found->second;
+    if (GarageHooks::applyCustomization) GarageHooks::applyCustomization(car, name);
 }
 
 void ZD_MainMenuHandler::PositiveCarIndex() {

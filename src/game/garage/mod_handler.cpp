@@ -7,7 +7,11 @@
 #include "game/car/mod_applier.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/neon_manager.h"
+#include "game/garage/paint_manager.h"
 #include "game/garage/showroom_camera.h"
+#include "game/garage/siren_manager.h"
+#include "game/garage/spoiler_manager.h"
 #include "game/garage/upgrade_manager.h"
 #include "game/garage/wheel_manager.h"
 #include "vehicle/car_controller.h"
@@ -106,9 +110,17 @@ void ZD_ModHandler::OnUpdate() {
         currentApplier = showroom->currentCar->Object().GetInChildren<ZD_ModApplier>();
     }
     if (!currentApplier || !currentApplier->Controller()) return;
-    if (upgradeButton) upgradeButton->interactable = static_cast<bool>(currentApplier->UpgradeManager());
-    if (rimButton) rimButton->interactable = static_cast<bool>(currentApplier->WheelManager());
-    if (decalsButton) decalsButton->interactable = static_cast<bool>(currentApplier->DecalManager());
+    // A category is open only to a car that carries its part; the chassis tuning is open to every car.
+    const auto openTo = [](const Ref<Selectable>& button, bool carried) {
+        if (button) button->interactable = carried;
+    };
+    openTo(upgradeButton, static_cast<bool>(currentApplier->UpgradeManager()));
+    openTo(decalsButton, static_cast<bool>(currentApplier->DecalManager()));
+    openTo(spoilersButton, static_cast<bool>(currentApplier->SpoilerManager()));
+    openTo(sirensButton, static_cast<bool>(currentApplier->SirenManager()));
+    openTo(neonsButton, static_cast<bool>(currentApplier->NeonManager()));
+    openTo(rimButton, static_cast<bool>(currentApplier->WheelManager()));
+    openTo(bodyPaintButton, static_cast<bool>(currentApplier->PaintManager()));
 
     const auto found = prop.find(ccn);
     const bool hasRecord = found != prop.end();
@@ -122,6 +134,7 @@ void ZD_ModHandler::OnUpdate() {
     Show(speed, speedText, measures[3]);
 
     if (!hasRecord || !currentApplier->UpgradeManager()) return;
+    if (!engineUpgradeLevel || !engineUpgradeLevel->Object().IsActive()) return;
     const CarProperty& car = found->second;
     SetText(engineUpgradeLevel, std::to_string(car.carCurrentPowerLvl));
     SetText(handlingUpgradeLevel, std::to_string(car.carCurrentGripLvl));

@@ -27,7 +27,8 @@ public:
         decalsClass;
     // The chassis tuning, and the older upgrade shop of the developer build.
     Ref<SceneObject> modificationClass, olderShopClass;
-    Ref<Selectable> rimButton, upgradeButton, decalsButton;
+    Ref<Selectable> bodyPaintButton, rimButton, customizationButton, upgradeButton, decalsButton, neonsButton,
+        spoilersButton, sirensButton;
     Ref<Text> engineUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel, nosUpgradeLevel, speedUpgradeLevel;
     Ref<Slider> engine, handling, brake, speed;
     Ref<Text> engineText, handlingText, brakeText, speedText;

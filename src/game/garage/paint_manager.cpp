@@ -47,13 +47,7 @@ void ApplyFinish(Material& material, int finish, const std::optional<std::vector
     SetIfPresent(material, "_GlossMapScale", row.glossMapScale);
     if (material.HasProperty("_SpecColor"))
         material.SetColor("_SpecColor", {row.specular, row.specular, row.specular * kSpecularBlueShare, 1});
-    SetIfPresent(material, "_WorkflowMode", 1);
-    if (material.HasProperty("_MetallicGlossMap")) material.SetTexture("_MetallicGlossMap", nullptr);
-    if (material.HasProperty("_SpecGlossMap")) material.SetTexture("_SpecGlossMap", nullptr);
-    for (std::string_view keyword : {"_SPECULAR_SETUP", "_METALLICSPECGLOSSMAP", "_SPECGLOSSMAP", "_EMISSION"})
-        material.DisableKeyword(keyword);
-    for (std::string_view toggle : {"_EnvironmentReflections", "_GlossyReflections", "_SpecularHighlights"})
-        SetIfPresent(material, toggle, 1);
+    ZD_VehicleUpgrade_Paint::SetUpSurface(material);
     if (finish == ZD_VehicleUpgrade_PaintManager::kCandyFinish && candy && candy->size() >= 4 &&
         material.HasProperty("_FresnelColor"))
         material.SetColor("_FresnelColor", {(*candy)[0], (*candy)[1], (*candy)[2], (*candy)[3]});
@@ -78,6 +72,16 @@ Material* ZD_VehicleUpgrade_Paint::PaintMaterial() const {
 void ZD_VehicleUpgrade_Paint::SetBaseColors(Material& material, Color paint) {
     material.SetColor("_Color", paint);
     if (material.HasProperty("_BaseColor")) material.SetColor("_BaseColor", paint);
+}
+
+void ZD_VehicleUpgrade_Paint::SetUpSurface(Material& material) {
+    SetIfPresent(material, "_WorkflowMode", 1);
+    if (material.HasProperty("_MetallicGlossMap")) material.SetTexture("_MetallicGlossMap", nullptr);
+    if (material.HasProperty("_SpecGlossMap")) material.SetTexture("_SpecGlossMap", nullptr);
+    for (std::string_view keyword : {"_SPECULAR_SETUP", "_METALLICSPECGLOSSMAP", "_SPECGLOSSMAP", "_EMISSION"})
+        material.DisableKeyword(keyword);
+    for (std::string_view toggle : {"_EnvironmentReflections", "_GlossyReflections", "_SpecularHighlights"})
+        SetIfPresent(material, toggle, 1);
 }
 
 void ZD_VehicleUpgrade_Paint::UpdatePaint(Color paint) {

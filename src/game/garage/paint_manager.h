@@ -27,6 +27,8 @@ public:
     void UpdatePaint(Color paint);
 
     static void SetBaseColors(Material& material, Color paint);
+    // What every finish sets alike: a plain metallic surface without gloss maps, reflecting and with highlights.
+    static void SetUpSurface(Material& material);
 };
 
 // The paint of a car model: the body colour and finish of its record, put on each paint part.

@@ -201,6 +201,11 @@ void LeaderboardGiftManager::SuccessfullyGiftClaimed(const LeaderboardGiftData& 
 }
 
 void LeaderboardGiftManager::CreditUnseen(const LeaderboardGiftData& gift, const std::string& key) {
+    // A popup made since then has read the stored keys already: it learns of this one too, or would offer it again.
+    if (const Ref<LeaderboardGiftManager> live = Instance()) {
+        if (!live->IsGiftAlreadyClaimed(key) && GiveLocalReward(gift)) live->MarkGiftClaimed(key);
+        return;
+    }
     const std::string week = key.substr(0, key.find(':', key.find(':') + 1));
     std::set<std::string> keys = StoredKeys(week);
     if (keys.contains(key) || !GiveLocalReward(gift)) return;

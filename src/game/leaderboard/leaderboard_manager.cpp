@@ -53,11 +53,15 @@ void LeaderboardManager::ChageMode(LeaderboardModeType typeNum, bool isOnEnable)
                     self->uiManager->CreateLastWeekWinners();
                 }
             }
-            if (self->uiManager) self->uiManager->ShowWaiting(false);
+            if (!self->uiManager) return;
+            self->uiManager->ShowWaiting(false);
+            if (!reply.Success()) self->uiManager->ShowBoardMissing();
         })
         .Catch([self, current](const std::exception& error) {
             Log::Warning("The boards could not be had: {}", error.what());
-            if (current() && self->uiManager) self->uiManager->ShowWaiting(false);
+            if (!current() || !self->uiManager) return;
+            self->uiManager->ShowWaiting(false);
+            self->uiManager->ShowBoardMissing();
         });
 
     if (uiManager) uiManager->ShowMyPosition(false);

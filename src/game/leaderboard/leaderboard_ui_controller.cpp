@@ -53,6 +53,8 @@ WeeklyCountdown WeeklyCountdown::At(DateTime utc) {
 }
 
 void LeaderboardUIController::OnEnable() {
+    // The tab of the mode on show is lit from the start, even before the first board has come.
+    ChageMode();
     CallRepeating(kTimerCall, kFirstTickSeconds, kTickSeconds, [this] { UpdateTimer(); });
 }
 
@@ -146,12 +148,24 @@ void LeaderboardUIController::GetMyPosUpdate(int row, int score) {
     Activate(myPosPanel, true);
 }
 
+bool LeaderboardUIController::AnyLineShown() const {
+    return std::any_of(boardPool.begin(), boardPool.end(),
+                       [](const Ref<LeaderboardPlayer>& line) { return line && line->Object().IsActiveSelf(); });
+}
+
 void LeaderboardUIController::ShowEmptyStates() {
-    const bool anyLine = std::any_of(boardPool.begin(), boardPool.end(), [](const Ref<LeaderboardPlayer>& line) {
-        return line && line->Object().IsActiveSelf();
-    });
-    Activate(emptyBoard, !anyLine && !(waiting && waiting->IsActiveSelf()));
-    Activate(emptyWinners, winnerboardPool.empty());
+    const bool anyLine = AnyLineShown();
+    const Ref<LeaderboardManager> manager = LeaderboardManager::Instance();
+    const bool loading = waiting && waiting->IsActiveSelf();
+    const bool none = !manager || !manager->data;
+    Activate(emptyBoard, !anyLine && !loading && !none);
+    Activate(unreachableBoard, none && !loading);
+}
+
+void LeaderboardUIController::ShowBoardMissing() {
+    if (AnyLineShown()) return;
+    Activate(emptyBoard, false);
+    Activate(unreachableBoard, true);
 }
 
 void LeaderboardUIController::ShowWaiting(bool show) {

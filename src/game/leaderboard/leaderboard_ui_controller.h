@@ -39,8 +39,8 @@ public:
     Ref<SceneObject> grid, winnersGrid;
     TemplatePtr boardLine, winnerLine;
     Ref<SceneObject> waiting;
-    // The lists' empty states: no line shown on the board, no winner line yet; each may be none.
-    Ref<SceneObject> emptyBoard, emptyWinners;
+    // The board's empty states: no line shown, and no board come from the server at all; each may be none.
+    Ref<SceneObject> emptyBoard, unreachableBoard;
     std::vector<Ref<LeaderboardPlayer>> boardPool;
     std::vector<Ref<LeaderboardWinner>> winnerboardPool;
     Ref<Text> dayCount, hourCount, minuteCount, secondCount;
@@ -56,6 +56,8 @@ public:
     void ShowWaiting(bool show);
     void ShowMyPosition(bool show);
     void ShowEmptyStates();
+    // The latest board did not come: with no line left on show, the screen says so rather than look empty.
+    void ShowBoardMissing();
 
     // Layout tools: a fresh pool of numbered lines.
     void CreateLeaderboardGridItems();
@@ -66,6 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool AnyLineShown() const;
     LeaderboardPlayer& BoardLine(std::size_t at);
     LeaderboardWinner& WinnerLine(std::size_t at);
 };

@@ -81,7 +81,8 @@ public:
     virtual void JoinRandomRoom() = 0;
     virtual void JoinRoom(std::string_view name) = 0;
     virtual void CreateRoom(std::string_view name, std::string_view scene) = 0;
-    // Asked to keep the player as an inactive member, when the service knows of such.
+    // Leaves for good: the service keeps no inactive members, so the place is free at once, the other player is told,
+    // and the player's objects and kept calls go too.
     virtual void LeaveRoom() = 0;
     virtual bool InRoom() const = 0;
     // In the order of joining.
@@ -117,7 +118,8 @@ public:
     Event<> connectedToMaster, disconnected, lobbyJoined;
     Event<> joinRandomFailed, createRoomFailed, joinRoomFailed;
     Event<> joinedRoom, leftRoom;
-    Event<const RoomPlayer&> playerEntered, playerLeft;
+    // A player renamed (the server may give another name than the one a player came with).
+    Event<const RoomPlayer&> playerEntered, playerLeft, playerNickNameChanged;
     Event<> playerPropertiesChanged, roomPropertiesChanged;
     Event<const std::vector<RoomListing>&> roomListUpdate;
     Event<const ReceivedCall&> callReceived;

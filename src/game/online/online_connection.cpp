@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "game/account/online_requests.h"
 #include "game/account/servis_kontrol.h"
-#include "game/lobby/realtime_room.h"
 #include "game/online/api.h"
 #include "game/online/jwt_encoder.h"
 #include "game/online/kq_socket_manager.h"
@@ -64,13 +63,6 @@ void OnlineConnection::Install() {
     OnlineRequests::saveUserData = [] { PlayerManager::SaveUserData(); };
     OnlineRequests::newToken = [] { API::Emit("NEW_TOKEN", Json()); };
     OnlineRequests::alreadyConnected = [] { return KQSocketManager::alreadyConnected; };
-    OnlineRequests::setRealtimeNickname = [](const std::string& name) {
-        if (RealtimeRoom* room = RealtimeRoom::Instance()) room->SetLocalNickName(name);
-    };
-    KQSocketManager::inRealtimeRoom = [] {
-        const RealtimeRoom* room = RealtimeRoom::Instance();
-        return room && room->InRoom();
-    };
     RecordHooks::reportReset = [](std::string_view caller) {
         // A record being replaced by another account's copy is not that account's to report.
         if (ServisKontrol::newAccountLogin) return;

@@ -1,5 +1,7 @@
 #include "game/online/player_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -32,6 +34,14 @@ bool Blank(const std::string& text) {
 bool ImportServerCopy(const std::string& text) {
     const std::optional<Json> copy = Json::TryParse(text);
     return copy && copy->IsObject() && Database::Instance().Import(*copy);
+}
+
+// The server alone gives names (it keeps them unique), so its name for the player stands over the record's, also
+// over the one in an older copy of the record.
+void TakeServerName(const std::string& name) {
+    if (Blank(name)) return;
+    Database::Instance().SetUsername(name);
+    if (OnlineRequests::setRealtimeNickname) OnlineRequests::setRealtimeNickname(name);
 }
 
 }  // namespace
@@ -112,23 +122,28 @@ void PlayerManager::HandleUserData(const GetDataResponse& reply, const PlayerMan
         external.SetClanId(reply.clanId);
         external.SetWinCount(reply.rankWinCount);
         external.SetLoseCount(reply.rankLoseCount);
-        if (reply.social_rewards) record.SetSocialRewards(*reply.social_rewards);
-        DataRestore::dataToRestore = reply.dataToRestore;
+        const std::vector<std::string> serverRewards = reply.social_rewards.value_or(std::vector<std::string>{});
+        MergeSocialRewards(serverRewards);
+        DataRestore::SetFromServer(reply.dataToRestore);
 
-        if (!Blank(reply.username)) {
-            record.SetUsername(reply.username);
-            if (OnlineRequests::setRealtimeNickname) OnlineRequests::setRealtimeNickname(reply.username);
-        }
+        TakeServerName(reply.username);
         if (reply.gift && giveLeaderboardRewards) giveLeaderboardRewards(*reply.gift);
         SafeDateTime::UpdateTime();
         Log::Warning("{} :ServerNo   -   {} :LocalNo", reply.LastSaveNo, record.LocalKayitVersiyon());
-        ArbitrateRecord(reply);
+        const bool localWon = ArbitrateRecord(reply);
+        if (!Blank(reply.username) && record.Username() != reply.username) TakeServerName(reply.username);
+        // A reward paid here that the server has not heard of must reach it now, not with some later upload: else
+        // the next load would offer it again.
+        const bool unreportedClaims = MergeSocialRewards(serverRewards);
+        if (localWon && (unreportedClaims || uploadWaiting_)) SaveUserData();
         OnlineRequests::userDataReceived.Raise();
         if (scene) RaiseEvent(scene->onUserDataReceived);
     } else if (reply.Desc == "no_user") {
         Log::Info("Response no_user");
         // The account is new to the server too, so there is no copy of it to wait for.
         ServisKontrol::newAccountLogin = false;
+        // A name already taken by another player was replaced by one of the server's.
+        TakeServerName(reply.username);
         Database::ServerDataParsed = true;
         savedInThisSession = true;
         SaveUserData();
@@ -138,7 +153,20 @@ void PlayerManager::HandleUserData(const GetDataResponse& reply, const PlayerMan
     }
 }
 
-void PlayerManager::ArbitrateRecord(const GetDataResponse& reply) {
+bool PlayerManager::MergeSocialRewards(const std::vector<std::string>& serverList) {
+    Database& record = Database::Instance();
+    std::vector<std::string> merged = serverList;
+    bool unreported = false;
+    for (const std::string& key : record.SocialRewards()) {
+        if (std::find(serverList.begin(), serverList.end(), key) != serverList.end()) continue;
+        merged.push_back(key);
+        unreported = true;
+    }
+    if (merged != record.SocialRewards()) record.SetSocialRewards(merged);
+    return unreported;
+}
+
+bool PlayerManager::ArbitrateRecord(const GetDataResponse& reply) {
     Database& record = Database::Instance();
     const bool serverWins =
         reply.LastSaveNo > record.LocalKayitVersiyon() || reply.LastSaveNo == 0 || ServisKontrol::newAccountLogin;
@@ -149,7 +177,7 @@ void PlayerManager::ArbitrateRecord(const GetDataResponse& reply) {
         Log::Warning("--- Server Data Dismissed (Local kayit daha guncel) ---");
         Database::ServerDataParsed = true;
         Log::Info("LOCAL KAYITI Tamamlandı");
-        return;
+        return true;
     }
     Log::Info("SERVER KAYITI");
     ServisKontrol::newAccountLogin = false;
@@ -167,6 +195,7 @@ void PlayerManager::ArbitrateRecord(const GetDataResponse& reply) {
         record.Save(false);
         SaveUserData();
     }
+    return false;
 }
 
 bool PlayerManager::SyncWithCloud(const std::optional<std::string>& serverData) {
@@ -194,12 +223,15 @@ void PlayerManager::SaveUserData() {
     }
     if (!Database::ServerDataParsed) {
         Log::Warning("SaveUserData() ServerDataParsed false");
+        uploadWaiting_ = true;
         return;
     }
     if (!savedInThisSession.Value()) {
         Log::Info("[REQUIRED] Get Data Required");
+        uploadWaiting_ = true;
         return;
     }
+    uploadWaiting_ = false;
     API::EmitSetUserData(SetDataRequest())
         .Then([](const Response& reply) {
             Database& record = Database::Instance();

@@ -66,10 +66,16 @@ protected:
 
 private:
     void ReLoginIfAlreadyConnected();
-    static void ArbitrateRecord(const GetDataResponse& reply);
+    // True when the local record won.
+    static bool ArbitrateRecord(const GetDataResponse& reply);
+    // What the record knows and the server's list lacks; true when the record holds such a claim.
+    static bool MergeSocialRewards(const std::vector<std::string>& serverList);
     static void ResetRecord();
     static void Show(const Ref<SceneObject>& panel);
     static void RaiseEvent(const std::shared_ptr<GameEvent>& event);
+
+    // An upload was asked for before the server's copy had been dealt with.
+    static inline bool uploadWaiting_ = false;
 };
 
 }  // namespace dravelin

@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/host/application.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/api.h"
+#include "game/record/tavrin_prefs.h"
 #include "net/socket_io/client.h"
 
 namespace dravelin {
@@ -14,6 +16,8 @@ ServerSocketComponent::~ServerSocketComponent() = default;
 socket_io::ClientOptions ServerSocketComponent::ParseAddress(const std::string& text) {
     socket_io::ClientOptions options;
     std::string_view rest = text;
+    // The client asks for its own protocol revision; a query typed with the address is not part of the path.
+    rest = rest.substr(0, rest.find('?'));
     if (const auto scheme = rest.find("://"); scheme != std::string_view::npos) rest.remove_prefix(scheme + 3);
     const auto slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);
@@ -27,6 +31,13 @@ socket_io::ClientOptions ServerSocketComponent::ParseAddress(const std::string& 
 }
 
 void ServerSocketComponent::OnCreate() {
+    if (Application::IsDeveloperBuild()) {
+        const std::string stored = TavrinPrefs::GetString(kStoredAddressPref);
+        if (!stored.empty()) {
+            address = stored;
+            Log::Info("{}The address stored in the developer console is used", logAttribute);
+        }
+    }
     FrameLoop::At(Phase::Network).Subscribe(this, [this] {
         if (Manager) Manager->Poll();
     });

@@ -19,6 +19,9 @@ public:
     static constexpr const char* kDefaultAddress = "ws://127.0.0.1:1111/socket.io/";
     // The address that new components take, from the settings.
     static inline std::string configuredAddress = kDefaultAddress;
+    // Protected preference: an address that the developer console stored, which a developer build's new components
+    // take instead, until it is cleared there.
+    static constexpr std::string_view kStoredAddressPref = "socketServerUrl";
 
     ServerSocketComponent();
     ~ServerSocketComponent() override;

@@ -1,5 +1,6 @@
 #include "game/online_race/online_race_hooks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/resources.h"
@@ -52,6 +53,16 @@ ZD_PlayerHandler* SpawnNetworkCar(std::string_view car) {
     return root->Get<ZD_PlayerHandler>();
 }
 
+// By the order of coming into the room, not by the actor's number: a room whose first player left numbers its two
+// players 2 and 3.
+int StartPlace() {
+    if (!Room()) return 0;
+    const int own = Room()->LocalActorNumber();
+    int earlier = 0;
+    for (const RoomPlayer& player : Room()->Players()) earlier += player.actorNumber < own;
+    return std::min(earlier, RealtimeRoom::kMaxPlayers - 1);
+}
+
 void LeaveRoom() {
     if (InRoom()) {
         Room()->LeaveRoom();
@@ -80,7 +91,7 @@ void SetOnline(bool online) {
 
 void OnlineRaceHooks::Install() {
     RaceHooks::inRoom = InRoom;
-    RaceHooks::actorNumber = [] { return Room() ? Room()->LocalActorNumber() : 1; };
+    RaceHooks::startPlace = StartPlace;
     RaceHooks::spawnNetworkCar = SpawnNetworkCar;
     RaceHooks::announceSpawn = [](ZD_PlayerHandler& car) {
         if (const Ref<ZD_PlexoHandler> handler = ZD_PlexoHandler::Instance())

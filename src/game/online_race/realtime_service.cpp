@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "game/account/online_requests.h"
 #include "game/car/mod_stream.h"
 #include "game/common/main_menu_input_guard.h"
 #include "game/lobby/plexo_lobby_manager.h"
 #include "game/lobby/realtime_room.h"
+#include "game/online/kq_socket_manager.h"
 #include "game/online_race/online_race_hooks.h"
 #include "game/online_race/plexo_handler.h"
 #include "net/realtime/scene/network_view.h"
@@ -70,6 +72,8 @@ public:
         client.LeftRoom.Subscribe([this] { leftRoom.Raise(); });
         client.PlayerEntered.Subscribe([this](const realtime::Player& p) { playerEntered.Raise(Convert(p)); });
         client.PlayerLeft.Subscribe([this](const realtime::Player& p) { playerLeft.Raise(Convert(p)); });
+        client.PlayerNickNameChanged.Subscribe(
+            [this](const realtime::Player& p) { playerNickNameChanged.Raise(Convert(p)); });
         client.PlayerPropertiesChanged.Subscribe(
             [this](const realtime::Player&, const realtime::Properties&) { playerPropertiesChanged.Raise(); });
         client.RoomPropertiesChanged.Subscribe([this](const realtime::Properties&) { roomPropertiesChanged.Raise(); });
@@ -243,6 +247,14 @@ void RealtimeService::Install() {
     RealtimeRoom::prepareNetworked = PrepareNetworked;
     RealtimeRoom::Install(std::make_unique<LayerRoom>());
     OnlineRaceHooks::Install();
+    // The game-server connection names the player in the room and tells the server when the player is in one.
+    OnlineRequests::setRealtimeNickname = [](const std::string& name) {
+        if (RealtimeRoom* room = RealtimeRoom::Instance()) room->SetLocalNickName(name);
+    };
+    KQSocketManager::inRealtimeRoom = [] {
+        const RealtimeRoom* room = RealtimeRoom::Instance();
+        return room && room->InRoom();
+    };
 }
 
 }  // namespace dravelin

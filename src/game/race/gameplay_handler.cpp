@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/race/fix_floating_origin.h"
 #include "game/race/pilot_driver.h"
 #include "game/race/player_handler.h"
 #include "game/race/race_driving.h"
@@ -81,10 +82,15 @@ void ZD_GamePlayHandler::OnCreate() {
     selectedModeIndex = PlainPrefs().GetInt("SelectedModeIndex", 0);
     if (static_cast<unsigned>(selectedModeIndex) < kModeCount) mode = static_cast<Mode>(selectedModeIndex);
 
-    if (OnlinePreference() && !(RaceHooks::inRoom && RaceHooks::inRoom())) {
+    if (!OnlinePreference()) return;
+    if (!(RaceHooks::inRoom && RaceHooks::inRoom())) {
         Log::Error("Not connected to the server, or not in a room yet. Returning to the main menu...");
         Scenes::Load(kMainMenuBuildIndex);
+        return;
     }
+    // Each machine would move its world at its own moment, and the cars' positions would no longer agree.
+    if (const Ref<ZD_FixFloatingOrigin> origin = FindFirst<ZD_FixFloatingOrigin>(Search::WithInactive))
+        origin->Destroy();
 }
 
 void ZD_GamePlayHandler::StartMusic() {
@@ -118,12 +124,18 @@ bool ZD_GamePlayHandler::SpawnCar() {
     const Vec3 at = spawnLocation ? spawnLocation->Position() : Vec3{};
     const Quat facing = spawnLocation ? spawnLocation->Rotation() : Quat{};
     if (Online()) {
-        if (!RaceHooks::spawnNetworkCar) return false;
-        const int actor = RaceHooks::actorNumber ? RaceHooks::actorNumber() : 1;
-        const Vec3 side = kRight * (actor == 1 ? kOnlineSpawnOffset : -kOnlineSpawnOffset);
-        if (spawnLocation) spawnLocation->SetPosition(at + side);
-        player = RaceHooks::spawnNetworkCar(car);
-        if (!player) return false;
+        // The first to come into the room starts in the spawn's lane, the second in the next lane to the right: each
+        // in the middle of a lane, both on the carriageway that runs their way (half a lane either side of the spawn
+        // would put one on the centre line, against the oncoming traffic of the two-way race).
+        const int place = RaceHooks::startPlace ? RaceHooks::startPlace() : 0;
+        if (spawnLocation) spawnLocation->SetPosition(at + kRight * (kOnlineStartSpacing * static_cast<float>(place)));
+        if (RaceHooks::spawnNetworkCar) player = RaceHooks::spawnNetworkCar(car);
+        // Without a car the opponent would wait for an announcement that never comes: leave the room instead.
+        if (!player) {
+            Log::Error("Player car prefab could not be loaded from Resources: {}", car);
+            MainMenu();
+            return false;
+        }
         player->canCrash = false;
         ApplyStartState();
         if (RaceHooks::announceSpawn) RaceHooks::announceSpawn(*player);

@@ -30,8 +30,9 @@ public:
     // The sound fades in after this much game time in the scene, at 1 a second.
     static constexpr float kFadeInDelaySeconds = 0.5f;
     static constexpr float kMusicVolume = 0.35f;
-    // Each player of an online race starts this far to one side.
-    static constexpr float kOnlineSpawnOffset = 1.25f;
+    // The two players of an online race start this far apart across the road: a lane (m), so that neither touches
+    // the other's solid copy before the start.
+    static constexpr float kOnlineStartSpacing = 3.5f;
 
     static inline Event<> OnCountDownStarted;
     static inline Event<> OnRaceStarted;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "game/common/pilot_hooks.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
+#include "game/race/race_hooks.h"
 
 namespace dravelin {
 namespace {
@@ -32,8 +35,22 @@ float TimeAhead(const ZD_PlayerHandler& player, float laneX) {
     if (!hit) return PilotDriver::kClearSeconds;
     const float own = player.rigid ? player.rigid->Velocity().z : 0;
     const float theirs = hit->rigidbody ? hit->rigidbody->Velocity().z : 0;
-    const float gap = std::max(hit->distance - PilotDriver::kLookBehind, 0.0f);
+    const float gap = std::max(hit->distance - PilotDriver::kLookBehind - PilotDriver::kHalfLength, 0.0f);
     return std::min(gap / std::max(own - theirs, PilotDriver::kLeastClosing), PilotDriver::kClearSeconds);
+}
+
+// The road left before the car must brake for the nearest car in its own path, wherever it is between the lanes:
+// the gap, less what braking takes to come down to that car's speed.
+float RoomAhead(const ZD_PlayerHandler& player) {
+    const Vec3 at = player.Object().Position();
+    const Vec3 origin{at.x, at.y + kProbeHeight, at.z};
+    const auto hit = Physics::BoxCast(origin, kProbeHalfSize, kForward, {}, PilotDriver::kLookAhead, TrafficLayer(),
+                                      Triggers::Ignore);
+    if (!hit) return PilotDriver::kLookAhead;
+    const float own = player.rigid ? player.rigid->Velocity().z : 0;
+    const float theirs = hit->rigidbody ? hit->rigidbody->Velocity().z : 0;
+    const float closing = std::max(own - theirs, 0.0f);
+    return hit->distance - PilotDriver::kHalfLength - closing * closing / (2 * PilotDriver::kBraking);
 }
 
 float LaneX(int lane) {
@@ -44,9 +61,37 @@ void Hold(std::string_view key, bool held) {
     if (Input::GetKey(key) != held) Input::FeedKey(key, held);
 }
 
+PilotDriver::Tally tally;
+// The lane that the driver keeps to or is on its way to; none before the first frame of a race.
+int goalLane = -1;
+// How far ahead of the player each traffic car was in the last frame. The pool's cars live as long as the race.
+std::unordered_map<const SceneObject*, float> lastAhead;
+
+std::vector<Ref<SceneObject>> ActiveTraffic() {
+    return RaceHooks::trafficCars ? RaceHooks::trafficCars() : std::vector<Ref<SceneObject>>{};
+}
+
+void CountPasses(const ZD_PlayerHandler& player) {
+    tally.seconds += Time::Delta();
+    const Vec3 at = player.Object().Position();
+    for (const Ref<SceneObject>& car : ActiveTraffic()) {
+        if (!car) continue;
+        const Vec3 offset = car->Position() - at;
+        const auto [last, fresh] = lastAhead.try_emplace(car.Get(), offset.z);
+        // A car put back ahead by the pool jumps forward, never from ahead to behind.
+        if (!fresh && last->second > 0 && offset.z <= 0 && std::abs(offset.x) < PilotDriver::kLaneWidth) {
+            ++tally.passed;
+        }
+        last->second = offset.z;
+    }
+}
+
 }  // namespace
 
 void PilotDriver::Attach() {
+    tally = {};
+    lastAhead.clear();
+    goalLane = -1;
     PilotHooks::drive = &Drive;
     PilotHooks::race = [] {
         const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();
@@ -70,27 +115,42 @@ void PilotDriver::Drive() {
         return;
     }
     const ZD_PlayerHandler& player = *race->player;
+    if (race->gameStarted) CountPasses(player);
     const float x = player.Object().Position().x;
-    // The lane to be in: this one while it is clear, else the clearer neighbour on the road; with every lane near
-    // its end, brake.
-    const int lane = std::clamp(static_cast<int>(std::floor(x / kLaneWidth)) + kLanes / 2, 0, kLanes - 1);
+    // The lane to be in: this one while it is clear, else the clearer neighbour on the road. Once on its way over it
+    // keeps to the new lane, unless that closes up and the lane it came from is clearer. With a car near ahead in its
+    // own path, wherever it is between the lanes, it brakes.
+    const int nearest = std::clamp(static_cast<int>(std::lround(x / kLaneWidth + kLanes / 2.0f - 0.5f)), 0, kLanes - 1);
+    if (goalLane < 0) goalLane = nearest;
+    const int lane = goalLane;
     const float here = TimeAhead(player, LaneX(lane));
+    const bool settled = std::abs(x - LaneX(lane)) < kSettled;
     // Beyond the outer lanes lies the rail: never a way out, never a car to pass.
     const float left = lane > 0 ? TimeAhead(player, LaneX(lane - 1)) : -kClearSeconds;
     const float right = lane < kLanes - 1 ? TimeAhead(player, LaneX(lane + 1)) : -kClearSeconds;
-    int chosen = lane;
-    if (here < kClearSeconds && std::max(left, right) > here) chosen = left > right ? lane - 1 : lane + 1;
-    const float best = std::max({here, left, right});
-    float target = LaneX(chosen);
-    // A player after near misses passes a car in the next lane on the near side of their own.
-    const float nearLeft = left < 0 ? kClearSeconds : left, nearRight = right < 0 ? kClearSeconds : right;
-    if (chosen == lane && here >= kCloseSeconds && std::min(nearLeft, nearRight) < kClosePassSeconds) {
-        target += nearLeft < nearRight ? -kClosePass : kClosePass;
+    float target = LaneX(lane);
+    if (settled) {
+        // A lane no clearer than room to pass is no way out: better to brake where it is.
+        if (here < kClearSeconds && std::max(left, right) > std::max(here, kCloseSeconds)) {
+            goalLane = left > right ? lane - 1 : lane + 1;
+            target = LaneX(goalLane);
+        } else {
+            // A player after near misses passes a car in the next lane on the near side of their own.
+            const float nearLeft = left < 0 ? kClearSeconds : left, nearRight = right < 0 ? kClearSeconds : right;
+            if (here >= kCloseSeconds && std::min(nearLeft, nearRight) < kClosePassSeconds) {
+                target += nearLeft < nearRight ? -kClosePass : kClosePass;
+            }
+        }
+    } else if (here < kBrakeSeconds) {
+        const int back = x < LaneX(lane) ? lane - 1 : lane + 1;
+        if ((back == lane - 1 ? left : right) > here) goalLane = back;
+        target = LaneX(goalLane);
     }
+    const float room = RoomAhead(player);
     const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
     const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
-    Hold("up", best >= kBrakeSeconds);
-    Hold("down", best < kBrakeSeconds);
+    Hold("up", room >= kCoastRoom);
+    Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
     Hold("left", sideways > wanted + kSidewaysSlack);
     Hold("right", sideways < wanted - kSidewaysSlack);
 }
@@ -98,10 +158,16 @@ void PilotDriver::Drive() {
 Json PilotDriver::Describe(const ZD_PlayerHandler& player) {
     const Vec3 position = player.Object().Position();
     return Json::Object{
-        {"speed", double{player.speed}}, {"distance", double{player.distance}},
-        {"score", double{player.score}}, {"nearMisses", std::int64_t{player.nearMisses}},
-        {"crashed", player.crashed},     {"x", double{position.x}},
+        {"speed", double{player.speed}},
+        {"distance", double{player.distance}},
+        {"score", double{player.score}},
+        {"nearMisses", std::int64_t{player.nearMisses}},
+        {"crashed", player.crashed},
+        {"x", double{position.x}},
         {"z", double{position.z}},
+        {"traffic", static_cast<std::int64_t>(ActiveTraffic().size())},
+        {"passed", std::int64_t{tally.passed}},
+        {"driven", double{tally.seconds}},
     };
 }
 

@@ -9,14 +9,25 @@ class ZD_PlayerHandler;
 // What a scripted run of the game sees of the race: a simple driver that weaves through traffic by pressing the
 // player's keys, and the player car's state.
 struct PilotDriver {
-    static constexpr float kLookAhead = 90;       // m
+    static constexpr float kLookAhead = 120;      // m
     static constexpr float kClearSeconds = 3;     // s to the next car: a clear lane
     static constexpr float kCloseSeconds = 1.5f;  // s to the next car: room to pass one beside
-    static constexpr float kBrakeSeconds = 0.7f;  // s: with no lane clearer than this, brake
-    static constexpr float kLeastClosing = 1;     // m/s
-    static constexpr float kLookBehind = 6;       // m: a car beside the car blocks a lane as much as one ahead
-    static constexpr float kLaneWidth = 3.5f;     // m
+    // The road left before braking must begin for the next car in the car's own path: brake below the one, and hold
+    // the throttle only above the other.
+    static constexpr float kBrakeRoom = 5;        // m
+    static constexpr float kCoastRoom = 25;       // m
+    static constexpr float kBraking = 3;          // m/s², what the driver counts on, short of the car's best
+    static constexpr float kBrakeSeconds = 1.2f;  // s: a lane closing up this soon is no lane to move into
+    // Braking below this only brings the car to the speed at which the race puts it back on the road ahead.
+    static constexpr float kLeastBrakingSpeed = 45;  // km/h
+    // From the car's middle to its front bumper.
+    static constexpr float kHalfLength = 2.3f;  // m
+    static constexpr float kLeastClosing = 1;   // m/s
+    static constexpr float kLookBehind = 6;     // m: a car beside the car blocks a lane as much as one ahead
+    static constexpr float kLaneWidth = 3.5f;   // m
     static constexpr int kLanes = 4;
+    // Nearer a lane's middle than this, the car is in it and may choose another.
+    static constexpr float kSettled = 0.6f;  // m
     // A player who wants the near misses passes a car in the next lane on the near side of their own.
     static constexpr float kClosePass = 0.7f;      // m off the lane's middle
     static constexpr float kClosePassSeconds = 2;  // s before drawing level with it
@@ -25,6 +36,13 @@ struct PilotDriver {
     static constexpr float kSidewaysPerMetre = 1.6f;  // m/s for each metre to go
     static constexpr float kMaxSideways = 4.5f;       // m/s
     static constexpr float kSidewaysSlack = 0.35f;    // m/s
+
+    // What the run asked of the driver so far: the traffic cars that it passed within a lane's width, each one a
+    // car to steer around or to brush past, and the seconds it drove.
+    struct Tally {
+        int passed = 0;
+        float seconds = 0;
+    };
 
     // Fills the pilot's hooks while this race runs, and empties them when it ends.
     static void Attach();

@@ -250,7 +250,7 @@ void ZD_PlayerHandler::OnContactEnter(const Contact& contact) {
     if (!Counts() || !canCrash) return;
     const auto settings = ZD_RoadwispProperties::Instance();
     if (!settings) return;
-    const float strength = contact.impulse.Length() / kImpulsePerStrength;
+    const float strength = HitImpulse(contact, rigid ? rigid->Mass() : 0) / kImpulsePerStrength;
     if (strength < static_cast<float>(settings->_minimumCollisionForGameOver)) return;
     combo = 0;
     if (MaskOf(contact.Other().Layer()) != settings->trafficCarsLayer) return;
@@ -261,6 +261,22 @@ void ZD_PlayerHandler::OnContactEnter(const Contact& contact) {
     }
     if (rigid) rigid->SetKinematic(true);
     GameOver();
+}
+
+float ZD_PlayerHandler::HitImpulse(const Contact& contact, float ownMass) {
+    const float stepped = contact.impulse.Length();
+    if (contact.points.empty() || ownMass <= 0) return stepped;
+    Vec3 normal;
+    for (const ContactPoint& point : contact.points) normal += point.normal;
+    if (normal.LengthSquared() <= 0) return stepped;
+    // The normal points towards this body, so it closes on the other against it.
+    const float closing = -Dot(contact.relativeVelocity, normal.Normalized());
+    if (closing <= 0) return stepped;
+    // A body that the hit cannot move takes it with the whole of this one's mass.
+    const Rigidbody* other = contact.rigidbody.Get();
+    const float otherMass = other && !other->IsKinematic() ? other->Mass() : 0;
+    const float mass = otherMass > 0 ? ownMass * otherMass / (ownMass + otherMass) : ownMass;
+    return std::max(stepped, mass * closing);
 }
 
 void ZD_PlayerHandler::WorldShifted(Vec3 offset) {

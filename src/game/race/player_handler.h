@@ -101,6 +101,11 @@ public:
     static RaceEarnings Earnings(float distanceKm, int nearMisses, float highSpeedSeconds, float oppositeSeconds);
     // Points of the near miss that brings the combo to this count.
     static float NearMissPoints(int combo);
+    // The impulse of a hit, N s: what the physics gave in the touch's first step, or, when more, what stops the
+    // bodies' closing along the contact's normal as they met. The physics makes its contacts a little before two
+    // bodies meet and then holds them apart only by what they would overlap, so the first step may carry a small
+    // share of even a hard hit.
+    static float HitImpulse(const Contact& contact, float ownMass);
 
 protected:
     void OnCreate() override;

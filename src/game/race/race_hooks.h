@@ -41,10 +41,11 @@ struct RaceHooks {
     static inline std::function<bool()> enoughFuel;
     static inline std::function<void()> notEnoughFuel;
 
-    // The online room: connected and inside a room; its actor number (1 for the first player); spawn of the own
-    // networked car (returns its root, or none); announcements of the own car's spawn and win; leaving the room.
+    // The online room: connected and inside a room; the own place at the start (0 for the player who came into the
+    // room first, 1 for the other); spawn of the own networked car (returns its root, or none); announcements of the
+    // own car's spawn and win; leaving the room.
     static inline std::function<bool()> inRoom;
-    static inline std::function<int()> actorNumber;
+    static inline std::function<int()> startPlace;
     static inline std::function<ZD_PlayerHandler*(std::string_view car)> spawnNetworkCar;
     static inline std::function<void(ZD_PlayerHandler& car)> announceSpawn;
     static inline std::function<void(ZD_PlayerHandler& car)> announceWin;

@@ -5,9 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/roadwisp_properties.h"
+#include "game/race/player_handler.h"
 #include "game/traffic/gridlock_visual_adapter.h"
 #include "game/traffic/traffic_hooks.h"
 #include "game/traffic/traffic_pooling.h"
@@ -34,6 +36,14 @@ constexpr float kBusTriggerWidth = 2.5f, kBusTriggerLength = 25, kBusTriggerCent
 // counts as this large.
 constexpr Vec3 kLaneProbeMinimum{1.25f, 1, 8};
 constexpr Vec3 kDefaultBodyExtents{1.2f, 1, 2.5f};
+// A player's car keeps a lane from being clear from this far behind the traffic car on: it comes up fast.
+constexpr float kPlayerLookBehind = 60;  // m
+
+// The player's car, or an opponent's, that the collider belongs to.
+const ZD_PlayerHandler* PlayerCarOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    return body ? body->Object().Get<ZD_PlayerHandler>().Get() : nullptr;
+}
 
 float StepSeconds() {
     return Time::Delta();
@@ -123,7 +133,9 @@ void ZD_TrafficCar::OnPhysicsStep() {
     if (crashed) {
         desiredSpeed = Lerp(desiredSpeed, 0, Clamp01(seconds));
     } else {
-        desiredSpeed = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        const float held = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        const bool eased = easedBraking > 0 && distance > 2 * kStopGap;
+        desiredSpeed = eased ? std::max(held, desiredSpeed - easedBraking * seconds) : held;
     }
     brakingOn = distance < kFreeRoad;
 
@@ -133,6 +145,7 @@ void ZD_TrafficCar::OnPhysicsStep() {
     rigid->SetVelocity(Slerp(rigid->Velocity(), forward * desiredSpeed, seconds * kSteerRate));
     rigid->SetAngularVelocity(Lerp(rigid->AngularVelocity(), Vec3{}, seconds * kSpinDownRate));
     if (steering) Steer(seconds);
+    nearestSensed_ = kNoneSensed;
 }
 
 void ZD_TrafficCar::Steer(float seconds) {
@@ -203,11 +216,21 @@ bool ZD_TrafficCar::IsLineClear(int line) const {
     const Vec3 centre{pool->lines[line]->Position().x, here.y, here.z};
     const auto settings = ZD_RoadwispProperties::Instance();
     const LayerMask traffic = settings ? settings->trafficCarsLayer : 0;
-    for (const Ref<Collider>& collider : Physics::OverlapBox(centre, Max(body, kLaneProbeMinimum),
-                                                             GetDefaultSteeringRotation(), traffic, Triggers::Ignore)) {
+    const Vec3 half = Max(body, kLaneProbeMinimum);
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox(centre, half, GetDefaultSteeringRotation(), traffic, Triggers::Ignore)) {
         if (!collider) continue;
         const Ref<ZD_TrafficCar> owner = collider->Object().GetInParent<ZD_TrafficCar>();
         if (owner && owner.Get() != this) return false;
+    }
+    // Nor does a car move over in front of a player's car coming up in that lane.
+    const float along = (GetDefaultSteeringRotation() * kForward).z;
+    for (const Ref<ZD_PlayerHandler>& player : FindAll<ZD_PlayerHandler>()) {
+        const Vec3 offset = player->Object().Position() - centre;
+        const float ahead = offset.z * along;
+        if (std::abs(offset.x) < half.x + kLaneProbeMinimum.x && ahead < half.z && ahead > -kPlayerLookBehind) {
+            return false;
+        }
     }
     return true;
 }
@@ -268,12 +291,15 @@ void ZD_TrafficCar::OnContactEnter(const Contact& /*contact*/) {
 void ZD_TrafficCar::OnTriggerStay(Collider& other) {
     if (networked || other.IsTrigger() || other.Object().IsInside(Object())) return;
     const auto settings = ZD_RoadwispProperties::Instance();
-    if (!settings || MaskOf(other.Object().Layer()) != settings->trafficCarsLayer) return;
+    if (!settings) return;
+    // A player's car ahead holds a car back as another traffic car would; one that crashed stands in the lane.
+    if (MaskOf(other.Object().Layer()) != settings->trafficCarsLayer && !PlayerCarOf(other)) return;
     // Only a car ahead holds this one back. Two cars side by side, one of them changing lanes, reach into each
     // other's volumes; were each held back by the other, both would stand still for good.
     const Vec3 toOther = other.Object().Position() - Object().Position();
     if (Dot(toOther, Object().Forward()) <= 0) return;
-    distance = Distance(Object().Position(), other.Object().Position());
+    nearestSensed_ = std::min(nearestSensed_, Distance(Object().Position(), other.Object().Position()));
+    distance = nearestSensed_;
 }
 
 }  // namespace dravelin

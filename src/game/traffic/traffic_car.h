@@ -65,6 +65,9 @@ public:
     // The least length of the trigger volume, from the car's rear: the hold-back eases off to full speed only at
     // 60 m, and a volume of four car lengths would keep a follower at a sixth of its speed.
     float sensingReach = 0;  // m
+    // When above zero, a car held back by a gap of more than twice the stop gap slows at most this fast, as a
+    // driver eases off for a car that moved in well ahead; at zero, and nearer, it takes the held-back speed at once.
+    float easedBraking = 0;  // m/s²
     Ref<ZD_GridlockTrafficVisualAdapter> gridlockVisualAdapter;
 
     void ChangeLinesBySelector();
@@ -98,6 +101,11 @@ private:
     void Steer(float seconds);
     // Left or Right when a lane beside is free, else Straight.
     ChangingLines ChooseLane() const;
+
+    // The nearest car that the trigger volume told of since the last step. A long volume holds several cars at
+    // once, and the car must keep its distance from the nearest, whichever it is told of last.
+    float nearestSensed_ = kNoneSensed;
+    static constexpr float kNoneSensed = 1e9f;  // m
 };
 
 }  // namespace dravelin

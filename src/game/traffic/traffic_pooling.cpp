@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/lookup.h"
+#include "game/common/random_extensions.h"
 #include "game/traffic/bounds_extension.h"
 #include "game/traffic/race_link.h"
 #include "game/traffic/traffic_car.h"
@@ -17,6 +18,15 @@ namespace {
 
 constexpr float kFirstWaveGap = 4;        // m between one car's trigger volume and the next car in the lane
 constexpr float kFirstWaveJitter = 0.3f;  // of a step
+// With a placement gap: the cars that were switched off for want of a place and try again in one frame, and the
+// distances that a placement tries in each lane.
+constexpr int kRetriesPerFrame = 4;
+constexpr int kDistancesTried = 3;
+// Two cars nearer each other than this sideways share a lane, one of them perhaps on its way over.
+constexpr float kSameLane = 2.6f;        // m
+constexpr float kStartClearance = 2.6f;  // m sideways from the player's start
+constexpr float kBehindMargin = 10;      // m: the first wave's rearmost cars stand this far inside the window
+constexpr float kDefaultCarLength = 5;   // m, for a car without a body box
 
 }  // namespace
 
@@ -67,16 +77,71 @@ void ZD_TrafficPooling::AnimateTraffic() {
     }
     if (!mainCameraTransform) return;
     const float c = mainCameraTransform->Position().z;
+    int retries = kRetriesPerFrame;
     for (const Ref<ZD_TrafficCar>& car : std::vector(_trafficCars)) {
         if (!car) continue;
         const float z = car->Object().Position().z;
-        if (c > z + behindDistance || c < z - aheadDistance) ReAlignTraffic(*car);
+        if (c > z + behindDistance || c < z - aheadDistance) {
+            ReAlignTraffic(*car);
+        } else if (placementGap > 0 && !car->Object().IsActiveSelf() && retries > 0) {
+            --retries;
+            ReAlignTraffic(*car);
+        }
     }
 }
 
 void ZD_TrafficPooling::ReAlignTraffic(ZD_TrafficCar& car) {
-    const float ahead = static_cast<float>(Random::Game().Range(placeNearest, placeFarthest + 1));
-    PlaceAhead(car, ahead, Random::Game().Range(0, std::max(static_cast<int>(lines.size()), 1)));
+    float ahead = static_cast<float>(Random::Game().Range(placeNearest, placeFarthest + 1));
+    int lane = Random::Game().Range(0, std::max(static_cast<int>(lines.size()), 1));
+    if (placementGap <= 0 || lines.empty() || !mainCameraTransform) {
+        PlaceAhead(car, ahead, lane);
+        return;
+    }
+    if (FindPlace(car, ahead, lane)) {
+        PlaceAhead(car, ahead, lane);
+        return;
+    }
+    // Off where it stands, so that the window leaves it to the retries.
+    if (car.Object().IsActiveSelf()) {
+        car.Object().SetActive(false);
+        if (TrafficHooks::disableTrafficVehicle) TrafficHooks::disableTrafficVehicle(car.Object());
+    }
+    car.Object().SetPosition(mainCameraTransform->Position());
+}
+
+Vec3 ZD_TrafficPooling::PlaceOf(int lane, float ahead) const {
+    const Vec3 lanePosition = lines[lane] ? lines[lane]->Position() : Vec3{};
+    return {lanePosition.x, lanePosition.y, mainCameraTransform->Position().z + ahead};
+}
+
+bool ZD_TrafficPooling::FindPlace(const ZD_TrafficCar& car, float& ahead, int& lane) const {
+    const int lanes = static_cast<int>(lines.size());
+    Random& random = Random::Game();
+    for (int distance = 0; distance < kDistancesTried; ++distance) {
+        const float tried = distance == 0 ? ahead : static_cast<float>(random.Range(placeNearest, placeFarthest + 1));
+        for (int step = 0; step < lanes; ++step) {
+            const int candidate = (lane + step) % lanes;
+            if (!IsPlaceFree(car, PlaceOf(candidate, tried))) continue;
+            ahead = tried;
+            lane = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ZD_TrafficPooling::IsPlaceFree(const ZD_TrafficCar& car, Vec3 at) const {
+    const auto length = [](const ZD_TrafficCar& of) {
+        return of.bodyCollider ? of.bodyCollider->WorldBounds().Size().z : kDefaultCarLength;
+    };
+    const float own = length(car);
+    for (const Ref<ZD_TrafficCar>& other : _trafficCars) {
+        if (!other || other.Get() == &car || !other->Object().IsActive()) continue;
+        const Vec3 there = other->Object().Position();
+        if (std::abs(there.x - at.x) >= kSameLane) continue;
+        if (std::abs(there.z - at.z) < placementGap + (own + length(*other)) / 2) return false;
+    }
+    return true;
 }
 
 void ZD_TrafficPooling::PlaceFirstWave() {
@@ -84,6 +149,10 @@ void ZD_TrafficPooling::PlaceFirstWave() {
         if (Camera* camera = Camera::Main()) mainCameraTransform = camera->Object();
     }
     if (_trafficCars.empty()) return;
+    if (placementGap > 0 && !lines.empty() && mainCameraTransform) {
+        SpreadFirstWave();
+        return;
+    }
     // Evenly spread with a little jitter, so the first cars neither bunch up nor stand in a visible grid, and each
     // lane in turn, each car a trigger volume's length behind the next in its lane, so that none is in another's way.
     // What does not fit waits for the window.
@@ -107,6 +176,42 @@ void ZD_TrafficPooling::PlaceFirstWave() {
     }
 }
 
+void ZD_TrafficPooling::SpreadFirstWave() {
+    // Each lane a car every spacing, the lanes out of step with each other and every place a little off its mark,
+    // and the kinds of car mixed. The cars behind the camera and beside the player pass it during the countdown and
+    // are caught up with soon after the start, so that the run meets traffic from its first seconds.
+    Random& random = Random::Game();
+    std::vector<Ref<ZD_TrafficCar>> cars = _trafficCars;
+    RandomExtensions::Shuffle(random, cars);
+    const int lanes = static_cast<int>(lines.size());
+    const float laneOffset = firstWaveSpacing / static_cast<float>(lanes);
+    const float rearmost = kBehindMargin - behindDistance;
+    const float startX = startLocation ? startLocation->Position().x : mainCameraTransform->Position().x;
+    struct Slot {
+        float ahead;
+        int lane;
+    };
+    std::vector<Slot> slots;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const float x = lines[lane] ? lines[lane]->Position().x : 0;
+        const float nearest = std::abs(x - startX) < kStartClearance ? firstWaveNearest : rearmost;
+        for (float mark = rearmost + laneOffset * static_cast<float>(lane); mark <= static_cast<float>(placeFarthest);
+             mark += firstWaveSpacing) {
+            const float ahead = std::round(mark + kFirstWaveJitter * firstWaveSpacing * (random.Value() - 0.5f));
+            if (ahead >= nearest) slots.push_back({ahead, lane});
+        }
+    }
+    std::ranges::sort(slots, {}, &Slot::ahead);
+    auto car = cars.begin();
+    for (const Slot& slot : slots) {
+        while (car != cars.end() && !*car) ++car;
+        if (car == cars.end()) break;
+        if (!IsPlaceFree(**car, PlaceOf(slot.lane, slot.ahead))) continue;
+        PlaceAhead(**car, slot.ahead, slot.lane);
+        ++car;
+    }
+}
+
 void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead, int lane) {
     SceneObject& object = car.Object();
     if (!object.IsActiveSelf()) {
@@ -122,7 +227,7 @@ void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead, int lane) {
                        oncoming ? Quat::AngleAxis(180, kUp) : Quat{});
         car.OnReAligned();
     }
-    if (car.triggerCollider && CheckIfClipping(*car.triggerCollider)) {
+    if (placementGap <= 0 && car.triggerCollider && CheckIfClipping(*car.triggerCollider)) {
         object.SetActive(false);
         if (TrafficHooks::disableTrafficVehicle) TrafficHooks::disableTrafficVehicle(object);
     }

@@ -40,11 +40,22 @@ public:
     // When above zero, the pool's cars stand along the road from this far ahead of the camera to the farthest
     // placement as soon as they are made, so the road is busy from the start; at zero they wait for the window.
     float firstWaveNearest = 0;  // m
+    // When above zero, a car is put only where no other car in its lane is nearer than this along the road, bumper
+    // to bumper. A new place that is taken gives way to another lane or distance, and a car that finds none stays
+    // off and tries again in the next frames. At zero, a car whose trigger volume reaches another's stays off at its
+    // new place until the window sends it on again.
+    float placementGap = 0;  // m
+    // With a placement gap, the first wave stands one car in each lane every so many metres, from just behind the
+    // camera on; the player's lane at the start stays clear behind it and up to the first wave's nearest distance.
+    float firstWaveSpacing = 40;  // m
+    Ref<SceneObject> startLocation;
 
     void CreateTraffic();
     void AnimateTraffic();
     void ReAlignTraffic(ZD_TrafficCar& car);
     void PlaceFirstWave();
+    // Whether the car could stand at that place, by the placement gap, without any other active car in the way.
+    bool IsPlaceFree(const ZD_TrafficCar& car, Vec3 at) const;
     // Whether the box overlaps the trigger volume of another active pooled car.
     bool CheckIfClipping(const BoxCollider& box) const;
 
@@ -57,6 +68,11 @@ private:
     bool MovesTraffic() const;
     // Puts the car on that lane this far ahead of the camera.
     void PlaceAhead(ZD_TrafficCar& car, float ahead, int lane);
+    // A place for the car within the placement stretch, tried from the drawn lane and distance on; false when none
+    // is free.
+    bool FindPlace(const ZD_TrafficCar& car, float& ahead, int& lane) const;
+    Vec3 PlaceOf(int lane, float ahead) const;
+    void SpreadFirstWave();
 };
 
 }  // namespace dravelin

@@ -136,6 +136,9 @@ struct Client::Impl {
     }
 
     void Greeted(std::string_view text) {
+        // The greeting opens a connection once; another would take an open one back to waiting for its namespace,
+        // and its loss would then go unreported.
+        if (stage != Stage::Connecting) return Malformed();
         const std::optional<Json> greeting = Json::TryParse(text);
         if (!greeting || !greeting->IsObject()) return Malformed();
         if (const Json* interval = greeting->Find("pingInterval"); interval && interval->IsNumber()) {

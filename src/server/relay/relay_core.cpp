@@ -363,8 +363,12 @@ struct RelayCore::Impl {
                 if (!part.AsList() || std::any_of(part.AsList()->begin(), part.AsList()->end(),
                                                   [](const Value& value) { return value.IsNone(); }))
                     return false;
-            kept[kStateField] = entry[2];
-            kept[kKeyField] = Value(key);
+            // The announcement that late comers get must stay one message that they can read.
+            Message announced = object->second.spawn;
+            announced.fields[kStateField] = entry[2];
+            announced.fields[kKeyField] = Value(key);
+            if (realtime::EncodeMessage(announced).size() > realtime::kMaxMessageBytes) return false;
+            object->second.spawn = std::move(announced);
             return true;
         }
         if (-key != *kept[kKeyField].AsInt()) return false;

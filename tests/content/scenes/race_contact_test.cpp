@@ -38,44 +38,42 @@ void StartRaceWithoutTraffic() {
     RunUntil([] { return ZD_GamePlayHandler::Instance()->gameStarted; }, ZD_GamePlayHandler::kCountdownSeconds + 1);
 }
 
-// A traffic car of the game's commonest kind, driving at that speed in that place.
-ZD_TrafficCar& TrafficAt(Vec3 position, float kmh) {
+// A traffic car of the game's commonest kind, driving at its free-road pace in that place.
+ZD_TrafficCar& TrafficAt(Vec3 position) {
     SceneObject& object = Resources::Load<const Template>("Traffic Vehicle Car")->Instantiate(position, Quat{});
     ZD_TrafficCar& car = *object.Get<ZD_TrafficCar>();
     car.currentLine = 2;
-    // On a free road a car drives at four fifths of its speed.
-    car.maximumSpeed = kmh / kKmhPerMps / 0.8f;
-    car.desiredSpeed = kmh / kKmhPerMps;
-    car.rigid->SetVelocity(kForward * car.desiredSpeed);
+    RunSeconds(2);
     return car;
 }
 
-// The player's car at that speed, that far behind the traffic car and that far to its right.
-void Approach(const ZD_TrafficCar& traffic, float kmh, float behind, float beside) {
+// The player's car that much faster than the traffic car, that far behind it and that far to its right.
+void Approach(const ZD_TrafficCar& traffic, float closingKmh, float behind, float beside) {
     SceneObject& car = Player().Object();
     const Vec3 at = traffic.Object().Position();
     car.SetPose({at.x + beside, car.Position().y, at.z - behind}, Quat{});
-    Player().rigid->SetVelocity({0, 0, kmh / kKmhPerMps});
+    Player().rigid->SetVelocity(traffic.rigid->Velocity() + Vec3{0, 0, closingKmh / kKmhPerMps});
     Player().rigid->SetAngularVelocity({});
 }
 
 TEST(RaceContact, ALightTouchSurvivesAndARealHitEndsTheRun) {
-    // The player steers left into the traffic car for so long, then lets go.
+    // The player steers left into the traffic car for so long, then lets go. A swerve from the next lane meets the
+    // car's side at about 5 m/s, a drift at a lane change at under 2.
     const struct {
         const char* what;
-        float playerKmh, trafficKmh, behind, beside, steerSeconds;
+        float closingKmh, behind, beside, steerSeconds;
         bool ends;
     } cases[] = {
-        {"brushing its side at a lane change", 104, 100, 0, 2.1f, 0.25f, false},
-        {"nudging its bumper", 104, 100, 6, 0, 0, false},
-        {"running into its back", 150, 90, 8, 0, 0, true},
+        {"brushing its side at a lane change", 4, 0, 2.1f, 0.25f, false},
+        {"nudging its bumper", 5, 6, 0, 0, false},
+        {"swerving into its side from the next lane", 15, 3, 3.5f, 0.8f, true},
+        {"running into its back", 60, 8, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StartRaceWithoutTraffic();
-        ZD_TrafficCar& traffic = TrafficAt({1.75f, 0, Player().Object().Position().z + 40}, c.trafficKmh);
-        RunFrames(1);
-        Approach(traffic, c.playerKmh, c.behind, c.beside);
+        ZD_TrafficCar& traffic = TrafficAt({1.75f, 0, Player().Object().Position().z + 40});
+        Approach(traffic, c.closingKmh, c.behind, c.beside);
         Input::FeedKey("left", c.steerSeconds > 0);
         for (int frame = 0; frame < 120 && !Player().crashed; ++frame) {
             if (static_cast<float>(frame) * kFrameSeconds >= c.steerSeconds && Input::GetKey("left")) {

@@ -9,6 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "game/car/car_camera.h"
 #include "game/race/fix_floating_origin.h"
@@ -59,13 +60,22 @@ struct Motion {
     float worstSpeedError = 0;  // share: the car's advance over a frame against its speed
 };
 
-Motion Watch(const std::vector<double>& frameSeconds, int cameraCount) {
+// `nearShift` puts the car just short of where the world moves back, so that the frames watched cross it.
+Motion Watch(const std::vector<double>& frameSeconds, int cameraCount, bool nearShift = false) {
     StartEndlessRace();
     ZD_CarCamera& camera = *Camera::Main()->Object().Get<ZD_CarCamera>();
     camera.cameraSwitchCount = cameraCount;
     camera.ApplyCameraModeFromSwitchCount();
     // Past the opening glide, at the top of the gears, on a clear stretch.
     RunSeconds(3);
+    if (nearShift) {
+        SceneObject& car = Player().Object();
+        const float shortOfShift = FindFirst<ZD_FixFloatingOrigin>()->zLimit - 20;
+        const Vec3 velocity = Player().rigid->Velocity();
+        car.SetPosition({car.Position().x, car.Position().y, shortOfShift});
+        Player().rigid->SetVelocity(velocity);
+        RunSeconds(0.5);
+    }
     Motion motion;
     Vec3 lastCar = Player().Object().Position(), lastOffset = lastCar - camera.Object().Position();
     for (int frame = 0; frame < 240; ++frame) {
@@ -106,6 +116,20 @@ TEST(RaceMotion, TheCarRunsSmoothlyAgainstTheCameraAtAnyFrameRate) {
             EXPECT_LT(motion.worstJitter, 0.02f);
             EXPECT_LT(motion.worstSpeedError, 0.05f);
         }
+    }
+}
+
+// The frames across the world's move back look like any others, in every view but the one from above, which eases.
+TEST(RaceMotion, TheWorldShiftIsNotSeen) {
+    int shifts = 0;
+    ZD_FixFloatingOrigin::Shifted.Subscribe([&](Vec3) { ++shifts; });
+    for (const int count : {0, 1, 2, 3}) {
+        SCOPED_TRACE("view " + std::to_string(count));
+        const int before = shifts;
+        const Motion motion = Watch({1.0 / 60}, count, true);
+        EXPECT_EQ(shifts - before, 1);
+        EXPECT_LT(motion.worstJitter, 0.02f);
+        EXPECT_LT(motion.worstSpeedError, 0.05f);
     }
 }
 

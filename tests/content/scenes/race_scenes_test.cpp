@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/content.h"
 #include "content/scenes/highway_places.h"
 #include "content/sound/car_sound.h"
@@ -14,7 +16,9 @@
 #include "game/controls/dash_needles.h"
 #include "game/controls/ui_controller_type.h"
 #include "game/controls/ui_horn.h"
+#include "game/online/player_state_system.h"
 #include "game/race/gameplay_handler.h"
+#include "game/race/gameplay_manager.h"
 #include "game/race/player_handler.h"
 #include "game/traffic/traffic_pooling.h"
 #include "support/harness.h"
@@ -66,11 +70,17 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
         EXPECT_EQ(Race().dayOrNight, place.dayOrNight);
         EXPECT_EQ(RenderSettings::fogEnd, place.hazeEnd);
         EXPECT_TRUE(FindFirst<ZD_TrafficPooling>());
-        EXPECT_TRUE(FindFirst<ZD_CarCamera>());
+        ASSERT_TRUE(FindFirst<ZD_CarCamera>());
+        EXPECT_EQ(VehicleManager::ActivePlayerCamera().Get(), &FindFirst<ZD_CarCamera>()->Object());
+        EXPECT_TRUE(FindFirst<GameplayManager>()) << "the saved graphics when the car comes";
         ASSERT_TRUE(Race().player);
         EXPECT_EQ(VehicleManager::ActivePlayerVehicle().Get(), &PlayerCar()) << "the keys drive the spawned car";
         EXPECT_TRUE(Race().player->Object().Get<CarSound>());
         EXPECT_TRUE(Race().gameplaySoundtrack) << "race music from the settings' list";
+        // Without it the connection would stop renewing the presence and the timed upload for the whole race.
+        const Ref<PlayerStateSystem> presence = PlayerStateSystem::Instance();
+        ASSERT_TRUE(presence) << "the race keeps the player's presence";
+        EXPECT_EQ(presence->PlayerStatus().levelName, std::string(place.scene));
         RunFrames(1);
         EXPECT_FALSE(Race().player->Object().FindChild("Exterior/Bomb")->IsActiveSelf())
             << "no bomb outside the bomb race";
@@ -79,6 +89,22 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
     Input::FeedKey("up", true);
     RunSeconds(8);
     EXPECT_GT(Race().player->speed, 80) << "the player's own throttle, beyond the forced one";
+}
+
+TEST(RaceScenes, BothStartPlacesOfAnOnlineRaceAreMiddlesOfLanesThatRunThePlayersWay) {
+    LoadHighway("HighwaySunny", ZD_GamePlayHandler::Mode::TwoWay);
+    const Ref<SceneObject> lanes = SceneObject::Find("Lanes");
+    ASSERT_TRUE(lanes);
+    for (const int place : {0, 1}) {
+        SCOPED_TRACE(place);
+        const float x = Race().spawnLocation->Position().x + ZD_GamePlayHandler::kOnlineStartSpacing * place;
+        EXPECT_GT(x, 0) << "the left half runs the other way in the two-way race";
+        bool inMiddle = false;
+        for (int lane = 0; lane < lanes->ChildCount(); ++lane) {
+            inMiddle |= std::abs(lanes->Child(lane).Position().x - x) < 0.01f;
+        }
+        EXPECT_TRUE(inMiddle) << x << " m is not the middle of a lane";
+    }
 }
 
 TEST(RaceScenes, TheDrivingControlsShowOnlyWhileTheRunGoesOn) {

@@ -75,6 +75,18 @@ TEST_F(SignInFixture, AnotherAccountThanTheStoredOneCountsAsNew) {
     EXPECT_EQ(record.Cash().Value(), Database::kStarterCash);
 }
 
+TEST_F(SignInFixture, AChosenNameStaysWithItsAccountAndAnotherAccountStartsWithThePlatformName) {
+    service->Login();
+    record.SetUsername("Kite");
+    // The next launch signs in again before the server has been asked: the login name must not return.
+    service->GirisYap();
+    EXPECT_EQ(record.Username(), "Kite");
+    record.SetGooglePlayId("someone-else");
+    service->GirisYap();
+    EXPECT_TRUE(ServisKontrol::newAccountLogin);
+    EXPECT_EQ(record.Username(), Device::UserName());
+}
+
 TEST_F(SignInFixture, WithoutNetworkOrAutomaticSignInNothingChanges) {
     bool network = false;
     OnlineRequests::networkOn = [&] { return network; };

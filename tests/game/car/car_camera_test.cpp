@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/lookup.h"
 #include "game/car/camera_anchor.h"
+#include "game/car/car_body_controller.h"
 #include "game/race/fix_floating_origin.h"
+#include "vehicle/vehicle_manager.h"
 
 namespace dravelin::test {
 namespace {
@@ -49,7 +51,8 @@ TEST(CarCamera, TheStoredCountPicksTheViewAndTheButtonCyclesAndStoresIt) {
     EXPECT_EQ(camera.cameraMode, CameraMode::NTPS);
     const CameraMode cycle[] = {CameraMode::TPS, CameraMode::RFPS, CameraMode::FPS, CameraMode::Top, CameraMode::NTPS};
     for (const CameraMode expected : cycle) {
-        camera.ChangeCamera();
+        // The camera button asks the car simulation, which passes it on.
+        VehicleManager::ChangeCamera();
         EXPECT_EQ(camera.cameraMode, expected);
         EXPECT_EQ(Database::Instance().CurrentCamera(), camera.cameraSwitchCount);
     }
@@ -90,6 +93,30 @@ TEST(CarCamera, GlidesOpensThenFollowsAndRidesTheHood) {
     EXPECT_EQ(camera.cameraMode, CameraMode::FPS);
     const Vec3 hood = Player().Object().FindChild("Hood")->Position();
     EXPECT_NEAR((camera.Object().Position() - hood).Length(), 0, 1e-3f);
+}
+
+TEST(CarCamera, TheOpeningGlideShowsTheBodyEvenBeforeTheCockpitView) {
+    Template::Register("Bodied", [](SceneObject& root) {
+        root.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+        root.Add<Rigidbody>().SetUseGravity(false);
+        root.Add<StandInCar>();
+        CarBodyController& body = root.Add<CarBodyController>();
+        body.m_CarBodyExterior = root.AddChild("Exterior");
+        body.m_CarBodyInterior = root.AddChild("Interior");
+        body.m_CarBodyInterior->AddChild(std::string(CameraAnchor::kSecondHoodName));
+    });
+    // The cockpit view is stored; the race is loaded again with the bodied car.
+    CameraRace(CarBodyController::kInteriorCameraCount, false);
+    Database::Instance().SetCurrentCar("Bodied");
+    Scenes::Load("Camera Highway");
+    RunFrames(2);
+    const SceneObject& car = Player().Object();
+    EXPECT_TRUE(car.FindChild("Exterior")->IsActiveSelf()) << "the glide";
+    EXPECT_FALSE(car.FindChild("Interior")->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_EQ(FindFirst<ZD_CarCamera>()->cameraMode, CameraMode::RFPS);
+    EXPECT_FALSE(car.FindChild("Exterior")->IsActiveSelf()) << "the cockpit";
+    EXPECT_TRUE(car.FindChild("Interior")->IsActiveSelf());
 }
 
 TEST(CarCamera, AfterTheRunItGlidesOnUnlessTheClockSlows) {

@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_screen.h"
 #include "game/common/fps.h"
 #include "game/common/garage_material_loader.h"
 #include "game/common/look_at_free_target.h"
@@ -161,6 +163,43 @@ TEST(UIKeyEnter, AKeyPressesTheButtonOnce) {
         test::RunFrames(1);
     }
     EXPECT_EQ(clicks, 2);
+}
+
+// Esc opens the pause menu, whose own Esc button was started at an earlier showing: that same Esc must not close it.
+TEST(UIKeyEnter, OneKeyPressReachesOneButton) {
+    UiScreen::SetSize({960, 540});
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    // The menu's button lies over the pause button, as the pause menu covers the race's controls.
+    const auto button = [&canvas](const char* name) -> Button& {
+        SceneObject& object = canvas.AddChild(name);
+        object.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {200, 80});
+        object.Add<UiImage>();
+        object.Add<ZD_UIKeyEnter>().inputName = "Cancel";
+        return object.Add<Button>();
+    };
+    Button& open = button("Pause");
+    Button& resume = button("Resume");
+    SceneObject& back = resume.Object();
+    int opened = 0, resumed = 0;
+    open.onClick.AddListener([&] {
+        ++opened;
+        back.SetActive(true);
+    });
+    resume.onClick.AddListener([&] {
+        ++resumed;
+        back.SetActive(false);
+    });
+    test::RunFrames(1);
+    back.SetActive(false);
+    for (int press = 0; press < 2; ++press) {
+        Input::FeedKey("escape", true);
+        test::RunFrames(1);
+        Input::FeedKey("escape", false);
+        test::RunFrames(1);
+    }
+    EXPECT_EQ(opened + resumed, 2) << "each press is taken once";
+    EXPECT_EQ(opened, resumed);
 }
 
 TEST(LookAtFreeTarget, FacesTheTargetOnTheFreeAxesOnly) {

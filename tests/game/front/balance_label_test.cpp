@@ -80,5 +80,20 @@ TEST(BalanceLabel, AChangeBackToTheShownNumberMidCountStillEndsOnIt) {
     EXPECT_EQ(label.text, "03");
 }
 
+// The developer's steps move both balances; a step down stops at nothing rather than leave a debt.
+TEST(BalanceLabel, TheDevelopersStepsNeverTakeABalanceBelowNothing) {
+    Database& record = Database::Instance();
+    record.SetCash(1000);
+    record.SetGold(3);
+    SceneObject& object = SceneObject::Create("Balance");
+    GoldCurrencyHandler& label = object.Add<GoldCurrencyHandler>();
+    label.TestDecrease();
+    EXPECT_EQ(record.Cash().Value(), 900);
+    EXPECT_EQ(record.Gold().Value(), 0);
+    label.TestIncrease();
+    EXPECT_EQ(record.Cash().Value(), 100900);
+    EXPECT_EQ(record.Gold().Value(), 5000);
+}
+
 }  // namespace
 }  // namespace dravelin

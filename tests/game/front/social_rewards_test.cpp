@@ -71,15 +71,20 @@ TEST_F(SocialRewards, TheFirstPressPaysOnceAfterTheServerAgrees) {
 }
 
 TEST_F(SocialRewards, AFailedOrRejectedClaimLetsThePlayerPressAgain) {
+    manager->retryNote = &menu->AddChild("Retry");
+    manager->retryNote->SetActive(false);
     const int cash = Database::Instance().Cash();
     Press("video");
     test::RunSeconds(3.1);
     asked[0].Reject(std::runtime_error("Socket is not Available"));
     EXPECT_TRUE(manager->socialButtons["video"].but->interactable);
+    EXPECT_TRUE(manager->retryNote->IsActiveSelf()) << "the player is told to press again";
     Press("video");
+    EXPECT_FALSE(manager->retryNote->IsActiveSelf());
     test::RunSeconds(3.1);
     asked[1].Resolve(Rewards(0, {}));
     EXPECT_TRUE(manager->socialButtons["video"].but->interactable);
+    EXPECT_TRUE(manager->retryNote->IsActiveSelf());
     EXPECT_TRUE(manager->socialButtons["video"].obj->IsActiveSelf());
     EXPECT_EQ(Database::Instance().Cash().Value(), cash);
     EXPECT_TRUE(Database::Instance().SocialRewards().empty());

@@ -1,13 +1,18 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
+#include "game/car/car_customization.h"
 #include "game/car/mod_applier.h"
+#include "game/garage/car_customization_market.h"
+#include "game/garage/car_customization_material.h"
 #include "game/garage/car_fixture.h"
 #include "game/garage/car_record.h"
 #include "game/garage/customisation_hooks.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/garage_hooks.h"
+#include "game/garage/showroom_fixture.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
+#include "game/record/game_config.h"
 #include "vehicle/car_catalogue.h"
 
 namespace dravelin::test {
@@ -214,6 +219,67 @@ TEST(CarDressing, EachPaintFinishSetsItsSurfaceAndAnUnknownOneOnlyTheColour) {
     StoreRecord(fourElements);
     EXPECT_NEAR(MaterialNamed(Part(ShowCar(), "Exterior/Body Paint"), "Body Paint").GetFloat("_Metallic"), 0.08f,
                 kTolerance);
+}
+
+// Each showing gives the model a fresh copy of its record, so that what was bought or tuned since is in it.
+TEST(CarDressing, TheShownModelsRecordCopyAndApplierFollowTheShowroom) {
+    StoreRecord({});
+    RealShowroom showroom;
+    CarProperty tuned;
+    tuned.carCurrentPowerLvl = 3;
+    tuned.carFrontSuspension = 0.3f;
+    StoreRecord(tuned);
+    showroom.showroom->SpawnCar(false);
+    const CarCustomization& custom = *showroom.Car().Get<CarCustomization>();
+    EXPECT_EQ(custom.currentCarName, kTestCar);
+    ASSERT_TRUE(custom.currentCarProperty);
+    EXPECT_EQ(custom.currentCarProperty->carCurrentPowerLvl, 3);
+    EXPECT_FLOAT_EQ(custom.currentCarProperty->carFrontSuspension, 0.3f);
+    // The shops find the shown car's parts through its applier.
+    EXPECT_EQ(showroom.showroom->currentApplier.Get(), &showroom.Car());
+    showroom.showroom->PositiveCarIndex();
+    EXPECT_EQ(showroom.showroom->currentApplier.Get(), &showroom.Car());
+    EXPECT_EQ(showroom.Car().Name(), GameConfig::CarOrder()[1] + "(Clone)");
+}
+
+// The second paint component paints from the model's record copy, with a finish table that treats black paint apart,
+// and without a stored colour gives the copy and the older shop's working copy the model's own paint.
+TEST(CarDressing, TheModelsOwnPaintComponentTakesItsRecordCopy) {
+    RegisterCarTemplates();
+    StoreRecord({});
+    SceneObject& car = ShowCar();
+    CarCustomizationMaterial& second = *car.Get<CarCustomizationMaterial>();
+    CarCustomization& custom = *car.Get<CarCustomization>();
+    const auto paint = [&car]() -> const Material& {
+        return MaterialNamed(Part(car, "Exterior/Body Paint"), "Body Paint");
+    };
+    const struct {
+        std::vector<float> colour;
+        float metallic, smoothness;
+    } cases[] = {
+        {{0.6f, 0.2f, 0.1f, 1, 2}, 0.08f, 0.46f},
+        {{0.05f, 0.05f, 0.05f, 1, 2}, 0.2f, 0.68f},  // Black.
+        {{0.05f, 0.05f, 0.05f, 1, 1}, 0.025f, 0.36f},
+        {{0.05f, 0.05f, 0.05f, 1}, 0.1f, 0.97f},  // Without a finish: the first.
+    };
+    for (const auto& c : cases) {
+        custom.currentCarProperty->carBodyColor = c.colour;
+        second.LoadInfo();
+        EXPECT_EQ(paint().MainColor(), (Color{c.colour[0], c.colour[1], c.colour[2], 1}));
+        EXPECT_NEAR(paint().GetFloat("_Metallic"), c.metallic, kTolerance);
+        EXPECT_NEAR(paint().GetFloat("_Smoothness"), c.smoothness, kTolerance);
+    }
+
+    SceneObject& shop = SceneObject::Create("Older Shop");
+    CarCustomizationMarketManager& market = shop.Add<CarCustomizationMarketManager>();
+    RunFrames(1);
+    const Color own = paint().MainColor();
+    custom.currentCarProperty->carBodyColor.reset();
+    second.LoadInfo();
+    const std::vector<float> taken{own.r, own.g, own.b, own.a, 0};
+    EXPECT_EQ(custom.currentCarProperty->carBodyColor, taken);
+    EXPECT_EQ(market.buyedCarProperty.carBodyColor, taken);
+    EXPECT_FALSE(car_record::OfCurrentCar()->carBodyColor) << "the stored record is not touched";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/car/car_customization.h"
 #include "game/garage/car_fixture.h"
 #include "game/garage/glass_panel.h"
 
@@ -97,6 +98,26 @@ TEST(ColorPicker, APickForThePaintLeavesTheWindowsAlone) {
     car.Destroy();
     object.Destroy();
     RunFrames(1);
+}
+
+// Away from the showroom the current car's windows take a forced pick by what its model names as windows.
+TEST(ColorPicker, AForcedPickTintsTheWindowsThatTheCurrentCarNames) {
+    StoreRecord({});
+    const auto windowOf = [](const std::string& carName) -> MeshRenderer& {
+        SceneObject& car = SceneObject::Create(carName + "(Clone)");
+        CarCustomization& custom = car.Add<CarCustomization>();
+        SceneObject& window = car.AddChild("Side Pane");
+        MeshRenderer& renderer = window.Add<MeshRenderer>();
+        renderer.materials = {Material::Make("Lit", "Body")};
+        custom.windows = {&window};
+        return renderer;
+    };
+    MeshRenderer& mine = windowOf(kTestCar);
+    MeshRenderer& other = windowOf("Tessel");
+    RunFrames(1);
+    ZD_UI_Glass::ApplyPickerColorToActiveGlass({0.84f, 0.21f, 0, 1}, true);
+    EXPECT_EQ(mine.materials[0]->MainColor(), (Color{0.42f, 0.105f, 0.012f, 0.52f}));
+    EXPECT_NE(other.materials[0]->MainColor(), mine.materials[0]->MainColor());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "game/garage/menu_panels.h"
 #include "game/garage/mod_handler.h"
+#include "game/garage/showroom_fixture.h"
+#include "game/garage/spoiler_manager.h"
 #include "vehicle/car_controller.h"
 
 namespace dravelin::test {
@@ -62,6 +65,35 @@ TEST(ModificationMenu, ThePagerGoesRoundBothWaysAndShowsOnePageWithItsTitle) {
     EXPECT_EQ(pager.val, 0);
     EXPECT_EQ(pager.curText->text, "BODY");
     EXPECT_EQ(shown(), std::pair(true, false));
+}
+
+TEST(ModificationMenu, ACategoryOpensOnlyToACarThatCarriesItsPart) {
+    RealShowroom showroom;
+    SceneObject& menuObject = SceneObject::Create("Menu");
+    ZD_ModHandler& menu = menuObject.Add<ZD_ModHandler>();
+    const auto button = [&menuObject](const char* name) -> Selectable& {
+        Selectable& made = menuObject.AddChild(name).Add<Button>();
+        made.interactable = false;
+        return made;
+    };
+    menu.bodyPaintButton = &button("Paint");
+    menu.rimButton = &button("Rims");
+    menu.upgradeButton = &button("Upgrades");
+    menu.decalsButton = &button("Decals");
+    menu.neonsButton = &button("Neon");
+    menu.spoilersButton = &button("Spoilers");
+    menu.sirensButton = &button("Sirens");
+    menu.customizationButton = &button("Tuning");
+    RunFrames(1);
+    for (const Ref<Selectable>& open : {menu.bodyPaintButton, menu.rimButton, menu.upgradeButton, menu.decalsButton,
+                                        menu.neonsButton, menu.spoilersButton, menu.sirensButton})
+        EXPECT_TRUE(open->interactable) << open->Object().Name();
+    EXPECT_FALSE(menu.customizationButton->interactable);  // Never the menu's to change.
+
+    showroom.Car().GetInChildren<ZD_VehicleUpgrade_SpoilerManager>()->Object().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(menu.spoilersButton->interactable);
+    EXPECT_TRUE(menu.sirensButton->interactable);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/car/car_customization.h"
 #include "game/car/car_customization_performance.h"
@@ -8,6 +9,7 @@
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/older_price_tables.h"
 #include "game/garage/showroom_fixture.h"
+#include "vehicle/vehicle_tuning.h"
 
 namespace dravelin::test {
 namespace {
@@ -176,6 +178,12 @@ TEST(OlderShop, TheSliderPanelDrivesTheShownChassisAndItsSaveKeepsWhatItEdited) 
     EXPECT_FLOAT_EQ(car.Wheel(WheelPlace::RearRight)->camberDegrees, 4);
     EXPECT_FLOAT_EQ(shop.market->buyedCarProperty.carFrontSuspension, 0.6f);
     EXPECT_FLOAT_EQ(shop.market->buyedCarProperty.carSpacerRear, 0.02f);
+    // A bigger rim keeps the fitted rims' faces looking out on both sides.
+    const TemplatePtr rim = Template::Make("Test Rim", [](SceneObject&) {});
+    VehicleTuning::ChangeWheels(*shop.showroom->currentCar, *rim, false);
+    ui.carJantSizeSlider->SetValue(1.05f);
+    EXPECT_LT(car.Wheel(WheelPlace::FrontLeft)->model->LocalScale().x, -1.04f);
+    EXPECT_GT(car.Wheel(WheelPlace::FrontRight)->model->LocalScale().x, 1.04f);
 
     shop.market->Save(false);
     const CarProperty stored = Database::Instance().CarCustomizationInfos().at(kTestCar);

@@ -258,5 +258,36 @@ TEST(Showroom, BestScoresAreShownWhenTheModificationMenuOpens) {
     EXPECT_FALSE(showroom->carSelectionMenu->IsActiveSelf());
 }
 
+TEST(Showroom, TheGaragesDevelopmentToolsDoWhatTheySay) {
+    SceneObject& object = SceneObject::Create("Garage");
+    GarageManager& garage = object.Add<GarageManager>();
+    Database& record = Database::Instance();
+    const struct {
+        int count;
+        std::vector<int> days;
+    } rewards[] = {{3, {737938, 737939, 737940}}, {1, {737940}}, {0, {737940}}};
+    for (const auto& c : rewards) {
+        garage.SetDailyRewardCounterToDatabase(c.count);
+        EXPECT_EQ(record.DailyRewardCounter(), c.days) << c.count;
+    }
+    const int version = record.LocalKayitVersiyon();
+    garage.DatabaseCash(10);
+    EXPECT_EQ(record.LocalKayitVersiyon(), version);
+    garage.SetCash(20);
+    EXPECT_EQ(record.Cash().Value(), 20);
+    EXPECT_EQ(record.LocalKayitVersiyon(), version + 1);
+
+    // The car goes back to the target only once it is a whole metre off across.
+    garage.target = &SceneObject::Create("Target");
+    garage.offset = {0, 0.5f, 0};
+    garage.currentCar = &SceneObject::Create("Car");
+    garage.currentCar->SetLocalPosition({0.4f, 0, 3});
+    garage.CarPositon();
+    EXPECT_EQ(garage.currentCar->LocalPosition(), (Vec3{0.4f, 0, 3}));
+    garage.currentCar->SetLocalPosition({1.6f, 0, 3});
+    garage.CarPositon();
+    EXPECT_EQ(garage.currentCar->LocalPosition(), (Vec3{0, 0.5f, 0}));
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -22,6 +22,7 @@ namespace dravelin::test {
 namespace {
 
 constexpr int kKills = 5;
+constexpr int kAttemptsPerKill = 3;
 constexpr std::uint64_t kSeed = 20260302;
 const char* const kLevels[] = {"carCurrentPowerLvl", "carCurrentBrakeLvl", "carCurrentGripLvl", "carCurrentSpeedLvl",
                                "carCurrentNitroLvl"};
@@ -130,6 +131,33 @@ std::int64_t Balance(const Json& record) {
     return Integer(record, "Cash") + Integer(record, "Gold");
 }
 
+// The next launch on the folder reads a record that keeps everything that the run printed as saved, each purchase
+// with its price.
+void ExpectKept(const std::string& data, const std::string& readBack, const PilotRun& run, const std::string& what) {
+    const PilotRun after = Pilot(data, readBack, std::nullopt);
+    ASSERT_EQ(after.status, 0) << "the game did not start again after " << what << "; see " << data << ".err";
+    ASSERT_EQ(after.records.size(), 1u);
+    const Json& now = after.records.front();
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
+    }
+    if (run.records.empty()) return;
+
+    const Json& saved = run.records.back();
+    const std::string which =
+        "after " + what + ", at " + std::to_string(run.seconds) + " s: " + now.Dump() + "\nlast saved: " + saved.Dump();
+    EXPECT_GE(Integer(now, "LocalKayitVersiyon"), Integer(saved, "LocalKayitVersiyon")) << which;
+    EXPECT_TRUE(Keeps(Goods(now), Goods(saved))) << "a saved purchase was lost " << which;
+    EXPECT_GE(Integer(now, "BestScoreBomb"), Integer(saved, "BestScoreBomb")) << which;
+    // Between two printed records the script does one thing: buys one thing, or races once.
+    const bool bought = Goods(now) != Goods(saved);
+    if (bought) {
+        EXPECT_LT(Balance(now), Balance(saved)) << "a purchase was kept without its price " << which;
+    } else {
+        EXPECT_GE(Balance(now), Balance(saved)) << "a price was taken without its purchase " << which;
+    }
+}
+
 // Killing the game at any moment of buying and racing loses no purchase or race result that was saved, never keeps a
 // purchase without its price or a price without its purchase, and leaves a record that the next launch reads.
 TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
@@ -156,34 +184,17 @@ TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
     int killedWhileBusy = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const std::string data = work + "/kill-" + std::to_string(kill);
-        const PilotRun killed = Pilot(data, script, moment());
-        // A run that finished before its moment is checked all the same.
+        // A run that finished before its moment (a busy machine runs one launch slower than another, most of all at
+        // the quit) is checked all the same, and then played again at another moment, so that every kill counts.
+        PilotRun killed;
+        for (int attempt = 0; attempt < kAttemptsPerKill && !killed.killed; ++attempt) {
+            std::filesystem::remove_all(data);
+            killed = Pilot(data, script, moment());
+            std::printf("kill %d at %.2f s, after %zu of %zu steps%s\n", kill, killed.seconds, killed.records.size(),
+                        whole.records.size(), killed.killed ? "" : ", finished before its moment");
+            ExpectKept(data, readBack, killed, "kill " + std::to_string(kill));
+        }
         if (killed.killed && !killed.records.empty()) ++killedWhileBusy;
-        std::printf("kill %d at %.2f s, after %zu of %zu steps\n", kill, killed.seconds, killed.records.size(),
-                    whole.records.size());
-
-        const PilotRun after = Pilot(data, readBack, std::nullopt);
-        ASSERT_EQ(after.status, 0) << "the game did not start again after kill " << kill << "; see " << data << ".err";
-        ASSERT_EQ(after.records.size(), 1u);
-        const Json& now = after.records.front();
-        for (const auto& entry : std::filesystem::directory_iterator(data)) {
-            EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
-        }
-        if (killed.records.empty()) continue;
-
-        const Json& saved = killed.records.back();
-        const std::string which = "after kill " + std::to_string(kill) + ", at " + std::to_string(killed.seconds) +
-                                  " s: " + now.Dump() + "\nlast saved: " + saved.Dump();
-        EXPECT_GE(Integer(now, "LocalKayitVersiyon"), Integer(saved, "LocalKayitVersiyon")) << which;
-        EXPECT_TRUE(Keeps(Goods(now), Goods(saved))) << "a saved purchase was lost " << which;
-        EXPECT_GE(Integer(now, "BestScoreBomb"), Integer(saved, "BestScoreBomb")) << which;
-        // Between two printed records the script does one thing: buys one thing, or races once.
-        const bool bought = Goods(now) != Goods(saved);
-        if (bought) {
-            EXPECT_LT(Balance(now), Balance(saved)) << "a purchase was kept without its price " << which;
-        } else {
-            EXPECT_GE(Balance(now), Balance(saved)) << "a price was taken without its purchase " << which;
-        }
     }
     EXPECT_GT(killedWhileBusy, 0) << "no kill fell while the script bought or raced";
 }

@@ -203,6 +203,31 @@ TEST_F(BoardScreen, FailuresAndRepliesAfterClosingChangeNothing) {
     EXPECT_FALSE(view->myPosPanel->IsActiveSelf());
 }
 
+// Without an answer the screen says that the board did not come, rather than that nobody has a score; the tab of the
+// mode on show is lit all the same.
+TEST_F(BoardScreen, ABoardThatDidNotComeIsNotShownAsAnEmptyOne) {
+    view->emptyBoard = &screen->AddChild("Empty");
+    view->unreachableBoard = &screen->AddChild("Unreachable");
+    EXPECT_TRUE(view->headerModeDict[LeaderboardModeType::OneWay].selected->IsActiveSelf());
+    boards[0].Reject(std::runtime_error("Socket is not Available"));
+    EXPECT_FALSE(view->waiting->IsActiveSelf());
+    EXPECT_TRUE(view->unreachableBoard->IsActiveSelf());
+    EXPECT_FALSE(view->emptyBoard->IsActiveSelf());
+
+    manager->ChageModeUIListener(LeaderboardModeType::TwoWay);
+    boards[1].Resolve(Lists("two", 0));
+    EXPECT_FALSE(view->unreachableBoard->IsActiveSelf());
+    EXPECT_TRUE(view->emptyBoard->IsActiveSelf()) << "a board with no lines is an empty one";
+
+    // Closed and opened again, the board fails to come: the one kept from before does not make it look empty.
+    screen->SetActive(false);
+    screen->SetActive(true);
+    boards[2].Resolve(DecodeJson<GetLeaderboardResponse>(Json::Parse(R"({"status":0})")));
+    EXPECT_TRUE(view->unreachableBoard->IsActiveSelf());
+    EXPECT_FALSE(view->emptyBoard->IsActiveSelf());
+    EXPECT_TRUE(view->headerModeDict[LeaderboardModeType::TwoWay].selected->IsActiveSelf());
+}
+
 TEST(WeeklyCountdown, CountsDownToMondayMidnightUtc) {
     struct Case {
         DateTime::Fields utc;

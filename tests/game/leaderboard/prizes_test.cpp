@@ -139,13 +139,32 @@ TEST_F(Prizes, APrizeConfirmedAfterThePopupHasGoneIsStillPaidOnce) {
     claims[0].second.Resolve(Status(1));
     EXPECT_EQ(Database::Instance().Gold().Value(), gold + 100);
 
-    SceneObject& again = SceneObject::Create("Prize Again");
-    LeaderboardGiftManager& next = again.Add<LeaderboardGiftManager>();
-    next.giftPanel = &again.AddChild("Panel");
-    next.giftPanel->SetActive(false);
-    test::RunFrames(1);
+    auto popup = [](const char* name) -> LeaderboardGiftManager& {
+        SceneObject& again = SceneObject::Create(name);
+        LeaderboardGiftManager& next = again.Add<LeaderboardGiftManager>();
+        next.giftPanel = &again.AddChild("Panel");
+        next.giftPanel->SetActive(false);
+        next.claimButton = &again.AddChild("Claim").Add<Button>();
+        test::RunFrames(1);
+        return next;
+    };
+    LeaderboardGiftManager& next = popup("Prize Again");
     next.GiveRewards(std::vector{Prize("OneWay", 1, "Gold", "100")});
     EXPECT_FALSE(next.giftPanel->IsActiveSelf()) << "the stored key says it was paid";
+
+    // The menu comes again while a claim is on its way: the new popup, which has read the stored keys, hears of it.
+    next.GiveRewards(std::vector{Prize("TwoWay", 3, "Cash", "500")});
+    next.claimButton->onClick.Invoke();
+    next.Object().Destroy();
+    test::RunFrames(1);
+    LeaderboardGiftManager& third = popup("Prize Third");
+    third.GiveRewards(std::vector{Prize("Bomb", 1, "Gold", "5")});
+    third.giftPanel->SetActive(false);
+    claims[1].second.Resolve(Status(1));
+    third.GiveRewards(std::vector{Prize("TwoWay", 3, "Cash", "500")});
+    EXPECT_FALSE(third.giftPanel->IsActiveSelf()) << "the prize confirmed meanwhile is not offered again";
+    EXPECT_NE(TavrinPrefs::GetString(LeaderboardGiftManager::kClaimedKeysPref).find("TwoWay:3:Cash:500"),
+              std::string::npos);
 }
 
 TEST_F(Prizes, OnlyThisWeeksKeysAreKept) {

@@ -7,6 +7,7 @@
 #include "game/account/online_requests.h"
 #include "game/account/servis_kontrol.h"
 #include "game/online/api.h"
+#include "game/online/data_restore.h"
 #include "game/online/kq_socket_manager.h"
 #include "game/online/player_manager.h"
 #include "game/record/database.h"
@@ -140,6 +141,81 @@ TEST_F(Sync, UploadsWaitForTheServerCopyAndANewAccountStartsTheServerOne) {
 
     PlayerManager::HandleUserData(Reply(R"({"status":0,"description":"busy"})"), nullptr);
     EXPECT_EQ(log.Count("Response UserDataReceiveFailed"), 1);
+}
+
+TEST_F(Sync, TheServersNameForThePlayerStandsOverTheRecordsAndReachesTheRealtimeService) {
+    std::string nickname;
+    OnlineRequests::setRealtimeNickname = [&](const std::string& name) { nickname = name; };
+    record.SetUsername("root");
+    // A new account whose login name another player holds already.
+    PlayerManager::HandleUserData(Reply(R"({"status":0,"description":"no_user","username":"Driver1042"})"), nullptr);
+    EXPECT_EQ(record.Username(), "Driver1042");
+    EXPECT_EQ(nickname, "Driver1042");
+    ASSERT_TRUE(AwaitUploads(1));
+    EXPECT_EQ(server.Last("SET_USER")["username"], Json("Driver1042"));
+
+    // A copy uploaded before a rename wins the arbitration: its old name must not come back with it.
+    SetLocal(2, 100);
+    Json reply = Json::Parse(R"({"status":1,"description":"","save_number":9,"username":"Kite"})");
+    reply.Set("game_data", R"({"Cash":900,"LocalKayitVersiyon":9,"Username":"root"})");
+    PlayerManager::HandleUserData(Reply(reply.Dump()), nullptr);
+    EXPECT_EQ(record.Cash().Value(), 900);
+    EXPECT_EQ(record.Username(), "Kite");
+    EXPECT_EQ(nickname, "Kite");
+}
+
+TEST_F(Sync, ARewardPaidBeforeTheServerCopyCameIsKeptAndReportedAtOnce) {
+    record.SetSocialRewards({"channel"});
+    PlayerManager::SaveUserData();
+    EXPECT_EQ(Uploads(), 0) << "refused: the server's copy has not been dealt with yet";
+    SetLocal(7, 100);
+    const auto load = [](const char* serverList) {
+        Json reply = Json::Parse(R"({"status":1,"description":"","save_number":5,"game_data":"{}"})");
+        reply.Set("social_rewards", Json::Parse(serverList));
+        return Reply(reply.Dump());
+    };
+    PlayerManager::HandleUserData(load(R"(["video"])"), nullptr);
+    EXPECT_EQ(record.SocialRewards(), (std::vector<std::string>{"video", "channel"})) << "paid here, so claimed";
+    ASSERT_TRUE(AwaitUploads(1)) << "the local copy won, and the server must hear of the claim now";
+    EXPECT_EQ(Json::Parse(server.Last("SET_USER")["game_data"].AsText())["SocialRewards"],
+              Json::Parse(R"(["video","channel"])"));
+
+    // Once the server knows every claim, a load that the local copy wins uploads nothing more.
+    PlayerManager::HandleUserData(load(R"(["video","channel"])"), nullptr);
+    RunFrames(10);
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(Sync, LostProgressIsGivenBackOnceHoweverManyMenusStart) {
+    PlayerManager::HandleUserData(Reply(R"({"status":0,"description":"no_user"})"), nullptr);
+    ASSERT_TRUE(AwaitUploads(1));
+    const int cash = record.Cash();
+    server.answers["DATA_RESTORE"] = [](const Json&) { return Json::Parse(R"({"status":0})"); };
+    DataRestore::dataToRestore = DataToRestore{.cash = 500};
+    SceneObject::Create("Menu").Add<DataRestore>();
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_RESTORE") == 1 && API::PendingCount() == 0; }));
+    EXPECT_EQ(record.Cash().Value(), cash) << "refused: kept for the next menu";
+    ASSERT_TRUE(DataRestore::dataToRestore);
+
+    // A load reply that comes while a request is out has the last word, even when the request is then refused.
+    SceneObject::Create("Menu Again").Add<DataRestore>();
+    RunFrames(1);
+    ASSERT_FALSE(DataRestore::dataToRestore) << "taken out while asked for";
+    DataRestore::SetFromServer(std::nullopt);
+    ASSERT_TRUE(RunUntilSocket([&] { return server.Count("DATA_RESTORE") == 2 && API::PendingCount() == 0; }));
+    EXPECT_FALSE(DataRestore::dataToRestore) << "withdrawn by the server";
+    DataRestore::SetFromServer(DataToRestore{.cash = 500});
+
+    server.answers["DATA_RESTORE"] = [](const Json&) { return Json::Parse(R"({"status":1})"); };
+    SceneObject::Create("Next Menu").Add<DataRestore>();
+    SceneObject::Create("Another Menu").Add<DataRestore>();
+    ASSERT_TRUE(RunUntilSocket([&] { return API::PendingCount() == 0 && Uploads() == 2; }));
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 3);
+    EXPECT_EQ(record.Cash().Value(), cash + 500);
+    SceneObject::Create("Later Menu").Add<DataRestore>();
+    RunFrames(10);
+    EXPECT_EQ(server.Count("DATA_RESTORE"), 3);
+    EXPECT_EQ(record.Cash().Value(), cash + 500);
 }
 
 TEST_F(Sync, ABanKeepsOnlyTheIdNumberAndALargeSaveNumberIsBackedUp) {

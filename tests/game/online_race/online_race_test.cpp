@@ -79,6 +79,30 @@ TEST(OnlineRace, TheCountdownWaitsForTheOpponentsOwnAnnouncementEvenWhenItCameFi
     EXPECT_TRUE(Race().gameStarted);
 }
 
+TEST(OnlineRace, TheTwoPlayersStartALaneApartWhateverTheirActorNumbers) {
+    OnlineRace race;
+    // A room whose first player left numbers the next two 2 and 3; each side must still take its own place. The spawn
+    // is the middle of a lane: the first starts there, the second a whole lane to the right, never on a lane's line.
+    constexpr float kLane = ZD_GamePlayHandler::kOnlineStartSpacing;
+    const struct {
+        int local;
+        std::vector<int> actors;
+        float x;
+    } cases[] = {{1, {1, 2}, 0}, {2, {1, 2}, kLane}, {2, {2, 3}, 0}, {3, {2, 3}, kLane}};
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(tested.local);
+        race.room.players.clear();
+        for (int actor : tested.actors) {
+            race.room.players.push_back(
+                {.actorNumber = actor, .isMaster = actor == tested.actors[0], .isLocal = actor == tested.local});
+        }
+        race.room.localActor = tested.local;
+        LoadRace();
+        ASSERT_TRUE(Race().player);
+        EXPECT_NEAR(Player().Object().Position().x, tested.x, 0.01f);
+    }
+}
+
 TEST(OnlineRace, AnAnnouncementForACarTheSenderDoesNotDriveStartsNothing) {
     OnlineRace race;
     LoadRace();

@@ -19,7 +19,9 @@ TEST(PilotDriver, DescribesTheCarAndChangesLaneForTrafficAhead) {
     RunFrames(1);
     PilotHooks::drive();
     RunFrames(1);
-    EXPECT_TRUE(Input::GetKey("up"));
+    // A second off at the stand-in's speed: it brakes while it moves over.
+    EXPECT_TRUE(Input::GetKey("down"));
+    EXPECT_FALSE(Input::GetKey("up"));
     EXPECT_TRUE(Input::GetKey("right"));
     EXPECT_FALSE(Input::GetKey("left"));
 
@@ -27,7 +29,8 @@ TEST(PilotDriver, DescribesTheCarAndChangesLaneForTrafficAhead) {
     ASSERT_TRUE(described.IsObject());
     std::vector<std::string> members;
     for (const auto& [name, value] : described.AsObject()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"speed", "distance", "score", "nearMisses", "crashed", "x", "z"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"speed", "distance", "score", "nearMisses", "crashed", "x", "z",
+                                                 "traffic", "passed", "driven"}));
 
     // After the run it only waits.
     Player().GameOver();

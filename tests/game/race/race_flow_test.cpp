@@ -219,6 +219,27 @@ TEST(RaceFlow, AnOnlineRaceWithoutARoomGoesBackToTheMenu) {
     EXPECT_TRUE(FindAll<StandInCar>().empty());
 }
 
+// Two machines that moved their worlds at different moments would disagree about who leads by 1000 m.
+TEST(RaceFlow, AnOnlineRaceKeepsItsWorldWhereItIsAndLeavesWithoutACar) {
+    PlainPrefs().SetInt("Multiplayer", 1);
+    RaceHooks::inRoom = [] { return true; };
+    SetUpRace(Mode::OneWay);
+    Scenes::Register({"Online Highway", 2, [] {
+                          SceneObject::Create("Race").Add<ZD_GamePlayHandler>();
+                          SceneObject::Create("Floating Origin").Add<ZD_FixFloatingOrigin>();
+                      }});
+    int leaves = 0;
+    RaceHooks::leaveRoom = [&] { ++leaves; };
+    LogCapture log;
+    Scenes::Load("Online Highway");
+    RunFrames(2);
+    EXPECT_TRUE(ZD_GamePlayHandler::Instance());
+    EXPECT_TRUE(FindAll<ZD_FixFloatingOrigin>(Search::WithInactive).empty());
+    // A car that the room cannot make leaves the room, which brings the player back to the menu.
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(log.Count("Player car prefab could not be loaded"), 1);
+}
+
 // Past 1000 m the world moves back, and nothing of the run notices.
 TEST(RaceFlow, TheWorldShiftAddsNoDistanceAndMovesEverythingTogether) {
     SetUpRace(Mode::OneWay);

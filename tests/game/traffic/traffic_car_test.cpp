@@ -1,3 +1,4 @@
+#include "game/race/player_handler.h"
 #include "traffic_fixture.h"
 
 namespace dravelin::test {
@@ -17,6 +18,20 @@ TEST(TrafficCar, SpeedFollowsTheSensedGap) {
         EXPECT_NEAR(car.desiredSpeed, 20 * c.share, 1e-4f) << c.distance;
         EXPECT_EQ(car.brakingOn, c.distance < ZD_TrafficCar::kFreeRoad) << c.distance;
     }
+}
+
+TEST(TrafficCar, WithEasedBrakingItSlowsGentlyForAFarGapAndAtOnceForANearOne) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(1, 0, 20);
+    car.easedBraking = 6;
+    RunFrames(1);
+    const float free = car.desiredSpeed;
+    car.distance = 30;  // Held to 40 % of its speed, which it comes down to at 6 m/s² at most.
+    RunSeconds(0.5);
+    EXPECT_NEAR(car.desiredSpeed, free - 6 * 0.5f, 6 * 0.02f + 1e-3f);
+    car.distance = 15;  // Within twice the stop gap: at once.
+    RunFrames(1);
+    EXPECT_NEAR(car.desiredSpeed, 20 * 0.1f, 1e-4f);
 }
 
 TEST(TrafficCar, SlowsBehindASlowerCarAndKeepsItsGap) {
@@ -40,6 +55,35 @@ TEST(TrafficCar, SlowsBehindASlowerCarAndKeepsItsGap) {
     EXPECT_NEAR(std::abs(behind.Object().Position().x - kLaneX[1]), 0, 0.05f);
 }
 
+// A player's car standing in lane 1, as one does after a crash.
+SceneObject& StandingPlayerCar(float z) {
+    SceneObject& car = SceneObject::Create("Player");
+    car.SetPosition({kLaneX[1], 0.8f, z});
+    car.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.4f});
+    car.Add<Rigidbody>().SetKinematic(true);
+    car.Add<ZD_PlayerHandler>();
+    return car;
+}
+
+TEST(TrafficCar, StopsBehindAPlayersCarAndMovesOverInFrontOfNoneComingUp) {
+    LoadRoad([] { AddPool(); });
+    SceneObject& player = StandingPlayerCar(70);
+    ZD_TrafficCar& follower = PlaceCar(1, 0, 20);
+    RunSeconds(8);
+    EXPECT_FALSE(follower.crashed);
+    EXPECT_LT(follower.rigid->Velocity().Length(), 1);
+    EXPECT_GT(player.Position().z - follower.Object().Position().z, ZD_TrafficCar::kStopGap - 1);
+
+    // A car in lane 0 leaves lane 1 to a player's car coming up from behind, but not once that is far behind.
+    ZD_TrafficCar& beside = PlaceCar(0, 200, 20);
+    for (const float behind : {30.0f, 5.0f, 90.0f}) {
+        player.SetPosition({kLaneX[1], 0.8f, beside.Object().Position().z - behind});
+        follower.Object().SetPosition({kLaneX[3], 0, 0});
+        RunFrames(2);
+        EXPECT_EQ(beside.IsLineClear(1), behind > 60) << behind;
+    }
+}
+
 TEST(TrafficCar, ACarBesideAndBehindHoldsNoCarBack) {
     LoadRoad([] { AddPool(); });
     // Halfway over to the next lane, a metre behind the car there: each reaches into the other's volume.
@@ -55,19 +99,28 @@ TEST(TrafficCar, ACarBesideAndBehindHoldsNoCarBack) {
     EXPECT_GT(beside.rigid->Velocity().z, 0.4f * 20);
 }
 
+void RegisterFarSightedCar() {
+    Template::Register("Far Sighted Car", [](SceneObject& root) {
+        BuildCar(root, kCarBody, 20);
+        root.Get<ZD_TrafficCar>()->sensingReach = 60;
+    });
+}
+
+ZD_TrafficCar& PlaceFarSightedCar(float z, float speed) {
+    SceneObject& object = Resources::Load<const Template>("Far Sighted Car")->Instantiate({kLaneX[1], 0, z}, Quat{});
+    ZD_TrafficCar& car = *object.Get<ZD_TrafficCar>();
+    car.currentLine = 1;
+    car.rigid->SetVelocity(kForward * speed);
+    return car;
+}
+
 TEST(TrafficCar, WithALongerReachAFollowerKeepsThePaceOfTheCarAhead) {
     LoadRoad([] {
         AddPool();
-        Template::Register("Far Sighted Car", [](SceneObject& root) {
-            BuildCar(root, kCarBody, 20);
-            root.Get<ZD_TrafficCar>()->sensingReach = 60;
-        });
+        RegisterFarSightedCar();
     });
     ZD_TrafficCar& ahead = PlaceCar(1, 40, 12);
-    SceneObject& object = Resources::Load<const Template>("Far Sighted Car")->Instantiate({kLaneX[1], 0, 0}, Quat{});
-    ZD_TrafficCar& behind = *object.Get<ZD_TrafficCar>();
-    behind.currentLine = 1;
-    behind.rigid->SetVelocity(kForward * 16);
+    ZD_TrafficCar& behind = PlaceFarSightedCar(0, 16);
     ASSERT_GE(behind.triggerCollider->Size().z, 60);
     float slowest = 1e9f;
     for (int frame = 0; frame < 60 * 12; ++frame) {
@@ -79,6 +132,27 @@ TEST(TrafficCar, WithALongerReachAFollowerKeepsThePaceOfTheCarAhead) {
     EXPECT_GT(slowest, 0.7f * pace);
     EXPECT_NEAR(behind.rigid->Velocity().z, pace, 0.15f * pace);
     EXPECT_GT(Gap(behind, ahead), 10);
+}
+
+TEST(TrafficCar, KeepsItsDistanceFromTheNearestOfTheCarsInItsReach) {
+    LoadRoad([] {
+        AddPool();
+        RegisterFarSightedCar();
+    });
+    // Three in a lane: a slow car just ahead, and a fast one far ahead that the follower sees too.
+    ZD_TrafficCar& slow = PlaceCar(1, 20, 5);
+    ZD_TrafficCar& far = PlaceCar(1, 52, 25);
+    ZD_TrafficCar& follower = PlaceFarSightedCar(0, 20);
+    ASSERT_GE(follower.triggerCollider->Size().z, 60);
+    float smallestGap = Gap(follower, slow);
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        RunFrames(1);
+        smallestGap = std::min(smallestGap, Gap(follower, slow));
+    }
+    EXPECT_LT(far.Object().Position().z - follower.Object().Position().z, 60 + 100);
+    EXPECT_FALSE(follower.crashed);
+    EXPECT_FALSE(slow.crashed);
+    EXPECT_GT(smallestGap, ZD_TrafficCar::kStopGap - kCarBody.z - 1);
 }
 
 TEST(TrafficCar, AFlashedCarChangesToTheFreeLaneAndSettlesThere) {

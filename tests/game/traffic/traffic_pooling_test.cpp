@@ -42,17 +42,19 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // The first wave stands along the road ahead of the camera, spread from near to far, as many as fit with no car in
-    // another's trigger volume.
+    // The first wave stands along the road from just behind the camera to the farthest placement, a car in each
+    // lane every spacing or so, none nearer another in its lane than the placement gap, bumper to bumper.
     RunFrames(5);
     const auto first = Driving();
-    const float volume = pool._trafficCars.front()->triggerCollider->Size().z;
-    const float fit = (farthest - pool.firstWaveNearest) * static_cast<float>(pool.lines.size()) / (volume + 4);
-    EXPECT_GE(static_cast<float>(first.size()), 0.9f * fit);
+    const float length = kCarBody.z;
+    const float stretch = farthest + pool.behindDistance;
+    EXPECT_GE(static_cast<float>(first.size()),
+              std::min(0.8f * stretch / pool.firstWaveSpacing * static_cast<float>(pool.lines.size()),
+                       static_cast<float>(pool._trafficCars.size())));
     for (const Ref<ZD_TrafficCar>& a : first) {
         for (const Ref<ZD_TrafficCar>& b : first) {
             if (a == b || a->currentLine != b->currentLine) continue;
-            EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z), volume);
+            EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z), pool.placementGap + length);
         }
     }
     float closest = farthest, farthestPlaced = 0;
@@ -61,10 +63,10 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         closest = std::min(closest, car->Object().Position().z);
         farthestPlaced = std::max(farthestPlaced, car->Object().Position().z);
     }
-    EXPECT_GE(closest, pool.firstWaveNearest - 1);
-    EXPECT_LT(closest, pool.firstWaveNearest + 40);
+    EXPECT_GE(closest, -pool.behindDistance);
+    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance);
     EXPECT_GT(farthestPlaced, nearest);
-    EXPECT_LE(farthestPlaced, farthest + 40);
+    EXPECT_LE(farthestPlaced, farthest + pool.firstWaveSpacing);
 
     // Once the camera has left them all behind, every car comes back within the placement stretch.
     MoveCamera(1000);
@@ -83,12 +85,13 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     behind.crashed = true;
     MoveCamera(1000);
     for (ZD_TrafficCar* car : {&behind, &ahead}) {
-        if (!car->Object().IsActive()) continue;  // Its new place was taken; it waits for its next turn.
+        if (!car->Object().IsActive()) continue;  // No place was free; it tries again in the next frames.
         EXPECT_TRUE(InALane(*car));
         EXPECT_GE(car->Object().Position().z, 1000 + nearest);
         EXPECT_LE(car->Object().Position().z, 1000 + farthest + 1);
     }
-    EXPECT_FALSE(behind.crashed);
+    // Put back, a car is a new one; one that waits is off, crashed or not.
+    EXPECT_TRUE(!behind.Object().IsActive() || !behind.crashed);
 }
 
 TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
@@ -118,6 +121,37 @@ TEST(TrafficPooling, APlaceThatOverlapsAnotherCarLeavesTheCarOff) {
     EXPECT_TRUE(second.Object().IsActive());
     EXPECT_FALSE(pool.CheckIfClipping(*first.triggerCollider));
     EXPECT_EQ(told, (std::vector<std::string>{"on", "on", "off", "on"}));
+}
+
+TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAgainSoon) {
+    LoadRoad([] {
+        ZD_TrafficPooling& pool = AddPool();
+        pool.lines.resize(2);
+        pool.placeNearest = pool.placeFarthest = 120;
+        pool.placementGap = 20;
+        pool.trafficCars = {{Resources::Load<const Template>("Car"), 3}};
+    });
+    ZD_TrafficPooling& pool = Pool();
+    pool.mainCameraTransform = CameraObject();
+    ASSERT_EQ(pool._trafficCars.size(), 3u);
+    // Every car starts off; each frame places some. Two lanes at one distance make room for two.
+    RunFrames(3);
+    const auto placed = Driving();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_NE(placed[0]->currentLine, placed[1]->currentLine);
+    for (const Ref<ZD_TrafficCar>& car : placed) EXPECT_NEAR(car->Object().Position().z, 120, 2);
+    ZD_TrafficCar* waiting = nullptr;
+    for (const Ref<ZD_TrafficCar>& car : pool._trafficCars)
+        if (!car->Object().IsActive()) waiting = car.Get();
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(pool.IsPlaceFree(*waiting, {kLaneX[0], 0, 120 + 20}));
+    EXPECT_TRUE(pool.IsPlaceFree(*waiting, {kLaneX[0], 0, 120 + 20 + kCarBody.z + 1}));
+
+    // Once the camera has moved on a little, the waiting car takes the place that came free, long before the window
+    // would have sent it on.
+    MoveCamera(40);
+    EXPECT_TRUE(waiting->Object().IsActive());
+    EXPECT_NEAR(waiting->Object().Position().z, 160, 2);
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "core_rig.h"
+#include "net/realtime/message.h"
 #include "net/realtime/room.h"
 
 namespace dravelin::test {
@@ -132,6 +136,34 @@ TEST(Objects, KeyStatesGoReliablyAndChangesOnlyAgainstTheKeyKept) {
         }
         p.rig.Take(p.guest);
     }
+}
+
+// The announcement that a late comer gets carries the latest key state besides the object's path and pose, so a key
+// state that fits in a message may not fit in the announcement: it is refused, not kept past what a client can read.
+TEST(Objects, AKeyStateIsKeptOnlyWhileLateComersCanReadTheAnnouncement) {
+    Pair p;
+    const int car = p.masterActor * 1000 + 1;
+    p.rig.Send(p.master, Spawn(car, "Cars/" + std::string(150, 'S'), {Value(1)}));
+    const auto keyState = [&](int key, int longTexts) {
+        Value::List values(longTexts, Value(std::string(250, 'x')));
+        values.emplace_back(std::string(150, 'y'));
+        return Parts(car, key, {Value(std::move(values))});
+    };
+    for (const auto& [key, longTexts, passed] : {std::tuple{2, 13, true}, std::tuple{3, 15, false}}) {
+        p.rig.Take(p.guest);
+        const Message sent = keyState(key, longTexts);
+        ASSERT_LE(realtime::EncodeMessage(sent).size(), realtime::kMaxClientMessageBytes)
+            << "a state a client may send";
+        p.rig.Send(p.master, sent);
+        EXPECT_EQ(p.rig.Count(p.guest, MessageKind::StateUpdate), passed ? 1 : 0) << longTexts;
+    }
+
+    const CoreRig::Id late = p.rig.Admit("L");
+    p.rig.Send(late, {MessageKind::JoinRoom, {Value("Room_1")}});
+    const std::vector<Message> spawns = p.rig.Of(late, MessageKind::Spawn);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(spawns[0].fields[12], Value(2)) << "the last key state that fits";
+    EXPECT_LE(realtime::EncodeMessage(spawns[0]).size(), realtime::kMaxMessageBytes);
 }
 
 TEST(Objects, ARoomKeepsAtMostItsShareOfCalls) {

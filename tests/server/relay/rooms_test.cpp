@@ -101,6 +101,25 @@ TEST(Rooms, TheMasterPassesOnAndAnEmptyRoomGoesFromTheLobby) {
     EXPECT_EQ(gone[0].fields[0].AsList()->at(0).AsList()->at(5), Value(true)) << "removed from the list";
 }
 
+// There are no inactive members: a race of two would be held by a player who has gone.
+TEST(Rooms, APlayerWhoLeavesIsGoneAtOnceAndTheirPlaceIsFreeAgain) {
+    CoreRig rig;
+    const CoreRig::Id first = rig.Admit("First");
+    const CoreRig::Id second = rig.Admit("Second");
+    const CoreRig::Id third = rig.Admit("Third");
+    rig.Room("Pair", {first, second});
+    rig.Send(third, {MessageKind::JoinRoom, {Value("Pair")}});
+    EXPECT_EQ(FailureOf(rig, third), static_cast<int>(ErrorCode::RoomFull));
+    rig.Take(first);
+
+    rig.Send(second, {MessageKind::LeaveRoom, {}});
+    ASSERT_EQ(rig.Count(first, MessageKind::PlayerLeft), 1);
+    EXPECT_EQ(*rig.Of(first, MessageKind::PlayerLeft)[0].fields[0].AsInt(), rig.ActorOf(second));
+    rig.Send(third, {MessageKind::JoinRoom, {Value("Pair")}});
+    EXPECT_EQ(rig.Count(third, MessageKind::RoomJoined), 1);
+    EXPECT_EQ(rig.Count(third, MessageKind::RoomFailed), 0);
+}
+
 // Each of these is obeyed from the master and from no one else.
 TEST(Rooms, KicksScenesAndRoomChangesComeOnlyFromTheMaster) {
     struct Case {

@@ -92,7 +92,8 @@ void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> seconds
     SceneObject& panel = MakeFullScreen(ad, "Rewarded");
     Text& note = AddLabel(panel, "Countdown", "", kBodyText, kGold, TextAlign::Left);
     note.GetRect().Place({0, 0}, {kMargin, kMargin + 24}, {600, 40});
-    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Main);
+    // Made for the longer of its two words, so that both show at one size.
+    Button& button = MakeButton(panel, "Close Ad", "COLLECT", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
 
@@ -100,6 +101,7 @@ void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> seconds
     countdown.secondsLeft = std::move(secondsLeft);
     countdown.note = note;
     countdown.buttonLabel = button.Object().GetInChildren<Text>();
+    if (countdown.buttonLabel) countdown.buttonLabel->text = "CLOSE";
 }
 
 void HouseAdView::ShowBanner(const HouseAd& ad) {

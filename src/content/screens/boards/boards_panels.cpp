@@ -14,7 +14,7 @@ namespace {
 constexpr Vec2 kEntrySize{220, kControlHeight};
 constexpr float kDot = 20;
 constexpr const char* kSocialIcon = "\xEE\x9F\xAF";  // U+E7EF
-constexpr const char* kCodeIcon = "\xEE\xA1\xA6";    // U+E866
+constexpr const char* kCodeIcon = "\xEE\xA1\xAF";    // U+E86F
 
 // A second column beside the store's and the credits' buttons; row -1 is the way out's.
 Button& AddEntry(SceneObject& menu, std::string name, std::string label, const char* glyph, int row,

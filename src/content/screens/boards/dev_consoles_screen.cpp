@@ -10,6 +10,7 @@
 #include "game/dev/cheat_panel.h"
 #include "game/dev/remote_socket_editing.h"
 #include "game/dev/socket_api_tester.h"
+#include "game/front/db_manager.h"
 #include "game/record/database.h"
 
 namespace dravelin::screens {
@@ -18,9 +19,13 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{1920 - 2 * kMargin, 800};
-constexpr Vec2 kCell{340, kControlHeight};
-constexpr int kColumns = 5;
+constexpr float kPanelTop = kMargin + 96 + kGap;  // Under the title.
+constexpr Vec2 kPanelSize{1920 - 2 * kMargin, 1080 - kPanelTop - kMargin};
+constexpr int kColumns = 6;
+// The columns fill the panel inside its margins.
+constexpr Vec2 kCell{(kPanelSize.x - 2 * kMargin - (kColumns - 1) * kGap) / kColumns, kControlHeight};
+// A developer's grant through the social rewards' manager: this much cash, and a tenth of it in gold.
+constexpr int kDeveloperGrant = 10000;
 
 template <class Console>
 using Operation = std::pair<const char*, std::function<void(Console&)>>;
@@ -29,6 +34,9 @@ template <class Console>
 void AddButtons(SceneObject& grid, Console& console, const std::vector<Operation<Console>>& operations) {
     for (const auto& [label, call] : operations) {
         Button& button = MakeButton(grid, label, label, ButtonStyle::Secondary, nullptr, kCell);
+        // One size for every label of the grid, small enough for the longest.
+        if (const Ref<SceneObject> text = button.Object().FindChild("Content/Label"))
+            text->Get<Text>()->fontSize = kSmallText;
         button.onClick.AddPersistentListener([console = Ref<Console>(&console), call] {
             if (console) call(*console);
         });
@@ -59,7 +67,7 @@ SceneObject& MakeDevConsoles(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& page = MakeBoardsPage(canvas, handler, "Developer Consoles", "DEVELOPER");
     page.SetActive(false);
     SceneObject& panel = MakePanel(page, "Consoles", kPanelSize);
-    panel.Get<RectTransform>()->Place({0.5f, 1}, {0, -(kMargin + 96 + kGap)}, kPanelSize);
+    panel.Get<RectTransform>()->Place({0.5f, 1}, {0, -kPanelTop}, kPanelSize);
     SceneObject& grid = AddFill(panel, "Buttons");
     grid.Get<RectTransform>()->Stretch(kMargin, kMargin + kControlHeight + kGap, kMargin, kMargin);
     LayoutGroup& layout = grid.Add<LayoutGroup>();
@@ -99,10 +107,18 @@ SceneObject& MakeDevConsoles(SceneObject& canvas, ZD_MainMenuHandler& handler) {
                    {"LOAD SMART BANNER", &C::LoadBanner2},
                    {"DESTROY BANNER", &C::DestroyBanner},
                    {"SIGN IN (LOG)", &C::GooglePlayLog},
+                   {"ANALYTICS CHECK", &C::AnalyticsTest},
                    {"QUALITY UP", &C::IncreaseLevelQuality},
                    {"QUALITY DOWN", &C::DecreaseLevelQuality},
                    {"LOG QUALITY", [](C& c) { c.GetQuality(); }},
-                   {"GIVE MONEY", &C::GiveMoney}});
+                   {"GIVE MONEY", &C::GiveMoney},
+                   {"GIVE 10,000 + GOLD",
+                    [](C&) {
+                        if (DBManager::instance) DBManager::instance->GiveGold(kDeveloperGrant);
+                    }},
+                   {"LOG SOCIAL REWARDS", [](C&) {
+                        if (DBManager::instance) DBManager::instance->ShowSocialRewards();
+                    }}});
     MakeAddressRow(panel);
     return page;
 }

@@ -25,7 +25,8 @@ constexpr float kWinnersWidth = 1920 - 2 * kMargin - kBoardWidth - 32;
 constexpr float kInset = 32;
 constexpr float kHeaderHeight = 56;
 constexpr float kBoardLineHeight = 64;
-constexpr float kWinnerLineHeight = 52;
+constexpr float kWinnerLineHeight = 48;
+constexpr float kWinnerSpacing = 4;
 constexpr float kOwnPlaceHeight = 96;
 constexpr float kBoardLineWidth = kBoardWidth - 2 * kInset;
 constexpr float kWinnerLineWidth = kWinnersWidth - 2 * kInset;
@@ -211,6 +212,11 @@ SceneObject& MakeBoardPanel(SceneObject& page, LeaderboardUIController& view) {
     empty.GetRect().Place({0.5f, 0.5f}, {0, 40}, {900, 60});
     empty.Object().SetActive(false);
     view.emptyBoard = &empty.Object();
+    Text& unreachable =
+        AddLabel(panel, "No Board", "THE BOARD DID NOT COME. TRY AGAIN IN A MOMENT.", kBodyText, kMuted);
+    unreachable.GetRect().Place({0.5f, 0.5f}, {0, 40}, {900, 60});
+    unreachable.Object().SetActive(false);
+    view.unreachableBoard = &unreachable.Object();
     MakeOwnPlace(panel, view);
     return panel;
 }
@@ -235,11 +241,10 @@ void MakeWinnersPanel(SceneObject& page, LeaderboardUIController& view) {
     view.secondCount = &AddCounter(row, "Seconds", "S", 450);
 
     AddHeading(panel, "Winners Heading", "LAST WEEK'S WINNERS", 172, kInset, 400);
-    view.winnersGrid = &MakeList(panel, "Winners", 212, kInset, 4, false);
+    view.winnersGrid = &MakeList(panel, "Winners", 212, kInset, kWinnerSpacing, false);
     view.winnerLine = WinnerLine();
-    Text& empty = AddLabel(panel, "No Winners", "NO WINNERS TO SHOW", kBodyText, kMuted);
-    empty.GetRect().Place({0.5f, 0.5f}, {0, -60}, {kWinnerLineWidth, 60});
-    view.emptyWinners = &empty.Object();
+    // Every place of last week's table stands from the start, with dashes where nobody won.
+    view.CreateWinnerboardGridItems();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
+#include "content/screens/popups/popups.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/key_shortcut.h"
 #include "game/leaderboard/leaderboard_gift_manager.h"
 
@@ -14,11 +16,15 @@ namespace {
 constexpr Vec2 kPopupSize{880, 500};
 constexpr float kPrizeIcon = 96;
 constexpr Vec2 kButtonSize{320, kControlHeight};
+// A prize comes with the server's copy of the record, whatever page is open: it lies over the menu's pages and the
+// options, and under the popups that a purchase may open.
+constexpr int kPrizeSortingOrder = kPopupSortingOrder - 1;
 
 }  // namespace
 
 void MakePrizePopup(SceneObject& canvas) {
     SceneObject& root = AddFill(canvas, "Prize");
+    root.Add<Canvas>().sortingOrder = kPrizeSortingOrder;
     LeaderboardGiftManager& prizes = root.Add<LeaderboardGiftManager>();
 
     SceneObject& cover = AddFill(root, "Panel");

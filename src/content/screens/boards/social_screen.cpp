@@ -92,6 +92,12 @@ SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     note.note = &done.Object();
     note.pages = std::size(kPages);
 
+    Text& retry =
+        AddLabel(panel, "Retry Note", "THE SERVER DID NOT ANSWER. PRESS AGAIN TO TRY ONCE MORE.", kSmallText, kAccent);
+    retry.GetRect().Place({0.5f, 0}, {0, kMargin + kControlHeight + kGap}, {kPanelSize.x - 2 * kMargin, 40});
+    retry.Object().SetActive(false);
+    manager.retryNote = &retry.Object();
+
     Button& support =
         MakeButton(panel, "Contact Support", "CONTACT SUPPORT", ButtonStyle::Secondary, nullptr, {420, kControlHeight});
     support.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, {420, kControlHeight});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars/addons.h"
+#include "content/screens/garage/spoiler_pictures.h"
 #include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
@@ -23,26 +24,42 @@ constexpr Vec2 kSpoilerTileSize{108, 200};  // Fifteen to a row.
 constexpr Vec2 kNeonTileSize{220, 200};
 constexpr float kSwatchHeight = 40;
 
-void MakeSpoilerTile(SceneObject& row, int index) {
+void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
     const std::string number = std::to_string(index + 1);
     const bool inGold = ZD_UI_Spoiler::PriceOf(index).isGold.Value();
-    const AddonTile parts = MakeAddonTile(row, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number,
-                                          kSpoilerTileSize, inGold ? icon::kGold : icon::kCash);
+    const AddonTile parts =
+        MakeAddonTile(row, offers, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number, kSpoilerTileSize,
+                      inGold ? icon::kGold : icon::kCash, inGold);
     SceneObject& tile = parts.tap->Object();
+    if (!none) {
+        // The spoiler on the shown car, once it has been photographed.
+        constexpr Vec2 kPicture{kSpoilerTileSize.x - 12,
+                                (kSpoilerTileSize.x - 12) * SpoilerPictures::kHeight / SpoilerPictures::kWidth};
+        SceneObject& picture = AddBox(tile, "Picture", kPicture);
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -6}, kPicture);
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, 84, 0, kPicture.y + 8);
+    }
     ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
     shop.index = index;
+    shop.purchaseSound = PurchaseSound();
     shop.selectedImage = &AddSelectionFrame(tile);
-    shop.buyButton = &parts.buy->Object();
+    shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Spoiler::ShowSpoiler));
     parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Spoiler::ShowPopup));
 }
 
-void MakeNeonTile(SceneObject& row, int index) {
+void MakeNeonTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
     const std::string colour = none ? "NONE" : NeonColors()[static_cast<size_t>(index)].name;
-    const AddonTile parts = MakeAddonTile(row, none ? "No Neon" : "Neon " + colour, colour, kNeonTileSize, icon::kCash);
+    const AddonTile parts =
+        MakeAddonTile(row, offers, none ? "No Neon" : "Neon " + colour, colour, kNeonTileSize, icon::kCash, false);
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The colour it lights, as a glowing bar over the caption.
@@ -52,20 +69,22 @@ void MakeNeonTile(SceneObject& row, int index) {
     }
     ZD_UI_Neon& shop = tile.Add<ZD_UI_Neon>();
     shop.index = index;
-    shop.buyButton = &parts.buy->Object();
+    shop.purchaseSound = PurchaseSound();
+    shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Upgrade));
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::UpgradeSave));
     parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Neon::Buy));
 }
 
-void MakeSirenTile(SceneObject& row, int index) {
+void MakeSirenTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
-    const AddonTile parts =
-        MakeAddonTile(row, none ? "No Siren" : "Siren", none ? "OFF" : "SIREN", kNeonTileSize, icon::kGold);
+    const AddonTile parts = MakeAddonTile(row, offers, none ? "No Siren" : "Siren", none ? "OFF" : "SIREN",
+                                          kNeonTileSize, icon::kGold, true);
     ZD_UI_Siren& shop = parts.tap->Object().Add<ZD_UI_Siren>();
     shop.index = index;
-    shop.buyButton = &parts.buy->Object();
+    shop.purchaseSound = PurchaseSound();
+    shop.buyButton = parts.offer;
     shop.priceText = parts.price;
     parts.tap->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::Upgrade));
     parts.buy->onClick.AddPersistentListener(Bind(&shop, &ZD_UI_Siren::ShowPopup));
@@ -76,13 +95,20 @@ void MakeSirenTile(SceneObject& row, int index) {
 AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
     const Vec2 rowSize{size.x - 2 * 24, kSpoilerTileSize.y};
     SceneObject& spoilers = AddTileRow(panel, "Spoilers", rowSize, kSpacing);
-    for (int index = CarProperty::kNone; index < kSpoilerCount; ++index) MakeSpoilerTile(spoilers, index);
+    TileOffers& spoilerOffers = spoilers.Add<TileOffers>();
+    spoilers.Add<SpoilerPictures>();
+    for (int index = CarProperty::kNone; index < kSpoilerCount; ++index)
+        MakeSpoilerTile(spoilers, spoilerOffers, index);
     SceneObject& neon = AddTileRow(panel, "Neon", rowSize, kSpacing);
     const int colours = static_cast<int>(NeonColors().size());
-    for (int index = CarProperty::kNone; index < colours; ++index) MakeNeonTile(neon, index);
+    TileOffers& neonOffers = neon.Add<TileOffers>();
+    for (int index = CarProperty::kNone; index < colours; ++index) MakeNeonTile(neon, neonOffers, index);
     SceneObject& siren = AddTileRow(panel, "Siren", rowSize, kSpacing);
-    MakeSirenTile(siren, CarProperty::kNone);
-    MakeSirenTile(siren, ZD_UI_Siren::kSirenIndex);
+    // The one thing sold here is always on offer.
+    TileOffers& sirenOffers = siren.Add<TileOffers>();
+    sirenOffers.always = true;
+    MakeSirenTile(siren, sirenOffers, CarProperty::kNone);
+    MakeSirenTile(siren, sirenOffers, ZD_UI_Siren::kSirenIndex);
     spoilers.SetActive(false);
     neon.SetActive(false);
     siren.SetActive(false);

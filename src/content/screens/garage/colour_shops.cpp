@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/price_tag.h"
@@ -146,6 +147,7 @@ ColourShops MakeColourShops(SceneObject& panel, Vec2 size) {
     SceneObject& paint = MakeShop(panel, "Paint");
     const Offer paintOffer = MakeOffer(paint, "Buy Paint", "BUY PAINT");
     ZD_UI_Color& paintShop = paint.Add<ZD_UI_Color>();
+    paintShop.purchaseSound = PurchaseSound();
     paintShop.ccColor = paintOffer.swatch;
     paintShop.buyButton = paintOffer.buy;
     paintOffer.buy->Get<Button>()->onClick.AddPersistentListener(Bind(&paintShop, &ZD_UI_Color::ShowPopup));
@@ -162,6 +164,7 @@ ColourShops MakeColourShops(SceneObject& panel, Vec2 size) {
     Slider& opacity = MakeSlider(tint, "Opacity", "OPACITY", kOpacitySize);
     opacity.Object().Get<RectTransform>()->Place({0, 0.5f}, {2 * kPadding + kSwatchSize.x, 0}, kOpacitySize);
     ZD_UI_Glass& tintShop = tint.Add<ZD_UI_Glass>();
+    tintShop.purchaseSound = PurchaseSound();
     tintShop.ccColor = tintOffer.swatch;
     tintShop.buyButton = tintOffer.buy;
     tintShop.TSlider = &opacity;

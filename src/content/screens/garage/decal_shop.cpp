@@ -30,12 +30,13 @@ constexpr Color kCardColor = Color::Hex(0x6B7482);
 
 constexpr std::array kDecalCaptions{"STRIPES", "BAND", "CHECKS", "ROUNDEL", "ARROWS", "FLAMES", "BOLT", "DOTS", "LINE"};
 
-void MakeDecalTile(SceneObject& row, int index) {
+void MakeDecalTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
     const std::string number = std::to_string(index + 1);
     const size_t known = std::min(kDecalCaptions.size(), DecalMaterials().size());
     const std::string caption = none ? "NONE" : static_cast<size_t>(index) < known ? kDecalCaptions[index] : number;
-    const AddonTile parts = MakeAddonTile(row, none ? "No Decal" : "Decal " + number, caption, kTileSize, icon::kCash);
+    const AddonTile parts =
+        MakeAddonTile(row, offers, none ? "No Decal" : "Decal " + number, caption, kTileSize, icon::kCash, false);
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The decal itself, over the caption.
@@ -49,11 +50,14 @@ void MakeDecalTile(SceneObject& row, int index) {
         image.raycastTarget = false;
         if (const Ref<SceneObject> content = tile.FindChild("Content"))
             content->Get<RectTransform>()->Stretch(0, 84, 0, 12 + kPictureSize);
+        // One size for every caption, the longest's.
+        if (const Ref<SceneObject> label = tile.FindChild("Content/Label")) label->Get<Text>()->fontSize = kSmallText;
     }
     ZD_UI_SetDecal& decal = tile.Add<ZD_UI_SetDecal>();
     decal.index = index;
     decal.price = kDecalPrice;
-    decal.buyButton = &parts.buy->Object();
+    decal.purchaseSound = PurchaseSound();
+    decal.buyButton = parts.offer;
     decal.priceText = parts.price;
     decal.selectedImage = &AddSelectionFrame(tile);
     parts.tap->onClick.AddPersistentListener(Bind(&decal, &ZD_UI_SetDecal::SetDecal));
@@ -78,7 +82,9 @@ DecalShop MakeDecalShop(SceneObject& panel, Vec2 size) {
     SceneObject& row = AddTileRow(root, "Decal Tiles", {rowWidth, kTileSize.y}, kSpacing);
     row.Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, 0}, {rowWidth, kTileSize.y});
     const int decals = static_cast<int>(DecalMaterials().size());
-    for (int index = CarProperty::kNone; index < decals; ++index) MakeDecalTile(row, index);
+    TileOffers& offers = row.Add<TileOffers>();
+    shop.offers = &offers;
+    for (int index = CarProperty::kNone; index < decals; ++index) MakeDecalTile(row, offers, index);
     root.SetActive(false);
     return shop;
 }

@@ -24,6 +24,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/older_shop_panel.h"
@@ -40,9 +41,11 @@ namespace {
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
 constexpr float kTabWidth = 156;
+constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
 constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
+constexpr float kRimPictureSize = 104;
 constexpr Vec2 kBuyRimSize{360, 104};
 constexpr Vec2 kGarageButtonSize{300, 104};
 constexpr float kPriceHeight = 48;
@@ -82,8 +85,10 @@ constexpr std::array kUpgrades{
     UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
 };
 constexpr int kCatalogueRims = 7;
-constexpr Vec2 kMeasuresSize{420, 390};
-constexpr Vec2 kMeasureSize{360, 72};
+constexpr Vec2 kMeasuresSize{420, 366};
+constexpr Vec2 kMeasureSize{360, 68};
+// Above the tab strip, clear of the way back: the car stands to its right.
+constexpr float kMeasuresBottom = kTabsBottom + kControlHeight + kGap;
 
 void TurnCamera(View view) {
     const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
@@ -120,18 +125,22 @@ struct PriceRow {
 };
 
 // Along the bottom of a tile: the currency's icon before the amount. The label stays when the icon hides, to say that
-// the part is owned.
+// the part is owned, and then stands in the middle.
 PriceRow AddPriceRow(SceneObject& tile, float width) {
     PriceRow price;
     constexpr float kIcon = kIconSize * 0.8f;
-    Text& label = AddLabel(tile, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
-    label.GetRect().Place({0.5f, 0}, {kIcon / 2, 14}, {width - kIcon, kPriceHeight});
-    price.label = &label;
-    SceneObject& icons = AddBox(tile, "Currency", {kIcon, kPriceHeight});
-    icons.Get<RectTransform>()->Place({0.5f, 0}, {-width / 2 + kIcon / 2 + 8, 14}, {kIcon, kPriceHeight});
+    SceneObject& row = AddBox(tile, "Price Row", {width, kPriceHeight});
+    row.Get<RectTransform>()->Place({0.5f, 0}, {0, 14}, {width, kPriceHeight});
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.childAlignment = TextAlign::Center;
+    SceneObject& icons = AddBox(row, "Currency", {kIcon, kPriceHeight});
     price.icons = &icons;
     price.gold = &AddIcon(icons, icon::kGold, kIcon, kGold).Object();
     price.cash = &AddIcon(icons, icon::kCash, kIcon, kCash).Object();
+    Text& label = AddLabel(row, "Price", "00", kBodyText, kText, TextAlign::Center, kTitleFont);
+    label.GetRect().SetSize({width - kIcon, kPriceHeight});
+    price.label = &label;
     return price;
 }
 
@@ -190,6 +199,18 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
     SceneObject& tile = button.Object();
     AddSelectionFrame(tile);
+    if (rim != CarProperty::kNone) {
+        // The rim itself over its caption, once it has been photographed.
+        SceneObject& picture = AddBox(tile, "Picture", {kRimPictureSize, kRimPictureSize});
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -8}, {kRimPictureSize, kRimPictureSize});
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, kPriceHeight + 16, 0, kRimPictureSize + 12);
+        if (const Ref<SceneObject> label = tile.FindChild("Content/Label")) label->Get<Text>()->fontSize = kSmallText;
+    }
 
     ZD_UIModificationWheel& shop = tile.Add<ZD_UIModificationWheel>();
     shop.wheelIndex = rim;
@@ -204,7 +225,6 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
         price.icons->SetActive(false);
         price.label->text = "STANDARD";
         price.label->color = kMuted;
-        price.label->GetRect().Place({0.5f, 0}, {0, 14}, {kRimTileSize.x - 16, kPriceHeight});
     }
     button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowWheel));
 
@@ -230,11 +250,13 @@ void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<
 // The shown car's four measures, beside it while the upgrades are on screen.
 SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
     SceneObject& panel = MakePanel(menu, "Performance", kMeasuresSize, "PERFORMANCE");
-    panel.Get<RectTransform>()->Place({0, 0.5f}, {kMargin + kMeasuresSize.x / 2, 160}, kMeasuresSize);
+    // Over the left edge of the shop's panel, at any width of the screen.
+    const float panelWidth = Canvas::kReferenceWidth - 2 * kMargin;
+    panel.Get<RectTransform>()->Place({0.5f, 0}, {(kMeasuresSize.x - panelWidth) / 2, kMeasuresBottom}, kMeasuresSize);
     SceneObject& column = panel.AddChild("Measures");
-    column.Add<RectTransform>().Stretch(30, 16, 30, 84);
+    column.Add<RectTransform>().Stretch(30, 12, 30, 76);
     LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = 4;
+    layout.spacing = 2;
     AddMeasure(column, "ENGINE", mods.engine, mods.engineText);
     AddMeasure(column, "HANDLING", mods.handling, mods.handlingText);
     AddMeasure(column, "BRAKE", mods.brake, mods.brakeText);
@@ -289,11 +311,16 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
     const float tabsWidth = static_cast<float>(labels.size()) * tabWidth;
     // Along the panel's left edge, at any width of the screen.
-    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kPanelBottom + kPanelHeight + 16},
+    tabs.root->Get<RectTransform>()->Place({0.5f, 0}, {(tabsWidth - size.x) / 2, kTabsBottom},
                                            {tabsWidth, kControlHeight});
     mods.upgradeButton = tabs.tabs[0].Get();
     mods.rimButton = tabs.tabs[1].Get();
+    mods.bodyPaintButton = tabs.tabs[2].Get();
+    mods.spoilersButton = tabs.tabs[4].Get();
+    mods.neonsButton = tabs.tabs[5].Get();
+    mods.sirensButton = tabs.tabs[6].Get();
     mods.decalsButton = tabs.tabs[7].Get();
+    mods.customizationButton = tabs.tabs[8].Get();
     const Ref<ZD_ModHandler> modsRef = &mods;
     tabs.tabs[0]->onValueChanged.AddPersistentListener(
         [modsRef, upgrades = Ref<SceneObject>(&upgrades), measures](bool on) {
@@ -320,8 +347,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         });
     }
     // The decals: the side being dressed faces the camera, and the tiles say what it wears.
-    const auto dressSide = [modsRef](int side) {
+    const auto dressSide = [modsRef, offers = decals.offers](int side) {
         if (!modsRef) return;
+        if (offers) offers->Choose(-1);
         modsRef->SetDecalIndex(side);
         TurnCamera(kDecalViews[static_cast<size_t>(side)]);
         ZD_UI_SetDecal::DecalChanged.Raise();

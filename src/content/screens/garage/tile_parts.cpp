@@ -1,7 +1,11 @@
 #include "content/screens/garage/tile_parts.h"
 
+#include <algorithm>
+
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
+#include "content/sound/sound_names.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 
@@ -12,8 +16,13 @@ using namespace kit;
 namespace {
 
 constexpr float kBuyHeight = 60;
+constexpr float kBuyBottom = 6;
 
 }  // namespace
+
+AudioClipPtr PurchaseSound() {
+    return Resources::Load<const AudioClip>(SoundNames::kPurchase);
+}
 
 SceneObject& AddTileRow(SceneObject& parent, std::string name, Vec2 size, float spacing) {
     SceneObject& row = AddBox(parent, std::move(name), size);
@@ -34,17 +43,61 @@ SceneObject& AddSelectionFrame(SceneObject& tile) {
     return frame;
 }
 
-AddonTile MakeAddonTile(SceneObject& row, const std::string& name, const std::string& caption, Vec2 size,
-                        const char* currency) {
+void TileOffers::Choose(int offer) {
+    chosen = offer;
+    Refresh();
+}
+
+void TileOffers::Refresh() {
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const Offer& offer = offers[i];
+        const bool asButton = always || static_cast<int>(i) == chosen;
+        if (offer.button && offer.button->IsActiveSelf() != asButton) offer.button->SetActive(asButton);
+        if (offer.tag && offer.tag->IsActiveSelf() == asButton) offer.tag->SetActive(!asButton);
+        // The plain price says what the button would.
+        if (offer.tagAmount && offer.buttonAmount && offer.tagAmount->text != offer.buttonAmount->text) {
+            Text& amount = *offer.tagAmount;
+            amount.text = offer.buttonAmount->text;
+            const Vec2 room = offer.tag->Get<RectTransform>()->Size();
+            amount.GetRect().SetSize({std::min(amount.PreferredSize().x + 4, room.x - kIconSize), room.y});
+        }
+    }
+}
+
+AddonTile MakeAddonTile(SceneObject& row, TileOffers& offers, const std::string& name, const std::string& caption,
+                        Vec2 size, const char* currency, bool inGold) {
     Button& tap = MakeButton(row, name, caption, ButtonStyle::Secondary, nullptr, size);
     SceneObject& tile = tap.Object();
     if (const Ref<SceneObject> content = tile.FindChild("Content"))
-        content->Get<RectTransform>()->Stretch(0, kBuyHeight + 24, 0, 24);
+        content->Get<RectTransform>()->Stretch(0, kBuyBottom + kBuyHeight + 18, 0, 24);
     const Vec2 buySize{size.x - 12, kBuyHeight};
-    Button& buy = MakeButton(tile, "Buy " + name, "0", ButtonStyle::Main, currency, buySize);
-    buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 6 + kBuyHeight / 2}, buySize);
+    SceneObject& offer = AddBox(tile, "Offer", buySize);
+    offer.Get<RectTransform>()->Place({0.5f, 0}, {0, kBuyBottom}, buySize);
+
+    SceneObject& tag = AddBox(offer, "Price", buySize);
+    LayoutGroup& tagRow = tag.Add<LayoutGroup>();
+    tagRow.kind = LayoutGroup::Kind::Row;
+    tagRow.spacing = 6;
+    tagRow.childAlignment = TextAlign::Center;
+    const Color colour = inGold ? kGold : kCash;
+    Text& tagAmount = AddLabel(tag, "Amount", "", kBodyText, colour, TextAlign::Center, kTitleFont);
+    tagAmount.GetRect().SetSize({buySize.x - kIconSize, kBuyHeight});
+    tagAmount.bestFit = true;
+    tagAmount.minFontSize = kSmallText;
+    AddIcon(tag, currency, kIconSize * 0.7f, colour);
+
+    Button& buy = MakeButton(offer, "Buy " + name, "0", ButtonStyle::Main, currency, buySize);
+    buy.Object().Get<RectTransform>()->Stretch();
+    buy.Object().SetActive(false);
     const Ref<SceneObject> label = buy.Object().FindChild("Content/Label");
-    return {&tap, &buy, label ? label->Get<Text>().Get() : nullptr};
+    Text* price = label ? label->Get<Text>().Get() : nullptr;
+
+    const int place = static_cast<int>(offers.offers.size());
+    offers.offers.push_back({&tag, &buy.Object(), &tagAmount, price});
+    tap.onClick.AddPersistentListener([choice = Ref<TileOffers>(&offers), place] {
+        if (choice) choice->Choose(place);
+    });
+    return {&tap, &buy, price, &offer};
 }
 
 }  // namespace dravelin::screens

@@ -4,6 +4,8 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "engine/ui/key_shortcut.h"
+#include "engine/ui/layout_group.h"
+#include "game/account/safe_date_time.h"
 #include "game/store/gift_system.h"
 #include "game/store/iap_chest.h"
 
@@ -17,6 +19,20 @@ constexpr float kChestIcon = 112;
 constexpr Vec2 kOpenSize{340, kControlHeight};
 constexpr Vec2 kGiftSize{640, 420};
 constexpr float kGiftIcon = 96;
+constexpr float kGiftRowTop = 122;
+constexpr float kGiftRowGap = 12;
+
+// Each chest gives another amount: its label keeps to the width of its text, so that the icon and the amount stay
+// centred together.
+class FitToText : public Component {
+public:
+    Ref<Text> text;
+
+private:
+    void OnLateUpdate() override {
+        if (text) text->GetRect().SetSize({text->PreferredSize().x + 8, text->GetRect().Size().y});
+    }
+};
 
 Text& AddLine(SceneObject& parent, std::string name, std::string text, float size, Color color, float fromTop,
               float width, FontStyle font = kFont) {
@@ -24,6 +40,21 @@ Text& AddLine(SceneObject& parent, std::string name, std::string text, float siz
     label.GetRect().Place({0.5f, 1}, {0, -fromTop}, {width, size * 1.4f});
     return label;
 }
+
+// A chest opens only on the server's word about the time: until the game has it, "ready" would promise too much.
+class ChestReadyNote : public Component {
+public:
+    static constexpr const char* kReady = "READY TO OPEN";
+    static constexpr const char* kConnecting = "CONNECTING...";
+
+    Ref<Text> text;
+
+private:
+    void OnUpdate() override {
+        const char* shown = SafeDateTime::Success() ? kReady : kConnecting;
+        if (text && text->text != shown) text->text = shown;
+    }
+};
 
 }  // namespace
 
@@ -43,7 +74,7 @@ void MakeChestCard(SceneObject& page, IAPChestType type, Vec2 size, Color fill) 
     Text& countdown = AddLine(waiting, "Countdown", "00:00:00", kTitleText, kText, 344, width, kTitleFont);
     SceneObject& ready = card.AddChild("Ready");
     ready.Add<RectTransform>().Stretch(0, 0, 0, 0);
-    AddLine(ready, "Ready", "READY TO OPEN", kBodyText, kAccent, 330, width);
+    ready.Add<ChestReadyNote>().text = &AddLine(ready, "Ready", ChestReadyNote::kReady, kBodyText, kAccent, 330, width);
     waiting.SetActive(false);
 
     Button& open = MakeButton(card, free ? "Open Free Chest" : "Open Video Chest", free ? "OPEN" : "WATCH VIDEO",
@@ -80,16 +111,23 @@ void MakeGiftPanel(SceneObject& canvas) {
     AddImage(panel, kPanelRaised, kRadius);
     AddLine(panel, "Title", "YOUR CHEST GAVE", kTitleText, kText, 40, kGiftSize.x - 2 * kMargin, kTitleFont);
 
+    const Vec2 rowSize{kGiftSize.x - 2 * kMargin, kBigNumber * 1.4f};
+    SceneObject& row = panel.AddChild("Gift Row");
+    row.Add<RectTransform>().Place({0.5f, 1}, {0, -kGiftRowTop}, rowSize);
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.spacing = kGiftRowGap;
+    layout.childAlignment = TextAlign::Center;
     for (const auto& [field, name, glyph, color] : {std::tuple{&show.giftGoldPanel, "Gold", icon::kGold, kGold},
                                                     std::tuple{&show.giftCashPanel, "Cash", icon::kCash, kCash}}) {
-        SceneObject& part = AddBox(panel, name, {kGiftIcon, kGiftIcon});
-        part.Get<RectTransform>()->Place({0.5f, 1}, {-140, -130}, {kGiftIcon, kGiftIcon});
+        SceneObject& part = AddBox(row, name, {kGiftIcon, kGiftIcon});
         AddIcon(part, glyph, kGiftIcon, color);
         part.SetActive(false);
         *field = &part;
     }
-    Text& amount = AddLabel(panel, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
-    amount.GetRect().Place({0.5f, 1}, {60, -122}, {300, kBigNumber * 1.4f});
+    Text& amount = AddLabel(row, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
+    amount.GetRect().SetSize({rowSize.x / 2, rowSize.y});
+    amount.Object().Add<FitToText>().text = &amount;
     show.giftAmountText = &amount;
 
     Button& ok = MakeButton(panel, "Gift OK", "OK", ButtonStyle::Main, nullptr, {300, kControlHeight});

@@ -7,6 +7,7 @@
 #include "content/screens/kit/text_field.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/text.h"
 #include "game/account/nicname_changer.h"
 #include "game/account/username_changer.h"
@@ -51,6 +52,7 @@ SceneObject& MakeNamePanel(SceneObject& canvas, const std::shared_ptr<GameEvent>
 
     Button& close = MakeButton(panel, "Close Name", "CLOSE", ButtonStyle::Secondary, nullptr, kButtonSize);
     close.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kButtonSize);
+    close.Object().Add<KeyShortcut>().key = "escape";
     close.onClick.AddPersistentListener([rootRef = Ref<SceneObject>(&root)] {
         if (rootRef) rootRef->SetActive(false);
     });

@@ -6,6 +6,7 @@
 #include "content/screens/kit/state_look.h"
 #include "content/screens/menus/chest_cards.h"
 #include "content/screens/menus/menu_panels.h"
+#include "content/screens/menus/pack_pictures.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +38,17 @@ constexpr const char* kTabLabels[] = {"CASH PACKS", "CHESTS"};
 // Where the chests' section begins on the page's scroll: past it the second tab lights.
 constexpr float kChestsBegin = 0.55f;
 constexpr std::array<const char*, 4> kPackIds = {"cash1", "cash2", "cash3", "cash4"};
+
+// The page opens at its start, where the strip's first tab, lit at every opening, says it is.
+class PageFromStart : public Component {
+public:
+    Ref<RectTransform> content;
+
+private:
+    void OnEnable() override {
+        if (content) content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    }
+};
 
 // A tab whose label the strip's controller colours; the look only lights the background under the pointer.
 SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSliderController& tabs) {
@@ -92,9 +104,15 @@ void MakePack(SceneObject& page, IAPCashProcess& store, const std::string& id) {
 
 // The page: the packs, then the chests, side by side in one row that scrolls sideways.
 ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
+    // From under the tabs to the bottom margin, so that a taller screen keeps the cards in the middle of its room.
     const Vec2 viewSize{Canvas::kReferenceWidth - 2 * kMargin, Canvas::kReferenceHeight - kPageTop - kMargin};
     SceneObject& view = AddBox(menu, "Store Page", viewSize);
-    view.Get<RectTransform>()->Place({0.5f, 1}, {0, -kPageTop}, viewSize);
+    RectTransform& viewRect = *view.Get<RectTransform>();
+    viewRect.anchorMin = {0.5f, 0};
+    viewRect.anchorMax = {0.5f, 1};
+    viewRect.pivot = {0.5f, 1};
+    viewRect.sizeDelta = {viewSize.x, -(kPageTop + kMargin)};
+    viewRect.SetAnchoredPosition({0, -kPageTop});
     AddImage(view, kTransparent);
     view.Add<RectMask>();
     ScrollRect& scroll = view.Add<ScrollRect>();
@@ -103,18 +121,25 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
 
     SceneObject& content = view.AddChild("Content");
     RectTransform& rect = content.Add<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    // As tall as the page, with the cards in the middle of it.
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {0, 1};
+    rect.pivot = {0, 0.5f};
     const float packsWidth = kPackIds.size() * kCardSize.x + (kPackIds.size() - 1) * kCardGap;
     const float width = packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap;
-    rect.sizeDelta = {width, viewSize.y};
+    rect.sizeDelta = {width, 0};
     LayoutGroup& row = content.Add<LayoutGroup>();
     row.kind = LayoutGroup::Kind::Row;
     row.spacing = kCardGap;
-    row.paddingTop = (viewSize.y - kCardSize.y) / 2;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
+    view.Add<PageFromStart>().content = &rect;
 
-    for (const char* id : kPackIds) MakePack(content, store, id);
+    for (std::size_t i = 0; i < kPackIds.size(); ++i) {
+        MakePack(content, store, kPackIds[i]);
+        // The confirmation shows the pack, each a row of bundles bigger than the one before.
+        store.cashProcessImages[kPackIds[i]] = PackPicture(static_cast<int>(i) + 1);
+    }
     SceneObject& gap = content.AddChild("Section Gap");
     gap.Add<RectTransform>().sizeDelta = {kSectionGap - 2 * kCardGap, kCardSize.y};
     MakeChestCard(content, IAPChestType::Free, kCardSize, kCardFill);

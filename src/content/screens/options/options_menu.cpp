@@ -8,6 +8,7 @@
 #include "content/screens/popups/popup_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/controls/gyro_sensivity_controller.h"
 
 namespace dravelin::screens {
 
@@ -19,6 +20,10 @@ constexpr Vec2 kPanelSize{1500, 820};
 constexpr float kColumnWidth = 640;
 constexpr float kTitleHeight = 64;
 constexpr float kCaptionHeight = 36;
+// The tilt sensitivity's range: from barely turning to a full turn at a slight tilt.
+constexpr float kMinTiltSensitivity = 0.5f;
+constexpr float kMaxTiltSensitivity = 5;
+constexpr float kTiltValueWidth = 120;
 constexpr float kTabWidth = kColumnWidth / 3;
 constexpr Vec2 kButtonSize{300, kControlHeight};
 constexpr float kMinDrawDistance = 150;
@@ -85,6 +90,31 @@ Slider& AddSlider(Column& column, const char* name, const char* label, float min
     return slider;
 }
 
+// With its value at the end of the caption; there only while tilt steers.
+void AddTiltSensitivity(Column& column, SceneObject& cover, const TabStrip& steering) {
+    Slider& slider = MakeSlider(*column.panel, "Tilt Sensitivity", "TILT SENSITIVITY", {kColumnWidth, kControlHeight});
+    column.Take(slider.Object(), kControlHeight);
+    slider.minValue = kMinTiltSensitivity;
+    slider.maxValue = kMaxTiltSensitivity;
+    // The caption makes room for the value at its end.
+    if (const Ref<SceneObject> caption = slider.Object().FindChild("Label"))
+        caption->Get<RectTransform>()->SetSize({kColumnWidth - kTiltValueWidth, kCaptionHeight});
+    Text& value = AddLabel(slider.Object(), "Value", {}, kSmallText, kText, TextAlign::Right);
+    value.GetRect().Place({1, 1}, {0, 0}, {kTiltValueWidth, kCaptionHeight});
+    GyroSensivityController& gyro = cover.Add<GyroSensivityController>();
+    gyro.sensivitySlider = slider;
+    gyro.valueText = value;
+    slider.onValueChanged.AddPersistentListener([gyro = Ref<GyroSensivityController>(&gyro)](float sensitivity) {
+        if (gyro) gyro->SetSensivityValue(sensitivity);
+    });
+    // After the steering's own handler, which switches the controller.
+    for (const Ref<Toggle>& tab : steering.tabs) {
+        tab->onValueChanged.AddPersistentListener([gyro = Ref<GyroSensivityController>(&gyro)](bool) {
+            if (gyro) gyro->Check();
+        });
+    }
+}
+
 }  // namespace
 
 ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
@@ -120,6 +150,7 @@ ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
     options.drawDistance->wholeNumbers = true;
     options.masterVolume = AddSlider(right, "Master Volume", "MASTER VOLUME", 0, 1, options, &M::SetMasterVolume);
     options.musicVolume = AddSlider(right, "Music Volume", "MUSIC VOLUME", 0, 1, options, &M::SetMusicVolume);
+    AddTiltSensitivity(right, cover, steering);
 
     Button& back = AddPopupButton(panel, "Back", "BACK", ButtonStyle::Main, icon::kBack, kButtonSize, "Cancel");
     back.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, kButtonSize);

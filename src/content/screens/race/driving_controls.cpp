@@ -1,9 +1,15 @@
+#include <tuple>
+
 #include "content/screens/kit/parts.h"
+#include "content/screens/kit/theme.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
 #include "game/controls/race_controls.h"
 #include "game/controls/ui_horn.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/mobile_controls.h"
 
 namespace dravelin::screens {
@@ -22,14 +28,21 @@ constexpr float kWheelRim = 34;
 constexpr Vec2 kSpokeSize{kWheelDiameter - 2 * kWheelRim, 30};
 constexpr Vec2 kJoystickTrack{420, 150};
 constexpr Vec2 kKnobSize{130, 130};
+constexpr float kJoystickKeyWidth = 48;
+constexpr float kJoystickKeyInset = 36;  // From the track's end to the key's near edge.
 constexpr Vec2 kViewSize{120, 120};
+constexpr float kNitrousLevelInset = 14;
+constexpr float kNitrousLevelWidth = 10;
+constexpr float kKeyCaptionBottom = 12, kKeyCaptionHeight = 34;
+constexpr float kKeyCaptionTop = kKeyCaptionBottom + kKeyCaptionHeight + 4;
 
 namespace glyph {
-constexpr const char* kUp = "\xEE\x8C\x96";      // U+E316
-constexpr const char* kDown = "\xEE\x8C\x93";    // U+E313
-constexpr const char* kLeft = "\xEE\x8C\x94";    // U+E314
-constexpr const char* kRight = "\xEE\x8C\x95";   // U+E315
-constexpr const char* kFlash = "\xEE\x8F\xA7";   // U+E3E7
+constexpr const char* kUp = "\xEE\x8C\x96";     // U+E316
+constexpr const char* kDown = "\xEE\x8C\x93";   // U+E313
+constexpr const char* kLeft = "\xEE\x8C\x94";   // U+E314
+constexpr const char* kRight = "\xEE\x8C\x95";  // U+E315
+// A lamp with its beam: the lightning bolt of a camera flash read as nitrous.
+constexpr const char* kFlash = "\xEE\x89\x9F";   // U+E25F
 constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kFlame = "\xEE\xA0\x8E";   // U+E80E
 }  // namespace glyph
@@ -44,7 +57,7 @@ SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 anchor, Vec2
     icon.GetRect().Place({0.5f, 0.5f}, {0, 18}, {size.x, size.x * 0.5f});
     icon.raycastTarget = false;
     Text& caption = AddLabel(control, "Key", std::move(key), kSmallText, kMuted);
-    caption.GetRect().Place({0.5f, 0}, {0, 12}, {size.x - kGap, 34});
+    caption.GetRect().Place({0.5f, 0}, {0, kKeyCaptionBottom}, {size.x - kGap, kKeyCaptionHeight});
     caption.raycastTarget = false;
     return control;
 }
@@ -55,6 +68,25 @@ SceneObject& AddHeld(SceneObject& parent, std::string name, Vec2 anchor, Vec2 po
         AddControl(parent, std::move(name), anchor, position, size, glyph, std::move(key), iconColor);
     control.Add<HeldButton>().input = input;
     return control;
+}
+
+// What is left in the bottle, as a thin upright bar along the right edge of a nitrous button, clear of its icon and
+// key; it takes no pointer from the button.
+Slider& AddNitrousLevel(SceneObject& button, Vec2 buttonSize) {
+    const Vec2 size{kNitrousLevelWidth, buttonSize.y - kNitrousLevelInset - kKeyCaptionTop};
+    SceneObject& track = AddBox(button, "Nitrous Level", size);
+    track.Get<RectTransform>()->Place({1, 1}, {-kNitrousLevelInset, -kNitrousLevelInset}, size);
+    AddImage(track, kTrack, kNitrousLevelWidth / 2).raycastTarget = false;
+    SceneObject& fill = AddFill(track, "Fill");
+    AddImage(fill, kAccent, kNitrousLevelWidth / 2).raycastTarget = false;
+    Slider& level = track.Add<Slider>();
+    level.fillRect = fill.Get<RectTransform>();
+    level.direction = Slider::Direction::BottomToTop;
+    level.interactable = false;
+    level.minValue = 0;
+    level.maxValue = CarController::kNitrousFull;
+    level.SetValueWithoutNotify(CarController::kNitrousFull);
+    return level;
 }
 
 SceneObject& AddSteeringWheel(SceneObject& parent) {
@@ -81,9 +113,13 @@ SceneObject& AddJoystick(SceneObject& parent) {
     SceneObject& stick = parent.AddChild("Joystick");
     stick.Add<RectTransform>().Place({0, 0}, {kMargin, kMargin}, kJoystickTrack);
     AddImage(stick, kPanel, kJoystickTrack.y / 2);
-    Text& keys = AddLabel(stick, "Key", "A                D", kSmallText, kMuted);
-    keys.GetRect().Stretch();
-    keys.raycastTarget = false;
+    // At the two ends of the track, where the knob at rest never covers them.
+    for (const auto& [name, key, anchor] : {std::tuple{"Key Left", "A", 0.0f}, {"Key Right", "D", 1.0f}}) {
+        Text& caption = AddLabel(stick, name, key, kSmallText, kMuted);
+        const float inward = anchor == 0 ? kJoystickKeyInset : -kJoystickKeyInset;
+        caption.GetRect().Place({anchor, 0.5f}, {inward, 0}, {kJoystickKeyWidth, kJoystickTrack.y});
+        caption.raycastTarget = false;
+    }
     SceneObject& knob = AddBox(stick, "Knob", kKnobSize);
     AddImage(knob, kPanelRaised, kKnobSize.x / 2).raycastTarget = false;
     SceneObject& mark = AddBox(knob, "Mark", {kKnobSize.x - 40, kKnobSize.y - 40});
@@ -125,6 +161,8 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     controls.wheelNitrous = AddHeld(panel, "Wheel Nitrous", {0, 0}, {kMargin + kWheelDiameter + kGap, kMargin},
                                     kButtonSize, glyph::kFlame, "SHIFT", &MobileInputs::nitrous, kAccent);
     controls.joystick = AddJoystick(panel);
+    controls.nitrousLevels = {&AddNitrousLevel(*controls.nitrous, kButtonSize),
+                              &AddNitrousLevel(*controls.wheelNitrous, kButtonSize)};
     for (const Ref<SceneObject>& hidden : {controls.steeringWheel, controls.wheelNitrous, controls.joystick}) {
         hidden->SetActive(false);
     }

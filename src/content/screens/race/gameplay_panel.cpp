@@ -1,3 +1,4 @@
+#include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/lobby/lobby_screen.h"
@@ -6,6 +7,7 @@
 #include "content/sound/sound_names.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "game/common/ui_key_enter.h"
 #include "game/race/gameplay_handler.h"
 
 namespace dravelin::screens {
@@ -90,7 +92,9 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     panel.bombSlider = bomb;
     panel.multiplayerPanel = MakeOnlineRacePanel(content);
 
-    Button& pause = AddPopupButton(content, "Pause", {}, ButtonStyle::Secondary, glyph::kPause, kPauseSize, "Cancel");
+    // With its key under it, as the view button beside it has.
+    Button& pause = MakeIconButton(content, "Pause", glyph::kPause, "ESC", kPauseSize);
+    pause.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
     pause.Object().Get<RectTransform>()->Place({1, 1}, {-kMargin, -kMargin}, kPauseSize);
     pause.onClick.AddPersistentListener([] {
         const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();

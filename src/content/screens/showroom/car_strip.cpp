@@ -19,7 +19,9 @@ constexpr Vec2 kTileSize{232, 160};
 constexpr float kCaptionHeight = 40;
 constexpr float kInset = 6;
 constexpr float kArrowWidth = 72;
-constexpr float kPageShare = 0.5f;  // Of the scroll range that an arrow moves.
+// An arrow shows only at either end of the strip, so it takes the strip to the other end: a stop half-way would leave
+// no arrow to go on with.
+constexpr float kPageShare = 1;
 constexpr float kBorderOpacity = 0.18f;
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 
@@ -120,6 +122,22 @@ MenuCarSelectionUI& MakeCarStrip(SceneObject& parent, Vec2 size) {
     });
     ui.OnScrool(0);
     return ui;
+}
+
+void FollowShownCar(MenuCarSelectionUI& strip, int carIndex) {
+    if (MenuCarSelectionUI::CarSelectedAction.HasListeners()) MenuCarSelectionUI::CarSelectedAction.Raise(carIndex);
+    const Ref<ScrollRect> scroll = strip.Object().GetInChildren<ScrollRect>();
+    if (!scroll || !scroll->content) return;
+    const RectTransform& view = scroll->viewport ? *scroll->viewport : *scroll->Object().Get<RectTransform>();
+    const float range = scroll->content->Size().x - view.Size().x;
+    if (range <= 0) return;
+    // Only as far as brings the tile wholly into view.
+    const float left = static_cast<float>(carIndex) * (kTileSize.x + kGap);
+    const Vec2 at = scroll->NormalizedPosition();
+    float offset = at.x * range;
+    offset = std::min(offset, left);
+    offset = std::max(offset, left + kTileSize.x - view.Size().x);
+    scroll->SetNormalizedPosition({std::clamp(offset / range, 0.0f, 1.0f), at.y});
 }
 
 }  // namespace dravelin::screens

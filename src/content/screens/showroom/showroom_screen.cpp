@@ -30,12 +30,18 @@ constexpr Vec2 kArrowSize{104, 152};
 // Level with the car, below the menu entries down the left edge.
 constexpr float kArrowRise = -40;
 constexpr Vec2 kBalanceSize{520, kControlHeight};
-constexpr float kSetupHeight = 384;
-constexpr Vec2 kPlaceCard{232, 158};
-constexpr Vec2 kModeCard{176, 110};
-constexpr float kCardLabelHeight = 40;
-constexpr Vec2 kStartSize{560, 128};
-constexpr Vec2 kOnlineSize{280, 128};
+// The race set-up lies in one low band under the car: the places, the modes, then the two ways to start.
+constexpr float kSetupHeight = 280;
+constexpr float kSetupPadding = 28;
+constexpr Vec2 kPlaceCard{200, 160};
+constexpr Vec2 kModeCard{160, 160};
+constexpr float kCardSpacing = 12;  // As the card strip spaces them.
+constexpr float kCardLabelHeight = 48;
+constexpr float kChoiceCaptionHeight = 32;
+constexpr float kChoiceCaptionGap = 8;
+constexpr float kChoiceGap = 40;
+constexpr Vec2 kStartSize{380, 120};
+constexpr Vec2 kOnlineSize{380, kControlHeight};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
@@ -162,6 +168,13 @@ void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     MenuCarSelectionUI& strip = MakeCarStrip(menu, {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
     strip.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin},
                                                {Canvas::kReferenceWidth - 2 * kMargin, kStripHeight});
+    // Browsing by the arrows moves the strip's selection with the car, as a tap on its tile does.
+    for (Button* arrow : {&previous, &next}) {
+        arrow->onClick.AddPersistentListener(
+            [handler = Ref<ZD_MainMenuHandler>(&handler), strip = Ref<MenuCarSelectionUI>(&strip)] {
+                if (handler && strip) FollowShownCar(*strip, handler->carIndex);
+            });
+    }
 }
 
 // Opens on the place and mode raced last, with the best scores up to date.
@@ -182,14 +195,22 @@ protected:
     }
 };
 
-// A caption over a row of cards.
-CardStrip AddChoice(SceneObject& column, std::string name, std::string caption, const std::vector<std::string>& labels,
-                    Vec2 cardSize, float labelHeight) {
-    const CardStrip cards = MakeCardStrip(column, name, labels, cardSize, labelHeight);
+float StripWidth(size_t cards, Vec2 cardSize) {
+    return static_cast<float>(cards) * (cardSize.x + kCardSpacing) - kCardSpacing;
+}
+
+// A caption over a row of cards, in a column of the panel that starts `left` from its left edge.
+CardStrip AddChoice(SceneObject& panel, float left, std::string name, std::string caption,
+                    const std::vector<std::string>& labels, Vec2 cardSize) {
+    const Vec2 size{StripWidth(labels.size(), cardSize), kChoiceCaptionHeight + kChoiceCaptionGap + cardSize.y};
+    SceneObject& column = panel.AddChild(name + " Choice");
+    column.Add<RectTransform>().Place({0, 0.5f}, {left, 0}, size);
+    LayoutGroup& layout = column.Add<LayoutGroup>();
+    layout.spacing = kChoiceCaptionGap;
+    layout.childAlignment = TextAlign::TopLeft;
     Text& label = AddLabel(column, name + " Caption", std::move(caption), kSmallText, kMuted, TextAlign::Left);
-    label.GetRect().Place({0.5f, 0.5f}, {}, {cards.root->Get<RectTransform>()->sizeDelta.x, 32});
-    label.Object().SetSiblingIndex(cards.root->SiblingIndex());
-    return cards;
+    label.GetRect().Place({0.5f, 0.5f}, {}, {size.x, kChoiceCaptionHeight});
+    return MakeCardStrip(column, name, labels, cardSize, kCardLabelHeight);
 }
 
 // The race's place, each with a picture, and its mode, each with its best score, along the bottom under the car; the
@@ -207,17 +228,11 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     const Vec2 size{Canvas::kReferenceWidth - 2 * kMargin, kSetupHeight};
     SceneObject& panel = MakePanel(menu, "Race Panel", size);
     panel.Get<RectTransform>()->Place({0.5f, 0}, {0, kMargin}, size);
-    SceneObject& column = panel.AddChild("Choices");
-    column.Add<RectTransform>().Place({0, 0.5f}, {kMargin, 0}, {kModeCard.x * 4 + 36, kSetupHeight - 2 * 20});
-    LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = 6;
-    layout.childAlignment = TextAlign::Left;
-
-    const CardStrip places =
-        AddChoice(column, "Place", "PLACE", {std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)}, kPlaceCard,
-                  kCardLabelHeight);
-    const CardStrip modes = AddChoice(column, "Mode", "MODE", {std::begin(kModeLabels), std::end(kModeLabels)},
-                                      kModeCard, kCardLabelHeight);
+    const std::vector<std::string> placeLabels{std::begin(kRaceSceneLabels), std::end(kRaceSceneLabels)};
+    const std::vector<std::string> modeLabels{std::begin(kModeLabels), std::end(kModeLabels)};
+    const CardStrip places = AddChoice(panel, kSetupPadding, "Place", "PLACE", placeLabels, kPlaceCard);
+    const float modesLeft = kSetupPadding + StripWidth(placeLabels.size(), kPlaceCard) + kChoiceGap;
+    const CardStrip modes = AddChoice(panel, modesLeft, "Mode", "MODE", modeLabels, kModeCard);
     for (size_t i = 0; i < places.tabs.size(); ++i) {
         RawImage& picture = places.contents[i]->Add<RawImage>();
         picture.texture = PlacePictures::Of(static_cast<RacePlace>(i));
@@ -244,7 +259,7 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     memory.modes = modes.tabs;
 
     Button& start = MakeButton(panel, "Start Race", "START RACE", ButtonStyle::Main, kFlag, kStartSize);
-    start.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, 0}, kStartSize);
+    start.Object().Get<RectTransform>()->Place({1, 0}, {-kSetupPadding, kSetupPadding}, kStartSize);
     start.Object().Add<KeyShortcut>().key = "return";
     // The choice on screen is the one raced, whether or not the player changed a card.
     const auto takeChoice = [places, modes](ZD_MainMenuHandler& chooser) {
@@ -263,7 +278,7 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 
     // Against another driver: the same choice, raced from the online lobby.
     Button& online = MakeButton(panel, "Online Race", "ONLINE", ButtonStyle::Secondary, kGroup, kOnlineSize);
-    online.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin - kStartSize.x - kGap, 0}, kOnlineSize);
+    online.Object().Get<RectTransform>()->Place({1, 1}, {-kSetupPadding, -kSetupPadding}, kOnlineSize);
     // On the panel's own dark a raised button would vanish; a ring shows where it is.
     UiImage& ring = AddImage(AddFill(online.Object(), "Outline"), kMuted, kRadius);
     ring.border = 2;

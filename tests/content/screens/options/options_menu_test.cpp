@@ -8,10 +8,14 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/screen_reader.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "game/controls/gyro_sensivity_controller.h"
 #include "game/record/database.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace dravelin::test {
 namespace {
@@ -34,6 +38,9 @@ std::vector<ScreenItem> Visible() {
 // At 4:3 and at 21:9 every label and control is on screen and none lies over another of its kind.
 TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
     screens::RegisterOptionsMenuTemplate();
+    // Tilt steering, so that its sensitivity is on the panel too.
+    PlainPrefs().SetInt("ControllerType", 1);
+    VehicleSettings::SetController(MobileController::Gyro);
     for (const auto& [width, height, shot] :
          {std::tuple{1024, 768, "options_4x3.png"}, {1680, 720, "options_21x9.png"}}) {
         OffscreenContext gl(width, height);
@@ -43,8 +50,8 @@ TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
         options.Object().SetActive(true);
         Shoot(gl, shot);
         const std::vector<ScreenItem> items = Visible();
-        for (const char* label :
-             {"TOUCH", "HIGH", "ANTI-ALIASING", "SHADOWS", "DRAW DISTANCE", "MUSIC VOLUME", "BACK"}) {
+        for (const char* label : {"TOUCH", "HIGH", "ANTI-ALIASING", "SHADOWS", "DRAW DISTANCE", "MUSIC VOLUME",
+                                  "TILT SENSITIVITY", "BACK"}) {
             EXPECT_TRUE(std::ranges::any_of(items, [&](const ScreenItem& item) { return item.label == label; }))
                 << label << " at " << width << "x" << height;
         }
@@ -79,6 +86,30 @@ TEST(OptionsMenuScreen, ItsTabsAndSlidersReachTheRules) {
     EXPECT_EQ(PlainPrefs().GetInt("DrawDistance"), 620);
     // A choice is applied once, not again for the tab that its group turns off.
     EXPECT_EQ(changes, 3);
+}
+
+// The tilt sensitivity is offered only while tilt steers, and it moves the tilt steering's sensitivity.
+TEST(OptionsMenuScreen, TheTiltSensitivityComesWithTilt) {
+    screens::RegisterOptionsMenuTemplate();
+    PlainPrefs().SetInt("ControllerType", 0);
+    VehicleSettings::SetController(MobileController::TouchScreen);
+    SceneObject& screen = Resources::Load<const Template>(screens::kOptionsMenuTemplate)->Instantiate();
+    ZD_UIOptionsManager& options = *screen.GetInChildren<ZD_UIOptionsManager>(Search::WithInactive);
+    options.Object().SetActive(true);
+    RunFrames(1);
+    const Ref<GyroSensivityController> gyro = options.Object().Get<GyroSensivityController>();
+    ASSERT_TRUE(gyro && gyro->sensivitySlider);
+    SceneObject& slider = gyro->sensivitySlider->Object();
+    EXPECT_FALSE(slider.IsActiveSelf());
+
+    options.tilt->SetIsOn(true);
+    EXPECT_TRUE(slider.IsActiveSelf()) << "at once, not at the next opening";
+    gyro->sensivitySlider->SetValue(4);
+    EXPECT_FLOAT_EQ(VehicleSettings::TiltSensitivity(), 4);
+    EXPECT_EQ(gyro->valueText->text, "4.00");
+
+    options.joystick->SetIsOn(true);
+    EXPECT_FALSE(slider.IsActiveSelf());
 }
 
 }  // namespace

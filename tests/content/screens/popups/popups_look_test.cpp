@@ -5,6 +5,7 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/price_tag.h"
+#include "content/screens/popups/account_notices.h"
 #include "content/screens/popups/popups.h"
 #include "engine/render/render_hooks.h"
 #include "engine/render/texture.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_screen.h"
+#include "game/online/banned_panel.h"
+#include "game/record/database.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
 
@@ -157,6 +160,23 @@ TEST(PopupsLook, EachPopupDrawsOverTheMenu) {
     waiting.ShowHidePopup(true);
     Shoot(gl, "popup_busy.png");
     ExpectTidy("busy");
+}
+
+TEST(PopupsLook, TheAccountNoticesAreTidy) {
+    OffscreenContext gl(kWidth, kHeight);
+    Menu menu;
+    PlayerManager& players = SceneObject::Create("Online Services").Add<PlayerManager>();
+    screens::MakeAccountNotices(SceneObject::Create("Account Notices"), players);
+    RunFrames(1);
+    players.banlandinPaneli->SetActive(true);
+    Shoot(gl, "popup_account_banned.png");
+    ExpectTidy("ban");
+    players.banlandinPaneli->SetActive(false);
+
+    Database::Instance().SetBanType(BannedPanel::kTimedBan);
+    players.bannedPanel->SetBanEndDate(*DateTime::Parse("2027-01-04T12:00:00Z"));
+    Shoot(gl, "popup_account_timed_ban.png");
+    ExpectTidy("timed ban");
 }
 
 TEST(PopupsLook, NothingLeavesTheScreenFromFourByThreeToUltraWide) {
