@@ -80,6 +80,7 @@ void ZD_PlexoLobbyManager::OnEnable() {
     room->leftRoom.Subscribe(this, &ZD_PlexoLobbyManager::LeftRoom);
     room->playerEntered.Subscribe(this, &ZD_PlexoLobbyManager::PlayersChanged);
     room->playerLeft.Subscribe(this, &ZD_PlexoLobbyManager::PlayersChanged);
+    room->playerNickNameChanged.Subscribe(this, &ZD_PlexoLobbyManager::PlayersChanged);
     room->playerPropertiesChanged.Subscribe(this, &ZD_PlexoLobbyManager::PlayerPropertiesChanged);
     room->roomPropertiesChanged.Subscribe(this, &ZD_PlexoLobbyManager::CheckButtonsInRoom);
     room->roomListUpdate.Subscribe(this, &ZD_PlexoLobbyManager::RoomListUpdate);
@@ -92,8 +93,8 @@ void ZD_PlexoLobbyManager::OnDisable() {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &room->connectedToMaster, &room->disconnected, &room->joinRandomFailed, &room->createRoomFailed,
                  &room->joinRoomFailed, &room->joinedRoom, &room->leftRoom, &room->playerEntered, &room->playerLeft,
-                 &room->playerPropertiesChanged, &room->roomPropertiesChanged, &room->roomListUpdate,
-                 &room->callReceived}) {
+                 &room->playerNickNameChanged, &room->playerPropertiesChanged, &room->roomPropertiesChanged,
+                 &room->roomListUpdate, &room->callReceived}) {
             event->Unsubscribe(this);
         }
     }

@@ -118,7 +118,8 @@ public:
     Event<> connectedToMaster, disconnected, lobbyJoined;
     Event<> joinRandomFailed, createRoomFailed, joinRoomFailed;
     Event<> joinedRoom, leftRoom;
-    Event<const RoomPlayer&> playerEntered, playerLeft;
+    // A player renamed (the server may give another name than the one a player came with).
+    Event<const RoomPlayer&> playerEntered, playerLeft, playerNickNameChanged;
     Event<> playerPropertiesChanged, roomPropertiesChanged;
     Event<const std::vector<RoomListing>&> roomListUpdate;
     Event<const ReceivedCall&> callReceived;

@@ -72,6 +72,8 @@ public:
         client.LeftRoom.Subscribe([this] { leftRoom.Raise(); });
         client.PlayerEntered.Subscribe([this](const realtime::Player& p) { playerEntered.Raise(Convert(p)); });
         client.PlayerLeft.Subscribe([this](const realtime::Player& p) { playerLeft.Raise(Convert(p)); });
+        client.PlayerNickNameChanged.Subscribe(
+            [this](const realtime::Player& p) { playerNickNameChanged.Raise(Convert(p)); });
         client.PlayerPropertiesChanged.Subscribe(
             [this](const realtime::Player&, const realtime::Properties&) { playerPropertiesChanged.Raise(); });
         client.RoomPropertiesChanged.Subscribe([this](const realtime::Properties&) { roomPropertiesChanged.Raise(); });

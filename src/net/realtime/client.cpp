@@ -349,7 +349,11 @@ struct Client::Impl {
                 break;
             }
             case MessageKind::NickNameChanged:
-                if (Player* player = FindPlayer(*f[0].AsInt())) player->nickName = *f[1].AsText();
+                if (Player* player = FindPlayer(*f[0].AsInt()); player && player->nickName != *f[1].AsText()) {
+                    player->nickName = *f[1].AsText();
+                    const Player copy = *player;
+                    self.PlayerNickNameChanged.Raise(copy);
+                }
                 break;
             case MessageKind::SceneLoad:
                 if (room) self.SceneLoadAsked.Raise(*f[0].AsText());
@@ -531,8 +535,14 @@ void Client::SetNickName(std::string nickName) {
     Impl& d = *impl_;
     d.nickName = std::move(nickName);
     d.local.nickName = d.nickName;
-    if (Player* self = d.FindPlayer(d.local.actorNumber)) self->nickName = d.nickName;
+    Player* self = d.FindPlayer(d.local.actorNumber);
+    const bool renamed = self && self->nickName != d.nickName;
+    if (self) self->nickName = d.nickName;
     if (d.Admitted()) d.Send({MessageKind::SetNickName, {Value(d.nickName)}});
+    if (renamed) {
+        const Player copy = *self;
+        PlayerNickNameChanged.Raise(copy);
+    }
 }
 
 const std::string& Client::NickName() const {

@@ -157,6 +157,8 @@ public:
     // The player is already out of the room's list.
     Event<const Player&> PlayerLeft;
     Event<const Player&, const Properties&> PlayerPropertiesChanged;
+    // Another name for a player of the room, the local one included.
+    Event<const Player&> PlayerNickNameChanged;
     Event<const Properties&> RoomPropertiesChanged;
     Event<const Player&> MasterClientSwitched;
     Event<std::string_view> SceneLoadAsked;

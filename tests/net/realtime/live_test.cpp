@@ -126,6 +126,26 @@ TEST(Live, AClientThatCannotGetInIsToldWhy) {
     EXPECT_EQ(rig.relay.ClientCount(), 0);
 }
 
+TEST(Live, ARenameReachesBothSidesOfTheRoomOnce) {
+    LiveRig rig;
+    Client& host = rig.Add("Ayla");
+    Client& guest = rig.Add("root");
+    ASSERT_TRUE(host.CreateRoom("Room_1", {}));
+    ASSERT_TRUE(rig.Pump([&] { return host.InRoom(); }));
+    ASSERT_TRUE(guest.JoinRoom("Room_1"));
+    ASSERT_TRUE(rig.Pump([&] { return guest.InRoom() && host.CurrentRoom()->PlayerCount() == 2; }));
+
+    std::vector<std::string> hostHeard, guestHeard;
+    host.PlayerNickNameChanged.Subscribe([&](const realtime::Player& p) { hostHeard.push_back(p.nickName); });
+    guest.PlayerNickNameChanged.Subscribe([&](const realtime::Player& p) { guestHeard.push_back(p.nickName); });
+    // The server's answer names the guest after the player came in under the login name.
+    guest.SetNickName("Driver100002");
+    ASSERT_TRUE(rig.Pump([&] { return !hostHeard.empty(); }));
+    rig.Pump([] { return false; }, 0.3);
+    EXPECT_EQ(hostHeard, std::vector<std::string>{"Driver100002"});
+    EXPECT_EQ(guestHeard, std::vector<std::string>{"Driver100002"}) << "once, not again when the relay echoes it";
+}
+
 TEST(Live, ALostConnectionLeavesTheRoomOnBothSidesWithinFiveSeconds) {
     LiveRig rig;
     UdpProxy& hostLink = rig.AddProxy(0, 0);

@@ -136,6 +136,13 @@ TEST(LobbyScreen, AlonePlayerNeverSeesTheStartAndTheFreePlaceCannotBeKicked) {
     ASSERT_EQ(screen.Lines().size(), 2u);
     EXPECT_EQ(screen.Lines()[1]->PlayerNameText->text, "Ayla");
     EXPECT_TRUE(screen.Lines()[1]->kickButton->IsActiveSelf());
+
+    // The server's answer gives that player another name than the one they came in with: the line follows.
+    screen.room.players.back().nickName = "Driver100002";
+    screen.room.playerNickNameChanged.Raise(screen.room.players.back());
+    RunFrames(1);
+    ASSERT_EQ(screen.Lines().size(), 2u);
+    EXPECT_EQ(screen.Lines()[1]->PlayerNameText->text, "Driver100002");
 }
 
 TEST(LobbyScreen, AKickNamesTheOtherActorAndIsObeyedOnlyFromTheMaster) {
