@@ -29,11 +29,12 @@ struct TrafficKind {
 };
 
 // On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading: cars then
-// drive 65 to 100 km/h and lorries 50 to 80, slow enough that a player at highway speed meets one every few seconds,
-// fast enough that the road looks like a road.
+// drive 75 to 110 km/h, compacts 60 to 90 and lorries 50 to 80, slow enough that a player at highway speed meets one
+// every few seconds, fast enough that the road looks like a road. Kinds far apart in speed keep the lanes from
+// settling into rows at one pace: the cars in one lane draw past those in the next, and gaps open.
 constexpr TrafficKind kKinds[] = {
-    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 30, 0.6f},
-    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 31, 0.25f},
+    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 34, 0.6f},
+    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 27, 0.25f},
     {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 24, 0.15f},
 };
 
