@@ -21,7 +21,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{800, 600};
+constexpr Vec2 kPanelSize{kLobbyPanelWidth, 600};
 constexpr Vec2 kWideButton{560, kControlHeight};
 constexpr float kTitleHeight = 64;
 constexpr float kLineHeight = 96;
