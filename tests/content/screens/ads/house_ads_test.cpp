@@ -43,18 +43,23 @@ protected:
         AdNetwork::Instance().Init("0c4f9a2e1");
     }
 
+    // Loads an interstitial, puts it up and photographs it.
+    void ShowInterstitial(const std::string& shot) {
+        AdNetwork& network = AdNetwork::Instance();
+        network.LoadInterstitial();
+        RunSeconds(AdNetwork::kLoadSeconds + 0.1);
+        network.ShowInterstitial();
+        RunFrames(2);
+        Shoot(gl, shot);
+    }
+
     OffscreenContext gl{kWidth, kHeight};
 };
 
 TEST_F(HouseAdsTest, AnInterstitialOffersACarAndClosesByItsButton) {
-    AdNetwork& network = AdNetwork::Instance();
-    network.LoadInterstitial();
-    RunSeconds(AdNetwork::kLoadSeconds + 0.1);
     int closed = 0;
     AdNetwork::InterstitialClosed.Subscribe([&] { ++closed; });
-    network.ShowInterstitial();
-    RunFrames(2);
-    Shoot(gl, "ad_interstitial.png");
+    ShowInterstitial("ad_interstitial.png");
     EXPECT_TRUE(ScreenReader::Find("FROM THE SHOWROOM"));
     Tap("CLOSE");
     EXPECT_EQ(closed, 1);
@@ -65,12 +70,7 @@ TEST_F(HouseAdsTest, AnInterstitialOffersACarAndClosesByItsButton) {
 TEST_F(HouseAdsTest, AnAdShowsTheShowroomsPictureOfItsCar) {
     const std::shared_ptr<Texture> picture = Texture::Empty(384, 200);
     for (const std::string& car : GameConfig::Cars()) screens::CarPictureShelf::Put(car, picture);
-    AdNetwork& network = AdNetwork::Instance();
-    network.LoadInterstitial();
-    RunSeconds(AdNetwork::kLoadSeconds + 0.1);
-    network.ShowInterstitial();
-    RunFrames(2);
-    Shoot(gl, "ad_interstitial_picture.png");
+    ShowInterstitial("ad_interstitial_picture.png");
     const std::vector<Ref<RawImage>> shown = FindAll<RawImage>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->texture, picture);
