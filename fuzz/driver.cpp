@@ -59,6 +59,12 @@ const char* const kTokens[] = {"{",
 // The sanitizers end the process themselves; this lets them tell the driver first.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
+// Undefined behaviour ends the process without that callback: made to abort instead, it meets the driver's handler,
+// which keeps the input.
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:abort_on_error=1";
+}
+
 std::string crashPath;
 const Bytes* running = nullptr;
 

@@ -75,12 +75,22 @@ void JoystickControl::Follow(Vec2 pixel) {
     const float offset = rect->ScreenToLocal(pixel).x;
     const float push = Clamp(offset / radius, -1, 1);
     MobileInputs::Current().joystick = push;
-    if (knob) knob->SetLocalPosition({push * radius, 0, 0});
+    MoveKnob(push);
 }
 
 void JoystickControl::OnPointerUp(PointerEventData&) {
     MobileInputs::Current().joystick = 0;
-    if (knob) knob->SetLocalPosition({});
+    MoveKnob(0);
+}
+
+// A widget's place is its anchored position, from the centre of the track where the knob rests.
+void JoystickControl::MoveKnob(float push) {
+    if (!knob) return;
+    if (const Ref<RectTransform> rect = knob->Get<RectTransform>()) {
+        rect->SetAnchoredPosition({push * radius, 0});
+    } else {
+        knob->SetLocalPosition({push * radius, 0, 0});
+    }
 }
 
 void JoystickControl::OnDisable() {

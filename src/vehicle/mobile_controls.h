@@ -69,6 +69,7 @@ public:
 private:
     void OnDisable() override;
     void Follow(Vec2 pixel);
+    void MoveKnob(float push);
 };
 
 // The on-screen driving controls: shown while the game lets the player drive, laid out for the chosen mobile

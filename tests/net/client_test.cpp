@@ -224,6 +224,43 @@ TEST(Server, APeerThatSendsWhatIsNoPacketIsDropped) {
     EXPECT_TRUE(Await(poll, [&] { return answered; }));
 }
 
+// A peer that keeps asking and never reads would hold ever more of the server's memory in replies.
+TEST(Server, AClientThatDoesNotReadItsRepliesIsDroppedAndTheOthersCarryOn) {
+    namespace beast = boost::beast;
+    ServerOptions options;
+    options.maxQueuedBytes = 256 << 10;
+    EchoServer echo(options);
+    const int port = echo.server->Port();
+    std::atomic<bool> done = false;
+    std::thread greedy([&] {
+        boost::asio::io_context io;
+        beast::websocket::stream<boost::asio::ip::tcp::socket> ws(io);
+        ws.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        ws.handshake("127.0.0.1", "/socket.io/?EIO=3&transport=websocket");
+        // Pings are answered with what they carry: far more than the kernel's buffers and the allowance together.
+        const std::string ping = "2" + std::string(60 << 10, 'p');
+        beast::error_code error;
+        for (int sent = 0; sent < 400 && !error && !done; ++sent) ws.write(boost::asio::buffer(ping), error);
+        while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    Client good(To(port));
+    good.Connect();
+    auto poll = [&] {
+        echo.server->Poll();
+        good.Poll();
+    };
+    EXPECT_TRUE(Await(
+        poll, [&] { return echo.closed == 1; }, 30))
+        << "the greedy client was not dropped";
+    done = true;
+    greedy.join();
+    bool answered = false;
+    ASSERT_TRUE(Await(poll, [&] { return good.IsOpen(); }));
+    good.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
+    EXPECT_TRUE(Await(poll, [&] { return answered; }));
+    EXPECT_EQ(echo.closed, 1);
+}
+
 // A server that speaks the protocol badly: it greets, then sends frames that are not packets, then a good event.
 TEST(Client, MalformedFramesAreLoggedAndIgnored) {
     namespace beast = boost::beast;

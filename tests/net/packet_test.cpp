@@ -50,5 +50,29 @@ TEST(Packet, MalformedTextIsNoPacket) {
     }
 }
 
+// A greeting names the heartbeat in milliseconds; one that would ping every frame, drop at once or wait for ever on a
+// dead server is kept within bounds, and one that names no number keeps the default.
+TEST(Packet, TheGreetingsHeartbeatStaysWithinBounds) {
+    const struct {
+        const char* greeting;
+        double intervalSeconds;
+        double timeoutSeconds;
+    } cases[] = {
+        {R"({"sid":"1","pingInterval":25000,"pingTimeout":5000})", 25, 5},
+        {R"({"pingInterval":1500.5,"pingTimeout":60000})", 1.5005, 60},
+        {R"({"pingInterval":0,"pingTimeout":0})", kShortestPingIntervalSeconds, kShortestPingTimeoutSeconds},
+        {R"({"pingInterval":-25000,"pingTimeout":-1})", kShortestPingIntervalSeconds, kShortestPingTimeoutSeconds},
+        {R"({"pingInterval":1e300,"pingTimeout":86400000})", kLongestPingIntervalSeconds, kLongestPingTimeoutSeconds},
+        {R"({"pingInterval":"25000","pingTimeout":null})", kDefaultPingIntervalSeconds, kDefaultPingTimeoutSeconds},
+        {R"({"sid":"1"})", kDefaultPingIntervalSeconds, kDefaultPingTimeoutSeconds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.greeting);
+        const Heartbeat heartbeat = ReadHeartbeat(Json::Parse(c.greeting));
+        EXPECT_DOUBLE_EQ(heartbeat.intervalSeconds, c.intervalSeconds);
+        EXPECT_DOUBLE_EQ(heartbeat.timeoutSeconds, c.timeoutSeconds);
+    }
+}
+
 }  // namespace
 }  // namespace dravelin::socket_io

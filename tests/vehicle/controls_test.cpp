@@ -180,6 +180,30 @@ TEST_F(Controls, TheWheelSteersAsItIsTurnedAndSpringsBack) {
     EXPECT_EQ(MobileInputs::Current().steeringWheel, 0);
 }
 
+// The knob rides the track under the finger, no further than full steering, and goes back to the middle on release.
+TEST_F(Controls, TheJoystickKnobFollowsTheFingerAlongItsTrack) {
+    VehicleSettings::SetController(MobileController::Joystick);
+    // Held by its corner, as in the race: the knob's own position is then not its place on the track.
+    controls->joystick->Get<RectTransform>()->Place({0, 0}, {100, 100}, {300, 100});
+    SceneObject& knob = AddWidget(*controls->joystick, "Knob", {}, {60, 60});
+    JoystickControl& stick = controls->joystick->Add<JoystickControl>();
+    stick.radius = 50;
+    stick.knob = &knob;
+    RunFrames(1);
+    const Vec2 centre = CentreOf(*controls->joystick);
+    Input::FeedPointer(Pointer::kMouseId, centre, true);
+    RunFrames(1);
+    Input::FeedPointer(Pointer::kMouseId, centre + Vec2{100, 0}, true);
+    RunFrames(2);
+    EXPECT_EQ(MobileInputs::Current().joystick, 1);
+    EXPECT_EQ(knob.Get<RectTransform>()->AnchoredPosition(), (Vec2{50, 0}));
+    EXPECT_NEAR(CentreOf(knob).y, centre.y, 0.5f) << "along the track, not off it";
+    Input::FeedPointer(Pointer::kMouseId, centre + Vec2{100, 0}, false);
+    RunFrames(2);
+    EXPECT_EQ(MobileInputs::Current().joystick, 0);
+    EXPECT_EQ(CentreOf(knob), centre);
+}
+
 TEST_F(Controls, NeedlesTurnByRevsAndSpeedOverTheirSensitivity) {
     SceneObject& rpm = canvas.AddChild("Rpm");
     NeedleGauge& revs = rpm.Add<NeedleGauge>();

@@ -1,5 +1,6 @@
 #include "content/cars/car_model.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "game/controls/dash_needles.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_light.h"
@@ -65,6 +67,17 @@ struct CarMeshes {
     std::array<Part, kSpoilerCount> spoilers;
     Part sirenBase, sirenRed, sirenBlue, neonStrips, neonGlow, bomb, plate;
     std::array<Part, kDecalSlots> decals;
+
+    // Whether a car in some scene still shows one of them; the cache's own hold does not count.
+    bool InUse() const {
+        const auto used = [](const Part& part) { return part.mesh && part.mesh.use_count() > 1; };
+        const auto anyUsed = [&used](const auto& parts) { return std::ranges::any_of(parts, used); };
+        for (const Part* part : {&shell, &windows, &cabin, &cockpit, &shadow, &steeringLow, &steeringHigh, &needle,
+                                 &sirenBase, &sirenRed, &sirenBlue, &neonStrips, &neonGlow, &bomb, &plate}) {
+            if (used(*part)) return true;
+        }
+        return anyUsed(lamps) || anyUsed(wheels) || anyUsed(calipers) || anyUsed(spoilers) || anyUsed(decals);
+    }
 };
 
 Part ShadowMesh(const CarShape& shape) {
@@ -199,9 +212,23 @@ std::unique_ptr<CarMeshes> MakeMeshes(const CarShape& shape, DetailLevel level, 
     return m;
 }
 
+using MeshCache = std::map<std::pair<std::string, int>, std::unique_ptr<CarMeshes>>;
+
+// The showroom makes every car of the catalogue at full detail for its pictures; once a new scene is in place, the
+// cars that no scene shows any more let their meshes go, which a race would otherwise carry along for nothing.
+MeshCache& TheMeshCache() {
+    static MeshCache cache;
+    static const bool sweeps = [] {
+        Scenes::Loaded.Subscribe(
+            [](Scene&, LoadMode) { std::erase_if(cache, [](const auto& entry) { return !entry.second->InUse(); }); });
+        return true;
+    }();
+    (void)sweeps;
+    return cache;
+}
+
 const CarMeshes& MeshesOf(const CarShape& shape, DetailLevel level, bool player) {
-    static std::map<std::pair<std::string, int>, std::unique_ptr<CarMeshes>> cache;
-    auto& slot = cache[{shape.name + (player ? "#player" : ""), static_cast<int>(level)}];
+    auto& slot = TheMeshCache()[{shape.name + (player ? "#player" : ""), static_cast<int>(level)}];
     if (!slot) slot = MakeMeshes(shape, level, player);
     return *slot;
 }

@@ -50,11 +50,14 @@ constexpr float kGroundClearance = 0.12f;  // m
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
 // time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
 // meets one every two or three seconds.
-constexpr float kSpacingPerLane = 75;  // m
+constexpr float kSpacingPerLane = 110;  // m
 // A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
 // behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
 constexpr float kPlacementGap = 40;      // m
 constexpr float kFirstWaveSpacing = 75;  // m between the first wave's cars in a lane
+// A new car keeps this far along the road from the cars in the lanes beside its own: a few car lengths, so that a
+// player finds a way past the cars that come out of the haze.
+constexpr float kBesideGap = 15;  // m
 // A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
 // appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
 // pixels anyway and a far placement would only leave the road ahead empty.
@@ -124,6 +127,7 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     pool.behindDistance = kBehindCamera;
     pool.firstWaveNearest = kFirstWaveNearest;
     pool.placementGap = kPlacementGap;
+    pool.besideGap = kBesideGap;
     pool.firstWaveSpacing = kFirstWaveSpacing;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;

@@ -15,7 +15,6 @@
 #include "content/sound/music.h"
 #include "content/sound/sound_names.h"
 #include "content/sound/synth.h"
-#include "engine/host/window.h"
 #include "engine/scene/resources.h"
 
 namespace dravelin {
@@ -95,10 +94,6 @@ void RenderWaiting() {
         std::unique_lock lock(renders.mutex);
         if (renders.waiting.empty()) {
             --renders.working;
-            lock.unlock();
-            // A piece is made in floats and kept in 16 bits. The floats were freed in this thread's own part of the
-            // heap, where nothing else would use them again.
-            ReturnFreedHeap();
             return;
         }
         const Piece piece = renders.waiting.front();

@@ -41,7 +41,7 @@ void FadeEnds(std::vector<float>& samples, double seconds) {
 }
 
 AudioClipPtr Mono(std::string name, std::vector<float> samples) {
-    return AudioClip::FromSamples(std::move(name), std::move(samples), 1, kRate);
+    return AudioClip::Compact(std::move(name), samples, 1, kRate);
 }
 
 AudioClipPtr Stereo(std::string name, const std::vector<float>& samples) {

@@ -191,9 +191,9 @@ void Normalise(std::vector<float>& samples, float peak);
 // Short fades at both ends, so that a one-shot starts and ends at rest.
 void FadeEnds(std::vector<float>& samples, double seconds = 0.002);
 
-// Finished clips.
+// Finished clips, held in 16 bits a sample: half the memory of floats, and more than a mix can tell apart.
 AudioClipPtr Mono(std::string name, std::vector<float> samples);
-// Left and right interleaved, held in 16 bits: the stereo clips are the long music loops.
+// Left and right interleaved: the stereo clips are the long music loops.
 AudioClipPtr Stereo(std::string name, const std::vector<float>& samples);
 
 }  // namespace dravelin::synth

@@ -1,5 +1,6 @@
 #include "content/world/highway_chunk.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,9 @@ constexpr float kArmLength = 2.2f;  // m
 constexpr float kVergeWidth = 55;   // m of flat ground beyond the shoulder
 constexpr float kHillStep = 24;     // m along the road between rows of the hills
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+// The builders of what lies beyond the lamps' reach, left and right.
+using Beyond = std::array<SceneryBuilder, 2>;
 
 Color Shade(Color c, float s) {
     return {c.r * s, c.g * s, c.b * s, c.a};
@@ -116,10 +120,11 @@ void Tree(SceneryBuilder& b, const HighwayLook& look, Random& random, Vec3 at, b
     }
 }
 
-void Hills(SceneryBuilder& b, const HighwayLook& look, float patternZ, bool coarse) {
+void Hills(Beyond& beyond, const HighwayLook& look, float patternZ, bool coarse) {
     constexpr std::array<float, 6> kColumns{kHalfRoadWidth + kShoulder + kVergeWidth, 110, 170, 250, 360, 520};
     const float step = coarse ? 2 * kHillStep : kHillStep;
     for (const float side : {-1.0f, 1.0f}) {
+        SceneryBuilder& b = beyond[side > 0 ? 1 : 0];
         for (float z = 0; z < kChunkLength; z += step) {
             for (std::size_t i = 0; i + 1 < kColumns.size(); ++i) {
                 const float xa = side * kColumns[i], xb = side * kColumns[i + 1];
@@ -183,7 +188,7 @@ void Building(SceneryBuilder& b, const HighwayLook& look, Random& random, float 
               Color::Hex(0xFF2A1A));
 }
 
-void Surroundings(SceneryBuilder& b, const HighwayLook& look, int slot, bool coarse) {
+void Surroundings(SceneryBuilder& b, Beyond& beyond, const HighwayLook& look, int slot, bool coarse) {
     Random random(0x5EED0000u + static_cast<std::uint64_t>(slot) * 7919u);
     const float patternZ = kChunkLength * static_cast<float>(slot);
     const float edge = kHalfRoadWidth + kShoulder;
@@ -193,13 +198,14 @@ void Surroundings(SceneryBuilder& b, const HighwayLook& look, int slot, bool coa
                 for (float z = random.Range(0.0f, 10.0f); z < kChunkLength;) {
                     const float width = random.Range(14.0f, 32.0f);
                     if (z + width > kChunkLength) break;
-                    Building(b, look, random, side, nearX + random.Range(0.0f, 12.0f), z, width, coarse);
+                    Building(beyond[side > 0 ? 1 : 0], look, random, side, nearX + random.Range(0.0f, 12.0f), z, width,
+                             coarse);
                     z += width + random.Range(4.0f, 22.0f);
                 }
             }
         }
     } else {
-        Hills(b, look, patternZ, coarse);
+        Hills(beyond, look, patternZ, coarse);
         for (const float side : {-1.0f, 1.0f}) {
             if (slot % 2 == (side > 0 ? 0 : 1)) Sign(b, side, random.Range(20.0f, kChunkLength - 20.0f));
         }
@@ -215,11 +221,16 @@ void Surroundings(SceneryBuilder& b, const HighwayLook& look, int slot, bool coa
 
 }  // namespace
 
-std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse) {
+ChunkParts ChunkMeshes(const HighwayLook& look, int slot, bool coarse) {
     SceneryBuilder b;
+    Beyond beyond;
     for (int i = 0; i < kSegmentsPerChunk; ++i) Segment(b, look, kSegmentLength * static_cast<float>(i), coarse);
-    Surroundings(b, look, slot, coarse);
-    return b.Finish();
+    Surroundings(b, beyond, look, slot, coarse);
+    ChunkParts parts{b.Finish(), {}};
+    for (std::size_t side = 0; side < beyond.size(); ++side) {
+        if (beyond[side].TriangleCount() > 0) parts.beyond[side] = beyond[side].Finish();
+    }
+    return parts;
 }
 
 }  // namespace dravelin::world

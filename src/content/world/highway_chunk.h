@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "content/scenes/plain_road.h"
@@ -26,8 +27,16 @@ inline constexpr float kRailOffset = kHalfRoadWidth + kShoulder + 0.3f;  // m fr
 inline constexpr float kRailHeight = 0.75f;                              // m
 inline constexpr float kCoarseFromMetres = 320;                          // Beyond it a chunk drops its small details.
 
+// The meshes of a chunk: the road with all that stands near it, and on each side what lies beyond the reach of the
+// lamps (hills, buildings). Apart, they let the lamps' light be worked out only where it can fall, which at night is
+// most of a frame's cost.
+struct ChunkParts {
+    std::shared_ptr<Mesh> road;
+    std::array<std::shared_ptr<Mesh>, 2> beyond;  // Left, right; null where a side has nothing.
+};
+
 // The chunk that slot `slot` shows, `0 <= slot < kChunkCount`, laid along z from 0 to kChunkLength. Coarse chunks
 // leave out what is too small to see from afar.
-std::shared_ptr<Mesh> ChunkMesh(const HighwayLook& look, int slot, bool coarse);
+ChunkParts ChunkMeshes(const HighwayLook& look, int slot, bool coarse);
 
 }  // namespace dravelin::world

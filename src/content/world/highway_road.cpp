@@ -49,6 +49,21 @@ std::vector<std::shared_ptr<Material>> Materials(const HighwayLook& look) {
     return materials;
 }
 
+void Show(SceneObject& object, std::shared_ptr<Mesh> full, std::shared_ptr<Mesh> coarse, float coarseFrom,
+          const std::vector<std::shared_ptr<Material>>& materials) {
+    MeshRenderer& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(full);
+    if (coarse) renderer.lods = {{std::move(coarse), coarseFrom}};
+    renderer.materials = materials;
+    renderer.castShadows = false;
+}
+
+// Detail is chosen by the distance to a mesh's middle, which for the scenery off to one side lies far from the road:
+// this turns it coarse about where the road beside it does.
+float BeyondCoarseFrom(const Mesh& beyond) {
+    return std::hypot(beyond.LocalBounds().Center().x, kCoarseFromMetres);
+}
+
 }  // namespace
 
 void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
@@ -61,15 +76,16 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
     pool.manualRoadLength = kChunkLength;
     const std::vector<std::shared_ptr<Material>> materials = Materials(look);
     for (int slot = 0; slot < kChunkCount; ++slot) {
-        const std::shared_ptr<Mesh> full = ChunkMesh(look, slot, false), coarse = ChunkMesh(look, slot, true);
+        const ChunkParts full = ChunkMeshes(look, slot, false), coarse = ChunkMeshes(look, slot, true);
         const TemplatePtr recipe =
             Template::Make("Chunk " + std::to_string(slot + 1), [full, coarse, materials, slot](SceneObject& chunk) {
                 chunk.SetLocalPosition({0, 0, kChunkLength * static_cast<float>(slot - 1)});
-                MeshRenderer& renderer = chunk.Add<MeshRenderer>();
-                renderer.mesh = full;
-                renderer.lods = {{coarse, kCoarseFromMetres}};
-                renderer.materials = materials;
-                renderer.castShadows = false;
+                Show(chunk, full.road, coarse.road, kCoarseFromMetres, materials);
+                for (std::size_t side = 0; side < full.beyond.size(); ++side) {
+                    if (!full.beyond[side]) continue;
+                    Show(chunk.AddChild(side == 0 ? "Beyond Left" : "Beyond Right"), full.beyond[side],
+                         coarse.beyond[side], BeyondCoarseFrom(*full.beyond[side]), materials);
+                }
             });
         SceneObject& chunk = recipe->Build(&root);
         chunk.SetActive(true);

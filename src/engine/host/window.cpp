@@ -18,8 +18,11 @@ namespace {
 
 // Freed blocks below this stay with the process instead of going back to the system each frame.
 constexpr int kTrimThresholdBytes = 256 << 20;
-// Larger blocks are mapped on their own; below it they come from the heap and are reused.
-constexpr int kMapThresholdBytes = 32 << 20;
+// Larger blocks are mapped on their own; below it they come from the heap and are reused. Above what a frame makes and
+// frees (a race faults in no more pages a frame than at 32 MiB), and low enough that a big scratch block, such as a
+// piece of music being made on a worker thread, goes back to the system as it is freed: the heap of a thread other
+// than the main one keeps what is freed at its top.
+constexpr int kMapThresholdBytes = 4 << 20;
 
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;

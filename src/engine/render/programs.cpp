@@ -25,7 +25,7 @@ struct Recipe {
     bool atmosphere;
 };
 
-std::vector<Recipe> Recipes() {
+std::vector<Recipe> MakeRecipes() {
     std::vector<Recipe> recipes;
     constexpr int kLitVariants = static_cast<int>(ProgramId::Unlit);
     static std::vector<std::string> names, defines;
@@ -58,6 +58,12 @@ std::vector<Recipe> Recipes() {
         {"grading", "", src::kScreenVertex, src::kGradingFragment, false},
     };
     recipes.insert(recipes.end(), std::begin(others), std::end(others));
+    return recipes;
+}
+
+// Made once: the recipes point into the texts of their names and switches.
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = MakeRecipes();
     return recipes;
 }
 
@@ -153,15 +159,15 @@ Program Link(const Recipe& recipe) {
 }  // namespace
 
 void CompilePrograms() {
-    const std::vector<Recipe> recipes = Recipes();
+    const std::vector<Recipe>& recipes = Recipes();
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        if (!programs[i].handle && !IsShadowProgram(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
+        if (!programs[i].handle && !IsCompiledWhenWanted(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
     }
 }
 
 void CompileShadowPrograms() {
     if (ShadowProgramsReady()) return;
-    const std::vector<Recipe> recipes = Recipes();
+    const std::vector<Recipe>& recipes = Recipes();
     for (std::size_t i = 0; i < programs.size(); ++i) {
         if (!programs[i].handle && IsShadowProgram(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
     }
@@ -180,7 +186,13 @@ void DeletePrograms() {
 }
 
 const Program& GetProgram(ProgramId id) {
-    return programs[static_cast<std::size_t>(id)];
+    Program& program = programs[static_cast<std::size_t>(id)];
+    if (!program.handle && IsCompiledWhenWanted(id)) {
+        const Recipe& recipe = Recipes().at(static_cast<std::size_t>(id));
+        program = Link(recipe);
+        Log::Info("Renderer: the {} program compiled when first wanted", recipe.name);
+    }
+    return program;
 }
 
 }  // namespace dravelin

@@ -112,9 +112,15 @@ constexpr bool IsShadowProgram(ProgramId id) {
     return (IsLit(id) && static_cast<int>(id) % 6 >= 3) || id == ProgramId::Depth || id == ProgramId::DepthCutout;
 }
 
-// Each throws std::runtime_error when one fails, with the driver's log. CompilePrograms leaves out the shadow
-// programs, which CompileShadowPrograms adds the first time shadows are wanted: most players never switch them on,
-// and each program holds over a megabyte of a software rasteriser's memory.
+// Each program holds over a megabyte of a software rasteriser's memory, so those that most games never use wait:
+// the shadow programs until shadows are first wanted, and the cutout ones until something cut out is drawn.
+constexpr bool IsCompiledWhenWanted(ProgramId id) {
+    const bool litCutout = IsLit(id) && static_cast<int>(id) % 3 == static_cast<int>(SurfaceKind::Cutout);
+    return IsShadowProgram(id) || litCutout || id == ProgramId::UnlitCutout;
+}
+
+// Each throws std::runtime_error when one fails, with the driver's log. CompilePrograms compiles all but those
+// compiled when wanted; CompileShadowPrograms adds the shadow programs at once, and GetProgram any other one.
 void CompilePrograms();
 void CompileShadowPrograms();
 bool ShadowProgramsReady();

@@ -67,6 +67,8 @@ void DBManager::RewardCheck() {
             button.but->onClick.AddListener(this, [this, key] { SocialButton(key); });
             button.but->interactable = !pendingSocialRewards.contains(key);
         }
+        // Shown again too, as after a claim that failed: a record set back to its defaults has nothing claimed.
+        SetActive(button.obj, true);
         SetActive(button.notf, true);
     }
 }

@@ -15,7 +15,7 @@ public:
     bool carBuyed = false;
     int selectCarIndex = -2;
     bool firstGarage = true;
-    // For the development helpers below.
+    // For the development tools below.
     Ref<SceneObject> currentCar, target;
     Vec3 offset{};
     int layerInt = 0;
@@ -31,7 +31,7 @@ public:
     void ShowCar(const std::string& carName, bool isCurrent, SceneObject* currentSelectButton);
     void CarChanged();
 
-    // Development helpers, for scene wiring and for trying the garage out.
+    // Development tools, for scene wiring and for trying the garage out.
     // Puts the car at the target, offset, when it has moved off it by a whole metre across.
     void CarPositon();
     void LoadAllCars();

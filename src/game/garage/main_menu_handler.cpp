@@ -13,6 +13,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
 #include "game/car/car_customization.h"
+#include "game/car/mod_applier.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
@@ -226,6 +227,8 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     }
 
     currentCar = shown ? shown->GetInChildren<CarController>(Search::WithInactive) : nullptr;
+    const Ref<ZD_ModApplier> applier = currentCar ? OnCarOrBelow<ZD_ModApplier>(currentCar->Object()) : nullptr;
+    currentApplier = applier ? &applier->Object() : nullptr;
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
     if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);

@@ -30,7 +30,7 @@ public:
     Ref<SceneObject> carSpawnLocation;
     std::vector<Ref<SceneObject>> createdCars;
     Ref<CarController> currentCar;
-    Ref<SceneObject> currentApplier;  // The shown car's modification applier, once that exists on car models.
+    Ref<SceneObject> currentApplier;  // The object of the shown car's modification applier.
     int carIndex = 0;
     Ref<SceneObject> optionsMenu, carSelectionMenu, modsSelectionMenu, sceneSelectionMenu, creditsMenu, loadingScreen;
     Ref<SceneObject> storeMenu;

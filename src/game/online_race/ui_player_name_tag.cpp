@@ -2,14 +2,25 @@
 
 #include "engine/core/maths.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_screen.h"
 
 namespace dravelin {
 
 void ZD_UI_PlayerNameTag::Initialize(ZD_PlayerHandler& car, const std::string& nickName) {
     player = car;
     if (playerName) playerName->text = nickName;
+}
+
+// A car beside the camera would take its tag past the screen's edge; it stops there, whole and readable.
+Vec2 ZD_UI_PlayerNameTag::KeptOnScreen(const RectTransform& rect, Vec2 at) {
+    const Ref<SceneObject> parent = rect.Object().Parent();
+    const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!area) return at;
+    const Vec2 room = area->Size(), size = rect.Size(), pivot = rect.pivot;
+    const auto keep = [](float value, float low, float high) { return low <= high ? Clamp(value, low, high) : value; };
+    return {keep(at.x, size.x * pivot.x, room.x - size.x * (1 - pivot.x)),
+            keep(at.y, size.y * pivot.y, room.y - size.y * (1 - pivot.y))};
 }
 
 void ZD_UI_PlayerNameTag::OnLateUpdate() {
@@ -19,17 +30,7 @@ void ZD_UI_PlayerNameTag::OnLateUpdate() {
     const Vec3 point = camera->WorldToScreenPoint(player->Object().Position() + offset);
     float scale = 1;
     if (const Ref<Canvas> canvas = Object().GetInParent<Canvas>()) scale = canvas->ScaleFactor();
-    if (point.z > 0) {
-        // A car at the side of the picture, as the opponent is at the start, still shows whose it is: the tag keeps
-        // inside the screen's edges.
-        const Vec2 canvas = UiScreen::Size() / scale;
-        const Vec2 size = rect->Size();
-        const Vec2 at = Vec2{point.x, point.y} / scale;
-        rect->SetAnchoredPosition({Clamp(at.x, size.x * rect->pivot.x, canvas.x - size.x * (1 - rect->pivot.x)),
-                                   Clamp(at.y, size.y * rect->pivot.y, canvas.y - size.y * (1 - rect->pivot.y))});
-    } else {
-        rect->SetAnchoredPosition(kHidden);
-    }
+    rect->SetAnchoredPosition(point.z > 0 ? KeptOnScreen(*rect, Vec2{point.x, point.y} / scale) : kHidden);
     if (cGroup) cGroup->alpha = kFadeGain * (1 - Clamp01(point.z / kFadeDepth));
 }
 

@@ -6,8 +6,10 @@
 
 namespace dravelin {
 
-// The opponent's name over its car: it follows the car on screen, inside the screen's edges, hides behind the camera,
-// and fades out between 40 and 50 m ahead.
+class RectTransform;
+
+// The opponent's name over its car: it follows the car on screen, wholly inside it, hides behind the camera, and fades
+// out between 40 and 50 m ahead.
 class ZD_UI_PlayerNameTag : public Component {
 public:
     static constexpr float kFadeDepth = 50;   // m
@@ -20,6 +22,9 @@ public:
     Ref<Text> playerName;
 
     void Initialize(ZD_PlayerHandler& car, const std::string& nickName);
+
+    // Where the tag stands for a point of its parent's area: there, or as near as keeps it wholly inside.
+    static Vec2 KeptOnScreen(const RectTransform& rect, Vec2 at);
 
 private:
     void OnLateUpdate() override;

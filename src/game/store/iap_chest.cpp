@@ -104,7 +104,13 @@ void IAPChestBase::UpdateChest() {
     } else {
         SafeDateTime::UpdateTime();
         usable(false);
-        if (nextGiveChestDate.SecondsSince(SafeDateTime::UtcNow()) <= 0) usableChest = true;
+        const double serverLeft = nextGiveChestDate.SecondsSince(SafeDateTime::UtcNow());
+        if (serverLeft <= 0) {
+            usableChest = true;
+        } else if (SafeDateTime::Success() && remainingChestTimeText) {
+            // The device's clock runs ahead of the server's, which decides: its count is the one that holds.
+            remainingChestTimeText->text = Countdown(std::ceil(serverLeft));
+        }
     }
 }
 

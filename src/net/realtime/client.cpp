@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::uint32_t kPingIntervalMs = 500;
 constexpr std::uint32_t kConnectTimeoutMs = 5000;
+// What the relay's messages may hold in parts not yet joined, or joined and not yet read: a frame's worth of states
+// many times over, and a bound on what a relay can make the game hold.
+constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
 
 Value::List StateToList(const std::vector<Value::List>& state) {
     Value::List parts;
@@ -465,6 +468,9 @@ bool Client::Connect(const ClientSettings& settings) {
     address.port = static_cast<enet_uint16>(settings.port);
     d.host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
     if (!d.host) return false;
+    // Nothing longer is a message, so a longer packet is refused at its first part, before room is made for it whole.
+    d.host->maximumPacketSize = kMaxMessageBytes;
+    d.host->maximumWaitingData = kMaxWaitingBytes;
     d.peer = enet_host_connect(d.host, &address, kChannelCount, 0);
     if (!d.peer) {
         d.CloseHost();

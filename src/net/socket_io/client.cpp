@@ -25,10 +25,6 @@ using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr const char* kQuery = "?EIO=3&transport=websocket";
-constexpr double kMillisecond = 0.001;
-// Until the server's greeting names them.
-constexpr double kDefaultPingIntervalSeconds = 25;
-constexpr double kDefaultPingTimeoutSeconds = 20;
 
 enum class Stage { Idle, Connecting, Greeted, Open, Waiting };
 
@@ -141,12 +137,9 @@ struct Client::Impl {
         if (stage != Stage::Connecting) return Malformed();
         const std::optional<Json> greeting = Json::TryParse(text);
         if (!greeting || !greeting->IsObject()) return Malformed();
-        if (const Json* interval = greeting->Find("pingInterval"); interval && interval->IsNumber()) {
-            pingInterval = interval->AsNumber() * kMillisecond;
-        }
-        if (const Json* timeout = greeting->Find("pingTimeout"); timeout && timeout->IsNumber()) {
-            pingTimeout = timeout->AsNumber() * kMillisecond;
-        }
+        const Heartbeat heartbeat = ReadHeartbeat(*greeting);
+        pingInterval = heartbeat.intervalSeconds;
+        pingTimeout = heartbeat.timeoutSeconds;
         stage = Stage::Greeted;
         lastPing = Now();
         awaitingPong = false;

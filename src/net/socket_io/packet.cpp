@@ -1,6 +1,8 @@
 #include "net/socket_io/packet.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace dravelin::socket_io {
 namespace {
@@ -10,6 +12,14 @@ constexpr std::size_t kMaxIdDigits = 15;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+constexpr double kMillisecond = 0.001;
+
+double Seconds(const Json& greeting, std::string_view member, double fallback, double shortest, double longest) {
+    const Json* milliseconds = greeting.Find(member);
+    if (!milliseconds || !milliseconds->IsNumber() || std::isnan(milliseconds->AsNumber())) return fallback;
+    return std::clamp(milliseconds->AsNumber() * kMillisecond, shortest, longest);
 }
 
 }  // namespace
@@ -73,6 +83,13 @@ std::optional<Packet> DecodePacket(std::string_view text) {
             break;
     }
     return packet;
+}
+
+Heartbeat ReadHeartbeat(const Json& greeting) {
+    return {.intervalSeconds = Seconds(greeting, "pingInterval", kDefaultPingIntervalSeconds,
+                                       kShortestPingIntervalSeconds, kLongestPingIntervalSeconds),
+            .timeoutSeconds = Seconds(greeting, "pingTimeout", kDefaultPingTimeoutSeconds, kShortestPingTimeoutSeconds,
+                                      kLongestPingTimeoutSeconds)};
 }
 
 }  // namespace dravelin::socket_io

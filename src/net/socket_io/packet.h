@@ -38,6 +38,24 @@ struct Packet {
     Json data;  // Null when the packet carries none.
 };
 
+// How often the client pings, and how long it waits for the answer, as a server's greeting names them in
+// milliseconds. Each is kept within bounds, so that a greeting of 0 neither pings every frame nor drops the connection
+// at once, and one of hours never leaves a dead server unnoticed. What the greeting leaves out, or names as no number,
+// keeps its default.
+inline constexpr double kDefaultPingIntervalSeconds = 25;
+inline constexpr double kDefaultPingTimeoutSeconds = 20;
+inline constexpr double kShortestPingIntervalSeconds = 1;
+inline constexpr double kLongestPingIntervalSeconds = 300;
+inline constexpr double kShortestPingTimeoutSeconds = 1;
+inline constexpr double kLongestPingTimeoutSeconds = 120;
+
+struct Heartbeat {
+    double intervalSeconds = kDefaultPingIntervalSeconds;
+    double timeoutSeconds = kDefaultPingTimeoutSeconds;
+};
+
+Heartbeat ReadHeartbeat(const Json& greeting);
+
 // With the transport's message digit in front.
 std::string EncodePacket(const Packet& packet);
 std::string EncodeEvent(std::string_view name, const Json::Array& arguments, std::optional<std::int64_t> ackId = {});

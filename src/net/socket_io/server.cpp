@@ -37,6 +37,7 @@ struct Connection {
     beast::flat_buffer incoming;
     http::request_parser<http::empty_body> request;
     std::deque<std::string> outbox;
+    std::size_t queuedBytes = 0;
     bool writing = false;
     bool open = false;  // Greeted.
     bool gone = false;
@@ -201,6 +202,12 @@ struct Server::Impl {
 
     void Send(Connection& connection, std::string frame) {
         if (connection.gone || !connection.open) return;
+        // A peer that asks and never reads would otherwise hold the server's memory with its replies.
+        connection.queuedBytes += frame.size();
+        if (connection.queuedBytes > options.maxQueuedBytes) {
+            Log::Warning("Socket server: a client that does not read its replies was dropped");
+            return Close(connection);
+        }
         connection.outbox.push_back(std::move(frame));
         Write(connections.at(connection.id));
     }
@@ -212,6 +219,7 @@ struct Server::Impl {
         connection->ws.async_write(asio::buffer(connection->outbox.front()),
                                    [this, connection](const ErrorCode& error, std::size_t) {
                                        connection->writing = false;
+                                       connection->queuedBytes -= connection->outbox.front().size();
                                        connection->outbox.pop_front();
                                        if (connection->gone) return;
                                        if (error) return Close(*connection);

@@ -19,6 +19,8 @@ struct ServerOptions {
     std::string path = "/socket.io/";
     // A larger message drops its connection.
     std::size_t maxMessageBytes = 1 << 20;
+    // What may wait to be sent to one client; a client that lets more pile up, not reading, is dropped.
+    std::size_t maxQueuedBytes = 8 << 20;
     // Clients ping this often; one that stays silent for both together is dropped.
     double pingIntervalSeconds = 25;
     double pingTimeoutSeconds = 5;

@@ -13,6 +13,7 @@
 #include "game/fuel/fuel_manager.h"
 #include "game/garage/menu_car_selection.h"
 #include "game/leaderboard/leaderboard_gift_manager.h"
+#include "game/record/database.h"
 #include "game/record/game_config.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
@@ -139,6 +140,17 @@ TEST(MainMenuScene, APacksConfirmationShowsThePack) {
     const std::shared_ptr<Texture> largest = shownPicture("Buy cash4");
     ASSERT_TRUE(smallest && largest);
     EXPECT_NE(smallest, largest);
+}
+
+// The server's list of paid social rewards can come without a copy of the record: the page shows it when opened,
+// with no button left that would do nothing.
+TEST(MainMenuScene, TheSocialPageShowsTheRewardsPaidMeanwhile) {
+    LoadMainMenu();
+    Database::Instance().SetSocialRewards({"channel", "photos", "community"});
+    Press("Social", 10);
+    EXPECT_FALSE(Shown("Social channel"));
+    EXPECT_TRUE(Shown("EVERY REWARD IS YOURS. THANK YOU FOR FOLLOWING US!"));
+    EXPECT_TRUE(Shown("Contact Support"));
 }
 
 }  // namespace

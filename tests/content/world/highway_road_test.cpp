@@ -99,7 +99,7 @@ TEST(HighwayRoad, EveryChunkIsAsphaltEndToEnd) {
             for (const bool coarse : {false, true}) {
                 SCOPED_TRACE(std::string(look.templateName) + " slot " + std::to_string(slot) +
                              (coarse ? " coarse" : ""));
-                const auto spans = AsphaltSpans(*ChunkMesh(look, slot, coarse));
+                const auto spans = AsphaltSpans(*ChunkMeshes(look, slot, coarse).road);
                 ASSERT_EQ(spans.size(), 1u);
                 EXPECT_NEAR(spans[0].first, 0, 1e-3f);
                 EXPECT_NEAR(spans[0].second, kChunkLength, 1e-3f);
@@ -112,11 +112,13 @@ TEST(HighwayRoad, TheHillsMeetAcrossEveryJoin) {
     const HighwayLook& sunny = HighwayLooks()[0];
     for (int slot = 0; slot < kChunkCount; ++slot) {
         SCOPED_TRACE(slot);
-        const auto end = EdgeHeights(*ChunkMesh(sunny, slot, false), kChunkLength);
-        const auto next = EdgeHeights(*ChunkMesh(sunny, (slot + 1) % kChunkCount, false), 0);
-        ASSERT_FALSE(end.empty());
-        ASSERT_EQ(end.size(), next.size());
-        for (const auto& [x, y] : end) EXPECT_NEAR(next.at(x), y, 0.01f) << "x " << x;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const auto end = EdgeHeights(*ChunkMeshes(sunny, slot, false).beyond.at(side), kChunkLength);
+            const auto next = EdgeHeights(*ChunkMeshes(sunny, (slot + 1) % kChunkCount, false).beyond.at(side), 0);
+            ASSERT_FALSE(end.empty());
+            ASSERT_EQ(end.size(), next.size());
+            for (const auto& [x, y] : end) EXPECT_NEAR(next.at(x), y, 0.01f) << "x " << x;
+        }
     }
 }
 
@@ -206,12 +208,18 @@ TEST(HighwayRoad, AFrameOfRoadStaysWithinItsTriangleBudget) {
         SceneObject& road = BuildRoad(look.templateName);
         int triangles = 0, chunk = 0;
         for (const Ref<SceneObject>& object : road.Tree(Search::WithInactive)) {
-            const Ref<MeshRenderer> renderer = object->Get<MeshRenderer>();
-            if (!renderer) continue;
-            ASSERT_EQ(renderer->lods.size(), 1u);
-            const Mesh& coarse = *renderer->lods[0].mesh;
-            EXPECT_LT(coarse.TriangleCount(), renderer->mesh->TriangleCount() * 3 / 4);
-            triangles += chunk++ < kFullChunks ? renderer->mesh->TriangleCount() : coarse.TriangleCount();
+            if (!object->Get<MeshRenderer>() || !object->Name().starts_with("Chunk")) continue;
+            // A chunk draws the road and what lies beyond it on either side, each with its coarse mesh.
+            int full = 0, coarse = 0;
+            for (const Ref<SceneObject>& part : object->Tree(Search::WithInactive)) {
+                const Ref<MeshRenderer> renderer = part->Get<MeshRenderer>();
+                if (!renderer) continue;
+                ASSERT_EQ(renderer->lods.size(), 1u);
+                full += renderer->mesh->TriangleCount();
+                coarse += renderer->lods[0].mesh->TriangleCount();
+            }
+            EXPECT_LT(coarse, full * 3 / 4);
+            triangles += chunk++ < kFullChunks ? full : coarse;
         }
         EXPECT_EQ(chunk, kChunkCount);
         EXPECT_LT(triangles, kTriangleBudget);

@@ -90,6 +90,20 @@ TEST_F(SocialRewards, AFailedOrRejectedClaimLetsThePlayerPressAgain) {
     EXPECT_TRUE(Database::Instance().SocialRewards().empty());
 }
 
+// The buttons follow the record both ways: a key that the server's list brings hides its entry, and a record set
+// back to its defaults shows every entry again.
+TEST_F(SocialRewards, TheButtonsFollowTheRecordWhicheverWayItChanged) {
+    Database& record = Database::Instance();
+    record.SetSocialRewards({"video"});
+    manager->RewardCheck();
+    EXPECT_FALSE(manager->socialButtons["video"].obj->IsActiveSelf());
+    EXPECT_TRUE(manager->socialButtons["photos"].obj->IsActiveSelf());
+    record.SetSocialRewards({});
+    manager->RewardCheck();
+    EXPECT_TRUE(manager->socialButtons["video"].obj->IsActiveSelf());
+    EXPECT_TRUE(manager->socialButtons["video"].but->interactable);
+}
+
 TEST_F(SocialRewards, ARewardConfirmedAfterTheMenuHasGoneIsStillPaid) {
     const int cash = Database::Instance().Cash();
     Press("video");

@@ -12,6 +12,7 @@
 #include "game/garage/showroom_fixture.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
+#include "game/record/game_config.h"
 #include "vehicle/car_catalogue.h"
 
 namespace dravelin::test {
@@ -221,7 +222,7 @@ TEST(CarDressing, EachPaintFinishSetsItsSurfaceAndAnUnknownOneOnlyTheColour) {
 }
 
 // Each showing gives the model a fresh copy of its record, so that what was bought or tuned since is in it.
-TEST(CarDressing, TheShownModelsRecordCopyFollowsTheRecord) {
+TEST(CarDressing, TheShownModelsRecordCopyAndApplierFollowTheShowroom) {
     StoreRecord({});
     RealShowroom showroom;
     CarProperty tuned;
@@ -234,6 +235,11 @@ TEST(CarDressing, TheShownModelsRecordCopyFollowsTheRecord) {
     ASSERT_TRUE(custom.currentCarProperty);
     EXPECT_EQ(custom.currentCarProperty->carCurrentPowerLvl, 3);
     EXPECT_FLOAT_EQ(custom.currentCarProperty->carFrontSuspension, 0.3f);
+    // The shops find the shown car's parts through its applier.
+    EXPECT_EQ(showroom.showroom->currentApplier.Get(), &showroom.Car());
+    showroom.showroom->PositiveCarIndex();
+    EXPECT_EQ(showroom.showroom->currentApplier.Get(), &showroom.Car());
+    EXPECT_EQ(showroom.Car().Name(), GameConfig::CarOrder()[1] + "(Clone)");
 }
 
 // The second paint component paints from the model's record copy, with a finish table that treats black paint apart,

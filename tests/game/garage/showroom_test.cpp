@@ -258,7 +258,7 @@ TEST(Showroom, BestScoresAreShownWhenTheModificationMenuOpens) {
     EXPECT_FALSE(showroom->carSelectionMenu->IsActiveSelf());
 }
 
-TEST(Showroom, TheGaragesHelpersDoWhatTheySay) {
+TEST(Showroom, TheGaragesDevelopmentToolsDoWhatTheySay) {
     SceneObject& object = SceneObject::Create("Garage");
     GarageManager& garage = object.Add<GarageManager>();
     Database& record = Database::Instance();

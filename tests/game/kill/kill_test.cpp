@@ -159,45 +159,47 @@ void ExpectKept(const std::string& data, const std::string& readBack, const Pilo
 }
 
 // Killing the game at any moment of buying and racing loses no purchase or race result that was saved, never keeps a
-// purchase without its price or a price without its purchase, and leaves a record that the next launch reads.
-TEST(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
+// purchase without its price or a price without its purchase, and leaves a record that the next launch reads. Each
+// kill is a case of its own, so that the kills run side by side.
+class Kill : public testing::TestWithParam<int> {};
+
+TEST_P(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
+    const int kill = GetParam();
     const std::string script = SourcePath("tests/game/kill/buying_and_racing.pilot");
-    const std::string readBack = BuildPath("tests/kill-print-record.pilot");
-    { std::ofstream(readBack) << "until scene DaduvazIdezOvov 20\nprint record\n"; }
-    const std::string work = BuildPath("tests/kill");
+    const std::string work = BuildPath("tests/kill/" + std::to_string(kill));
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
+    const std::string readBack = work + "/print-record.pilot";
+    { std::ofstream(readBack) << "until scene DaduvazIdezOvov 20\nprint record\n"; }
 
-    // A whole run first, to know how long one takes.
+    // A whole run first, to know how long each step takes on this machine now.
     const PilotRun whole = Pilot(work + "/whole", script, std::nullopt);
     ASSERT_EQ(whole.status, 0) << "the script fails unkilled; see " << work << "/whole.err";
     ASSERT_GE(whole.records.size(), 8u);
 
-    // Each kill falls at a random moment of a random step, so that the quick purchases get their share.
-    std::mt19937_64 chance(kSeed);
+    // The kill falls at a random moment of a random step, so that the quick purchases get their share.
+    std::mt19937_64 chance(kSeed + static_cast<std::uint64_t>(kill));
     const auto moment = [&] {
         const std::size_t step = std::uniform_int_distribution<std::size_t>(0, whole.printedAt.size() - 1)(chance);
         const double from = whole.printedAt[step];
         const double to = step + 1 < whole.printedAt.size() ? whole.printedAt[step + 1] : whole.seconds;
         return KillAt{step + 1, std::uniform_real_distribution<double>(0, to - from)(chance)};
     };
-    int killedWhileBusy = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        const std::string data = work + "/kill-" + std::to_string(kill);
-        // A run that finished before its moment (a busy machine runs one launch slower than another, most of all at
-        // the quit) is checked all the same, and then played again at another moment, so that every kill counts.
-        PilotRun killed;
-        for (int attempt = 0; attempt < kAttemptsPerKill && !killed.killed; ++attempt) {
-            std::filesystem::remove_all(data);
-            killed = Pilot(data, script, moment());
-            std::printf("kill %d at %.2f s, after %zu of %zu steps%s\n", kill, killed.seconds, killed.records.size(),
-                        whole.records.size(), killed.killed ? "" : ", finished before its moment");
-            ExpectKept(data, readBack, killed, "kill " + std::to_string(kill));
-        }
-        if (killed.killed && !killed.records.empty()) ++killedWhileBusy;
+    // A run that finished before its moment (a busy machine runs one launch slower than another, most of all at the
+    // quit) is checked all the same, and then played again at another moment, so that the kill counts.
+    const std::string data = work + "/killed";
+    PilotRun killed;
+    for (int attempt = 0; attempt < kAttemptsPerKill && !killed.killed; ++attempt) {
+        std::filesystem::remove_all(data);
+        killed = Pilot(data, script, moment());
+        std::printf("kill %d at %.2f s, after %zu of %zu steps%s\n", kill, killed.seconds, killed.records.size(),
+                    whole.records.size(), killed.killed ? "" : ", finished before its moment");
+        ExpectKept(data, readBack, killed, "kill " + std::to_string(kill));
     }
-    EXPECT_GT(killedWhileBusy, 0) << "no kill fell while the script bought or raced";
+    EXPECT_TRUE(killed.killed) << "the kill never fell while the script bought or raced";
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, Kill, testing::Range(0, kKills));
 
 }  // namespace
 }  // namespace dravelin::test

@@ -167,6 +167,24 @@ TEST_F(Chests, TheCountdownShowsOnlyTheHoursPartOfAServerClockAhead) {
     EXPECT_EQ(free->remainingChestTimeText->text, "08:00:00");
 }
 
+// With the device's clock an hour ahead, its count ends first; the card then counts by the server's clock, which
+// decides, rather than stand at its last second.
+TEST_F(Chests, ADeviceClockAheadOfTheServersHandsTheCountToTheServer) {
+    const DateTime server = Clock::UtcNow().AddSeconds(-3600);
+    SafeDateTime::SetServerTime(server);
+    free->UseChest();
+    test::RunSeconds(0.5);
+    EXPECT_EQ(free->remainingChestTimeText->text, "07:00:00");
+    Clock::Advance(7 * 3600 + 10);
+    SafeDateTime::SetServerTime(server.AddSeconds(7 * 3600 + 10));
+    test::RunSeconds(1);
+    EXPECT_EQ(free->remainingChestTimeText->text, "00:59:50");
+    EXPECT_FALSE(free->chestButton->interactable);
+    SafeDateTime::SetServerTime(server.AddSeconds(kEightHours + 1));
+    test::RunSeconds(1);
+    EXPECT_TRUE(free->chestButton->interactable);
+}
+
 TEST(GiftPanel, ShowsTheAmountWithTheCurrencyThatIsGiven) {
     SceneObject& root = SceneObject::Create("Gift");
     GiftShowPanel& panel = root.Add<GiftShowPanel>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/screens/boards/boards_screens.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
@@ -5,7 +7,6 @@
 #include "engine/core/text.h"
 #include "engine/ui/layout_group.h"
 #include "game/front/db_manager.h"
-#include "game/record/database.h"
 
 namespace dravelin::screens {
 
@@ -30,16 +31,26 @@ constexpr SocialPage kPages[] = {
     {"community", "\xEE\x9F\xAF", "OUR COMMUNITY", "Meet other drivers"},             // U+E7EF
 };
 
-// The list's empty state: once every page has paid its reward, the page says so.
-class AllClaimedNote : public Component {
+// The page: it shows the buttons as the record has them now, which a server's list may have changed since the last
+// look; once no page is left to pay, it says so.
+class SocialPageState : public Component {
 public:
-    Ref<SceneObject> note;
-    std::size_t pages = 0;
+    Ref<DBManager> manager;
+    Ref<SceneObject> allClaimed;
+    Ref<SceneObject> invitation;  // Goes with the last reward.
 
 private:
+    void OnEnable() override {
+        if (manager) manager->RewardCheck();
+    }
+
     void OnUpdate() override {
-        const bool all = Database::Instance().SocialRewards().size() >= pages;
-        if (note && note->IsActiveSelf() != all) note->SetActive(all);
+        if (!manager || !allClaimed) return;
+        const bool all =
+            std::none_of(manager->socialButtons.begin(), manager->socialButtons.end(),
+                         [](const auto& entry) { return entry.second.obj && entry.second.obj->IsActiveSelf(); });
+        if (allClaimed->IsActiveSelf() != all) allClaimed->SetActive(all);
+        if (invitation && invitation->IsActiveSelf() == all) invitation->SetActive(!all);
     }
 };
 
@@ -88,9 +99,10 @@ SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         AddLabel(panel, "All Claimed", "EVERY REWARD IS YOURS. THANK YOU FOR FOLLOWING US!", kBodyText, kMuted);
     done.GetRect().Place({0.5f, 0.5f}, {0, 40}, {kPanelSize.x - 2 * kMargin, 60});
     done.Object().SetActive(false);
-    AllClaimedNote& note = panel.Add<AllClaimedNote>();
-    note.note = &done.Object();
-    note.pages = std::size(kPages);
+    SocialPageState& state = panel.Add<SocialPageState>();
+    state.manager = &manager;
+    state.allClaimed = &done.Object();
+    state.invitation = &intro.Object();
 
     Text& retry =
         AddLabel(panel, "Retry Note", "THE SERVER DID NOT ANSWER. PRESS AGAIN TO TRY ONCE MORE.", kSmallText, kAccent);

@@ -1,9 +1,13 @@
 #include "content/screens/fuel/fuel_screens.h"
+
+#include <utility>
+
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/popups/popup_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/fuel/fuel_manager.h"
 
 namespace dravelin::screens {
 
@@ -20,6 +24,27 @@ constexpr float kPriceWidth = 200;
 namespace glyph {
 constexpr const char* kVideo = "\xEE\x80\xB9";  // U+E039
 }  // namespace glyph
+
+// A full tank has no unit to wait for and nothing to pay for: the panel says so, in place of a zero time and a zero
+// price.
+class FullTankLook : public Component {
+public:
+    Ref<FillToFuelPanel> refill;
+    Ref<Text> caption;
+    Ref<SceneObject> time, price, full;
+
+private:
+    void OnUpdate() override {
+        if (!refill) return;
+        const Ref<FuelManager> service = FuelManager::Instance();
+        const bool isFull = service && service->Entry(refill->showCarName) && !service->IsBelowMax(refill->showCarName);
+        if (caption) caption->text = isFull ? "YOUR TANK IS" : "NEXT UNIT IN";
+        for (const auto& [shown, wanted] :
+             {std::pair{time, !isFull}, std::pair{price, !isFull}, std::pair{full, isFull}}) {
+            if (shown && shown->IsActiveSelf() != wanted) shown->SetActive(wanted);
+        }
+    }
+};
 
 }  // namespace
 
@@ -39,6 +64,9 @@ FillToFuelPanel& MakeRefillPanel(SceneObject& canvas) {
     Text& time = AddLabel(panel, "Remaining Time", "00:00", kBigNumber, kText, TextAlign::Left, kTitleFont);
     time.GetRect().Place({0, 1}, {kTextX, -kMargin - 120}, {textWidth, 90});
     refill.remainingTimeText = time;
+    Text& full = AddLabel(panel, "Tank Full", "FULL", kBigNumber, kCash, TextAlign::Left, kTitleFont);
+    full.GetRect().Place({0, 1}, {kTextX, -kMargin - 120}, {textWidth, 90});
+    full.Object().SetActive(false);
 
     Button& gold =
         AddPopupButton(panel, "Fill With Gold", "FILL UP", ButtonStyle::Main, icon::kGold, kButtonSize, "Submit");
@@ -49,6 +77,13 @@ FillToFuelPanel& MakeRefillPanel(SceneObject& canvas) {
     price.GetRect().Place({1, 0}, {-kMargin - kButtonSize.x - kGap, kMargin + kButtonSize.y + kGap},
                           {kPriceWidth, kControlHeight});
     refill.priceText = price;
+
+    FullTankLook& look = panel.Add<FullTankLook>();
+    look.refill = &refill;
+    look.caption = &next;
+    look.time = &time.Object();
+    look.price = &price.Object();
+    look.full = &full.Object();
 
     Button& video =
         AddPopupButton(panel, "Watch Video", "WATCH VIDEO", ButtonStyle::Secondary, glyph::kVideo, kButtonSize);

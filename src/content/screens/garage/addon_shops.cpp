@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars/addons.h"
+#include "content/screens/garage/spoiler_pictures.h"
 #include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
@@ -31,6 +32,19 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
         MakeAddonTile(row, offers, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number, kSpoilerTileSize,
                       inGold ? icon::kGold : icon::kCash, inGold);
     SceneObject& tile = parts.tap->Object();
+    if (!none) {
+        // The spoiler on the shown car, once it has been photographed.
+        constexpr Vec2 kPicture{kSpoilerTileSize.x - 12,
+                                (kSpoilerTileSize.x - 12) * SpoilerPictures::kHeight / SpoilerPictures::kWidth};
+        SceneObject& picture = AddBox(tile, "Picture", kPicture);
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -6}, kPicture);
+        RawImage& image = picture.Add<RawImage>();
+        image.cornerRadius = kRadius / 2;
+        image.color = kTransparent;
+        image.raycastTarget = false;
+        if (const Ref<SceneObject> content = tile.FindChild("Content"))
+            content->Get<RectTransform>()->Stretch(0, 84, 0, kPicture.y + 8);
+    }
     ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
     shop.index = index;
     shop.purchaseSound = PurchaseSound();
@@ -82,6 +96,7 @@ AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
     const Vec2 rowSize{size.x - 2 * 24, kSpoilerTileSize.y};
     SceneObject& spoilers = AddTileRow(panel, "Spoilers", rowSize, kSpacing);
     TileOffers& spoilerOffers = spoilers.Add<TileOffers>();
+    spoilers.Add<SpoilerPictures>();
     for (int index = CarProperty::kNone; index < kSpoilerCount; ++index)
         MakeSpoilerTile(spoilers, spoilerOffers, index);
     SceneObject& neon = AddTileRow(panel, "Neon", rowSize, kSpacing);

@@ -83,6 +83,7 @@ DecalShop MakeDecalShop(SceneObject& panel, Vec2 size) {
     row.Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, 0}, {rowWidth, kTileSize.y});
     const int decals = static_cast<int>(DecalMaterials().size());
     TileOffers& offers = row.Add<TileOffers>();
+    shop.offers = &offers;
     for (int index = CarProperty::kNone; index < decals; ++index) MakeDecalTile(row, offers, index);
     root.SetActive(false);
     return shop;

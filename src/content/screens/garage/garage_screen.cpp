@@ -347,8 +347,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         });
     }
     // The decals: the side being dressed faces the camera, and the tiles say what it wears.
-    const auto dressSide = [modsRef](int side) {
+    const auto dressSide = [modsRef, offers = decals.offers](int side) {
         if (!modsRef) return;
+        if (offers) offers->Choose(-1);
         modsRef->SetDecalIndex(side);
         TurnCamera(kDecalViews[static_cast<size_t>(side)]);
         ZD_UI_SetDecal::DecalChanged.Raise();

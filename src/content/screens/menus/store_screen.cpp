@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "content/screens/kit/button.h"
@@ -126,11 +127,14 @@ ScrollRect& MakePage(SceneObject& menu, IAPCashProcess& store) {
     rect.anchorMax = {0, 1};
     rect.pivot = {0, 0.5f};
     const float packsWidth = kPackIds.size() * kCardSize.x + (kPackIds.size() - 1) * kCardGap;
-    const float width = packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap;
+    // As wide again at either end as the packs leave of the page, so that the first page and the last sit centred.
+    const float ends = std::max(0.0f, (viewSize.x - packsWidth) / 2);
+    const float width = ends + packsWidth + kSectionGap + 2 * kCardSize.x + kCardGap + ends;
     rect.sizeDelta = {width, 0};
     LayoutGroup& row = content.Add<LayoutGroup>();
     row.kind = LayoutGroup::Kind::Row;
     row.spacing = kCardGap;
+    row.paddingLeft = row.paddingRight = ends;
     row.childAlignment = TextAlign::Left;
     scroll.content = &rect;
     view.Add<PageFromStart>().content = &rect;

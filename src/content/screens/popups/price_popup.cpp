@@ -1,7 +1,12 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/popups/popups.h"
+#include "content/screens/showroom/car_pictures.h"
+#include "engine/scene/lookup.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
+#include "game/garage/main_menu_handler.h"
+#include "game/garage/menu_car_selection.h"
 
 namespace dravelin::screens {
 
@@ -20,6 +25,35 @@ constexpr Vec2 kButtonSize{300, kControlHeight};
 namespace glyph {
 constexpr const char* kItem = "\xEE\xA3\x8C";  // U+E8CC
 }  // namespace glyph
+
+// A car for sale shows in the frame as its tile in the showroom's strip does; its sign stands in until that picture
+// is made, and wherever there is no strip.
+class CarForSalePicture : public Component {
+public:
+    Ref<RawImage> picture;
+    Ref<SceneObject> sign;
+
+private:
+    void OnEnable() override {
+        const std::shared_ptr<Texture> shown = TilePicture();
+        if (picture) {
+            picture->texture = shown;
+            picture->Object().SetActive(shown != nullptr);
+        }
+        if (sign) sign->SetActive(shown == nullptr);
+    }
+
+    static std::shared_ptr<Texture> TilePicture() {
+        const Ref<ZD_MainMenuHandler> handler = ZD_MainMenuHandler::Instance();
+        const Ref<MenuCarSelectionUI> strip = FindFirst<MenuCarSelectionUI>();
+        if (!handler || !strip) return nullptr;
+        const auto index = static_cast<size_t>(handler->carIndex);
+        if (handler->carIndex < 0 || index >= strip->cars.size()) return nullptr;
+        const Ref<MenuCarSelectionItem>& tile = strip->cars[index];
+        if (!tile || !tile->carImage || tile->carImage->color.a == 0) return nullptr;
+        return tile->carImage->texture;
+    }
+};
 
 // A currency's icon and its amount; the label is wide enough for any balance, so it never has to be resized.
 SceneObject& AddPriceLine(SceneObject& column, std::string name, const char* icon, Color color, Ref<Text>& amount) {
@@ -61,7 +95,19 @@ PopupController& MakePricePopup(SceneObject& canvas) {
     popup.popupDefaultIcon = &item;
 
     SceneObject& car = AddFill(frame, "Car Icon");
-    AddIcon(car, icon::kCar, kIconFrame * 0.6f, kText).GetRect().Stretch();
+    Text& sign = AddIcon(car, icon::kCar, kIconFrame * 0.6f, kText);
+    sign.GetRect().Stretch();
+    // At the shape of the tiles' photographs, across the frame.
+    const float pictureWidth = kIconFrame - kIconInset;
+    SceneObject& carPicture =
+        AddBox(car, "Car Picture",
+               {pictureWidth, pictureWidth * CarPictures::kHeight / static_cast<float>(CarPictures::kWidth)});
+    RawImage& carImage = carPicture.Add<RawImage>();
+    carImage.cornerRadius = kRadius - 4;
+    carImage.raycastTarget = false;
+    CarForSalePicture& forSale = car.Add<CarForSalePicture>();
+    forSale.picture = &carImage;
+    forSale.sign = &sign.Object();
     popup.popupCarIcon = &car;
 
     const float columnX = kMargin + kIconFrame + 40;

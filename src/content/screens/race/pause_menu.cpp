@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "game/common/ui_button_sound.h"
+#include "game/controls/ui_controller_type.h"
 #include "game/graphics/ui_graphics_button.h"
 
 namespace dravelin::screens {
@@ -15,14 +16,19 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{640, 896};
 constexpr Vec2 kButtonSize{440, kControlHeight};
 constexpr float kTitleHeight = 64;
 constexpr int kMenuButtons = 6;
+constexpr float kMenuGap = 12;
 constexpr float kLevelGap = 8;
 constexpr float kCaptionWidth = 128;
+// Two rows of choices over the buttons: the graphics level and the steering.
+constexpr int kChoiceRows = 2;
+constexpr float kMenuHeight = kMenuButtons * kControlHeight + (kMenuButtons - 1) * kMenuGap;
+constexpr Vec2 kPanelSize{640, 2 * kMargin + kMenuHeight + kChoiceRows*(kControlHeight + kMenuGap) + kTitleHeight};
 constexpr float kLevelsWidth = kPanelSize.x - 2 * kMargin;
 constexpr Vec2 kLevelSize{(kLevelsWidth - kCaptionWidth - 3 * kLevelGap) / 3, kControlHeight};
+constexpr Vec2 kSteeringSize{(kLevelsWidth - kCaptionWidth - 2 * kLevelGap) / 2, kControlHeight};
 
 namespace glyph {
 constexpr const char* kPlay = "\xEE\x80\xB7";    // U+E037
@@ -53,34 +59,57 @@ void OpenOptionsOverPause(const Ref<SceneObject>& pausedMenu) {
     options->Object().SetActive(true);
 }
 
-// One button a graphics level; the saved level's button wears the highlight ring.
-void AddGraphicsLevels(SceneObject& panel) {
-    SceneObject& row = panel.AddChild("Graphics");
-    const float bottom = kMargin + kMenuButtons * kControlHeight + kMenuButtons * kGap;
+// A captioned row of choices, the `index`-th over the menu's buttons.
+SceneObject& AddChoiceRow(SceneObject& panel, const char* name, const char* caption, int index) {
+    SceneObject& row = panel.AddChild(name);
+    const float bottom = kMargin + kMenuHeight + kMenuGap + static_cast<float>(index) * (kControlHeight + kMenuGap);
     row.Add<RectTransform>().Place({0.5f, 0}, {0, bottom}, {kLevelsWidth, kControlHeight});
     LayoutGroup& layout = row.Add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Row;
     layout.spacing = kLevelGap;
+    Text& text = AddLabel(row, "Caption", caption, kSmallText, kMuted, TextAlign::Left, kFont);
+    text.GetRect().SetSize({kCaptionWidth, kControlHeight});
+    return row;
+}
 
-    Text& caption = AddLabel(row, "Caption", "GRAPHICS", kSmallText, kMuted, TextAlign::Left, kFont);
-    caption.GetRect().SetSize({kCaptionWidth, kControlHeight});
+// A choice that wears a ring when it is the one in force; the ring's colour is its component's to set.
+Button& AddChoice(SceneObject& row, std::string name, const char* label, Vec2 size) {
+    SceneObject& box = AddBox(row, std::move(name), size);
+    UiImage& ring = AddImage(box, kTransparent, kRadius);
+    ring.border = kOutline;
+    SceneObject& fill = AddFill(box, "Fill", kOutline + 2);
+    AddImage(fill, kPanelRaised, kRadius - 2).raycastTarget = false;
+    AddLabel(box, "Label", label, kSmallText, kText, TextAlign::Center, kFont);
+    box.Add<ZD_UIButtonSound>();
+    return box.Add<Button>();
+}
 
+// One button a graphics level; the saved level's button wears the highlight ring.
+void AddGraphicsLevels(SceneObject& panel) {
+    SceneObject& row = AddChoiceRow(panel, "Graphics", "GRAPHICS", 0);
     using Level = ZD_UIGraphicsButton::graphicsLevel;
     constexpr std::array<std::pair<Level, const char*>, 3> kLevels{
         {{Level::Low, "LOW"}, {Level::Medium, "MEDIUM"}, {Level::High, "HIGH"}}};
     for (const auto& [level, label] : kLevels) {
-        SceneObject& box = AddBox(row, std::string("Graphics ") + label, kLevelSize);
-        UiImage& ring = AddImage(box, kTransparent, kRadius);
-        ring.border = kOutline;
-        SceneObject& fill = AddFill(box, "Fill", kOutline + 2);
-        AddImage(fill, kPanelRaised, kRadius - 2).raycastTarget = false;
-        AddLabel(box, "Label", label, kSmallText, kText, TextAlign::Center, kFont);
-        Button& button = box.Add<Button>();
-        box.Add<ZD_UIButtonSound>();
-        ZD_UIGraphicsButton& graphics = box.Add<ZD_UIGraphicsButton>();
+        Button& button = AddChoice(row, std::string("Graphics ") + label, label, kLevelSize);
+        ZD_UIGraphicsButton& graphics = button.Object().Add<ZD_UIGraphicsButton>();
         graphics._graphicsLevel = level;
         graphics.defButtonColor = kTransparent;
         button.onClick.AddPersistentListener(Bind(&graphics, &ZD_UIGraphicsButton::OnClick));
+    }
+}
+
+// Touch or tilt steering, at hand in the race; the other types are chosen in the options.
+void AddSteering(SceneObject& panel) {
+    SceneObject& row = AddChoiceRow(panel, "Steering", "STEERING", 1);
+    using Type = ZD_UIController_Type::controllerType;
+    constexpr std::array<std::pair<Type, const char*>, 2> kTypes{
+        {{Type::keypad, "TOUCH"}, {Type::accelerometer, "TILT"}}};
+    for (const auto& [type, label] : kTypes) {
+        Button& button = AddChoice(row, std::string("Steering ") + label, label, kSteeringSize);
+        ZD_UIController_Type& choice = button.Object().Add<ZD_UIController_Type>();
+        choice._controllerType = type;
+        button.onClick.AddPersistentListener(Bind(&choice, &ZD_UIController_Type::OnClick));
     }
 }
 
@@ -96,13 +125,13 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     title.GetRect().Place({0.5f, 1}, {0, -kMargin + 8}, {kPanelSize.x - 2 * kMargin, kTitleHeight});
 
     SceneObject& buttons = panel.AddChild("Buttons");
-    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin},
-                                       {kButtonSize.x, kMenuButtons * kControlHeight + (kMenuButtons - 1) * kGap});
+    buttons.Add<RectTransform>().Place({0.5f, 0}, {0, kMargin}, {kButtonSize.x, kMenuHeight});
     LayoutGroup& column = buttons.Add<LayoutGroup>();
     column.kind = LayoutGroup::Kind::Column;
-    column.spacing = kGap;
+    column.spacing = kMenuGap;
     handler.pausedButtons = buttons;
     AddGraphicsLevels(panel);
+    AddSteering(panel);
 
     AddPopupButton(buttons, "Resume", "RESUME", ButtonStyle::Main, glyph::kPlay, kButtonSize, "Cancel")
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::ResumeGame));

@@ -4,6 +4,8 @@
 #include "engine/ui/layout_group.h"
 #include "game/common/ui_button_slide_animation.h"
 #include "game/common/ui_count_animation.h"
+#include "game/common/ui_key_enter.h"
+#include "game/race/gameplay_handler.h"
 #include "game/race/race_hooks.h"
 
 namespace dravelin::screens {
@@ -124,12 +126,13 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
         }
     });
     results.restartButton = restart.Object();
-    AddPopupButton(buttons, "Main Menu", "MAIN MENU", ButtonStyle::Main, glyph::kHome, kButtonSize, "Submit")
-        .onClick.AddPersistentListener([] {
-            if (const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance()) {
-                race->GameOverMainMenuWatchADSButton();
-            }
-        });
+    Button& menu =
+        AddPopupButton(buttons, "Main Menu", "MAIN MENU", ButtonStyle::Main, glyph::kHome, kButtonSize, "Submit");
+    menu.onClick.AddPersistentListener([] {
+        if (const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance()) race->GameOverMainMenuWatchADSButton();
+    });
+    // The way back, which Esc takes as well.
+    menu.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
 
     results.content->SetActive(false);
     return results;

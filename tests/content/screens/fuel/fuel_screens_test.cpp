@@ -54,6 +54,18 @@ TEST(FuelScreens, AnEmptyTankShowsTheRefillPanelAndTheGauge) {
     EXPECT_TRUE(Shows("-20"));
     EXPECT_TRUE(Shows("FILL UP"));
     EXPECT_TRUE(Shows("CLOSE"));
+    EXPECT_TRUE(Shows("NEXT UNIT IN"));
+
+    // Filled up, the gauge opens the panel on a tank with nothing to wait for or pay.
+    FuelManager::CarFuelChangeEvent.Raise("Coupe", FuelEventType::FillTheFullFuel);
+    RunFrames(2);
+    gauge.ShowFuelInfo();
+    RunFrames(30);
+    EXPECT_TRUE(Shows("YOUR TANK IS"));
+    EXPECT_TRUE(Shows("FULL"));
+    EXPECT_FALSE(Shows("-0"));
+    EXPECT_FALSE(Shows("00:00"));
+    EXPECT_TRUE(Shows("WATCH VIDEO"));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/car/mod_applier.h"
 #include "game/garage/car_customization_market.h"
 #include "game/garage/car_record.h"
 #include "game/garage/decal_tile.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/mod_handler.h"
+#include "game/garage/spoiler_manager.h"
+#include "game/garage/spoiler_tile.h"
 #include "game/garage/tuning_panel.h"
 #include "game/garage/wheel_tile.h"
 #include "game/record/database.h"
@@ -90,13 +93,19 @@ TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
     Press("Spoiler 5", 2);
     EXPECT_FALSE(Shown("Buy Spoiler 3"));
     EXPECT_TRUE(Shown("Buy Spoiler 5"));
+    // A decal is offered for the side it was tried on; turning to another side offers none.
+    Press("DECALS", 2);
+    Press("Decal 2", 2);
+    EXPECT_TRUE(Shown("Buy Decal 2"));
+    Press("LEFT", 2);
+    EXPECT_FALSE(Shown("Buy Decal 2"));
     // The siren is the page's one offer.
     Press("SIREN", 2);
     EXPECT_TRUE(Shown("Buy Siren"));
 }
 
 // Each rim is photographed where the car stands, and the car on show is back in its place after each photograph.
-TEST(GarageScreen, EachRimTileShowsAPictureOfItsRimAndTheCarStaysOnShow) {
+TEST(GarageScreen, RimAndSpoilerTilesShowPicturesAndTheCarKeepsWhatItWears) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window::Open({"test", 640, 360, true});
     Renderer::Initialize();
@@ -119,6 +128,24 @@ TEST(GarageScreen, EachRimTileShowsAPictureOfItsRimAndTheCarStaysOnShow) {
     EXPECT_TRUE(showroom->createdCars[static_cast<size_t>(showroom->carIndex)]->IsActiveSelf());
     for (int rim = 0; rim < pictured; ++rim)
         EXPECT_FALSE(SceneObject::Find("Rim " + std::to_string(rim) + "(Clone)")) << "no rim is left standing";
+
+    // The spoilers are photographed on the shown car when their page opens, and the car keeps the one it wears.
+    car_record::ChangeCurrentCar([](CarProperty& car) {
+        car.carSpoiler = {2};
+        car.currentCarSpoiler = 2;
+    });
+    showroom->SpawnCar(false);
+    UiScreen::SetSize({1920, 1080});
+    Press("Open Garage", 3);
+    Press("SPOILERS", 20);
+    for (const Ref<ZD_UI_Spoiler>& tile : FindAll<ZD_UI_Spoiler>(Search::WithInactive)) {
+        if (tile->index == CarProperty::kNone) continue;
+        EXPECT_TRUE(tile->Object().FindChild("Picture")->Get<RawImage>()->texture) << tile->index;
+    }
+    const Ref<ZD_VehicleUpgrade_SpoilerManager> spoilers =
+        showroom->currentApplier->Get<ZD_ModApplier>()->SpoilerManager();
+    for (int i = 0; i < spoilers->Object().ChildCount(); ++i)
+        EXPECT_EQ(spoilers->Object().Child(i).IsActiveSelf(), i == 2) << i;
     Renderer::Shutdown();
     Window::Close();
 }

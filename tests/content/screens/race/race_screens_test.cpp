@@ -6,11 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/controls/ui_controller_type.h"
 #include "game/graphics/ui_graphics_button.h"
 #include "game/record/database.h"
 #include "support/screen_taps.h"
@@ -95,6 +97,22 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_TRUE(Shown("SCORE"));
 }
 
+// Esc takes the results' way back to the menu, as on every other screen.
+TEST(RaceScreens, EscLeavesTheResultsForTheMenu) {
+    bool menuLoaded = false;
+    Scenes::Register({"Menu", ZD_GamePlayHandler::kMainMenuBuildIndex, [&] { menuLoaded = true; }});
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    Player().GameOver();
+    RunSeconds(5);
+    ASSERT_TRUE(Shown("RESULTS"));
+    Input::FeedKey("escape", true);
+    RunFrames(2);
+    Input::FeedKey("escape", false);
+    RunFrames(2);
+    EXPECT_TRUE(menuLoaded);
+}
+
 Color RingOf(std::string_view level) {
     return SceneObject::Find(std::string("Graphics ") + std::string(level))->Get<UiImage>()->color;
 }
@@ -116,6 +134,29 @@ TEST(RaceScreens, ThePauseMenuPicksTheGraphicsLevelAndRingsTheSavedOne) {
     EXPECT_EQ(RingOf("LOW"), ZD_UIGraphicsButton::kActiveColor);
     EXPECT_EQ(RingOf("MEDIUM").a, 0);
     EXPECT_TRUE(Shown("PAUSED")) << "picking a level leaves the game paused";
+}
+
+// Touch or tilt steering is switched from the pause menu; the chosen one wears the ring, and the race behind it takes
+// the new type.
+TEST(RaceScreens, ThePauseMenuSwitchesBetweenTouchAndTilt) {
+    PlainPrefs().SetInt("ControllerType", 0);
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    PressAndWait("Pause");
+    const auto ring = [](const char* type) {
+        return SceneObject::Find(std::string("Steering ") + type)->Get<UiImage>()->color;
+    };
+    EXPECT_EQ(ring("TOUCH"), ZD_UIController_Type::kActiveColor);
+    EXPECT_EQ(ring("TILT").a, 0);
+    PressAndWait("TILT");
+    EXPECT_EQ(PlainPrefs().GetInt("ControllerType"), 1);
+    EXPECT_EQ(VehicleSettings::Controller(), MobileController::Gyro);
+    EXPECT_EQ(ring("TILT"), ZD_UIController_Type::kActiveColor);
+    EXPECT_EQ(ring("TOUCH").a, 0);
+    EXPECT_FALSE(FindFirst<MobileControls>()->left->IsActiveSelf()) << "the arrows go with touch steering";
+    EXPECT_TRUE(Shown("PAUSED"));
+    PressAndWait("TOUCH");
+    EXPECT_EQ(VehicleSettings::Controller(), MobileController::TouchScreen);
 }
 
 TEST(RaceScreens, OnlyTheDeveloperBuildShowsTheFrameTime) {
