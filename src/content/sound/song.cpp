@@ -237,28 +237,36 @@ void Song::Hit(Drum drum, int step, float gain) {
 }
 
 const std::vector<float>& Song::Note(Voice voice, int key, double length) {
-    auto [at, made] = sounds_.try_emplace({voice, key, length});
-    if (!made) return at->second;
+    const NoteKey wanted{voice, key, length};
+    if (const auto found = sounds_.find(wanted); found != sounds_.end()) return found->second;
     const double hertz = KeyHertz(key);
     const double seconds = length * framesPerStep_ / kRate;
+    std::vector<float> sound;
     switch (voice) {
         case Voice::Bass:
-            at->second = Bass(hertz, seconds);
+            sound = Bass(hertz, seconds);
             break;
         case Voice::Lead:
-            at->second = Lead(hertz, seconds);
+            sound = Lead(hertz, seconds);
             break;
         case Voice::Pad:
-            at->second = Pad(hertz, seconds);
+            sound = Pad(hertz, seconds);
             break;
         case Voice::Pluck:
-            at->second = Pluck(hertz, seconds);
+            sound = Pluck(hertz, seconds);
             break;
         case Voice::Bell:
-            at->second = Bell(hertz);
+            sound = Bell(hertz);
             break;
     }
-    return at->second;
+    // The pieces are made side by side on worker threads, whose heaps keep what they once held: past its budget a
+    // note is made again each time instead of kept.
+    if (keptFrames_ + sound.size() > kKeptNoteFrames) {
+        scratch_ = std::move(sound);
+        return scratch_;
+    }
+    keptFrames_ += sound.size();
+    return sounds_.emplace(wanted, std::move(sound)).first->second;
 }
 
 void Song::Play(Voice voice, int step, double length, int key, float gain, float pan) {
@@ -283,6 +291,8 @@ void Song::Play(Voice voice, int step, double length, int key, float gain, float
 
 std::vector<float> Song::Render() {
     sounds_.clear();
+    keptFrames_ = 0;
+    scratch_ = {};
     std::vector<float> mix = std::move(mix_);
     mix_.clear();
     for (float& sample : mix) sample = Saturate(sample);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -49,7 +50,12 @@ private:
     std::uint64_t notes_ = 0;
     // Every voice at its level, left and right interleaved: one loop for the whole song, as the mix is linear.
     std::vector<float> mix_;
-    std::map<std::tuple<Voice, int, double>, std::vector<float>> sounds_;
+    using NoteKey = std::tuple<Voice, int, double>;
+    // Samples of made notes that a piece keeps for playing again: 256 KiB.
+    static constexpr std::size_t kKeptNoteFrames = (1u << 18) / sizeof(float);
+    std::map<NoteKey, std::vector<float>> sounds_;
+    std::size_t keptFrames_ = 0;
+    std::vector<float> scratch_;  // A note made past the budget, until the next.
 };
 
 }  // namespace dravelin::synth
