@@ -337,5 +337,44 @@ TEST(Client, ASecondGreetingLeavesAnOpenConnectionOpen) {
     EXPECT_EQ(disconnected, 1);
 }
 
+// A server that sends without pause: each poll takes in a bounded share of it and returns, and the connection carries
+// on.
+TEST(Client, AServerThatNeverStopsSendingDoesNotHoldUpAFrame) {
+    namespace beast = boost::beast;
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const int port = acceptor.local_endpoint().port();
+    std::atomic<bool> stop = false;
+    std::thread peer([&] {
+        beast::websocket::stream<boost::asio::ip::tcp::socket> ws(acceptor.accept());
+        ws.accept();
+        for (const char* frame : {R"(0{"sid":"1","pingInterval":25000,"pingTimeout":5000})", "40"}) {
+            ws.write(boost::asio::buffer(std::string(frame)));
+        }
+        beast::error_code error;
+        while (!stop && !error) ws.write(boost::asio::buffer(std::string(R"(42["FLOOD",{}])")), error);
+    });
+
+    int heard = 0;
+    int most = 0;
+    {
+        Client client(To(port));
+        client.On("FLOOD", [&](const Json::Array&) { ++heard; });
+        client.Connect();
+        EXPECT_TRUE(Await([&] { client.Poll(); }, [&] { return heard > 0; }));
+        for (int frame = 0; frame < 30; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const int before = heard;
+            client.Poll();
+            most = std::max(most, heard - before);
+        }
+        EXPECT_TRUE(client.IsOpen());
+        stop = true;
+    }
+    peer.join();
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 256);
+}
+
 }  // namespace
 }  // namespace dravelin::socket_io

@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::uint32_t kPingIntervalMs = 500;
 constexpr std::uint32_t kConnectTimeoutMs = 5000;
-// What the relay's messages may hold in parts not yet joined, or joined and not yet read: a frame's worth of states
-// many times over, and a bound on what a relay can make the game hold.
-constexpr std::size_t kMaxWaitingBytes = 256 * 1024;
+// What the relay's messages may hold in parts not yet joined, or joined and not yet read: more than one service of the
+// socket takes in at once (256 datagrams), so that a burst after a long frame is never cut, and still a bound on what a
+// relay can make the game hold.
+constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
 
 Value::List StateToList(const std::vector<Value::List>& state) {
     Value::List parts;

@@ -25,6 +25,9 @@ using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr const char* kQuery = "?EIO=3&transport=websocket";
+// A server that never stops sending must not hold up the frame: a poll runs at most this many of the socket's
+// handlers, and what is left waits for the next frame.
+constexpr std::size_t kMaxHandlersAPoll = 256;
 
 enum class Stage { Idle, Connecting, Greeted, Open, Waiting };
 
@@ -256,7 +259,8 @@ struct Client::Impl {
 
     void Pump() {
         io.restart();
-        io.poll();
+        for (std::size_t handled = 0; handled < kMaxHandlersAPoll && io.poll_one() > 0; ++handled) {
+        }
     }
 };
 

@@ -29,6 +29,9 @@ using ErrorCode = boost::system::error_code;
 
 constexpr std::uint32_t kMaxRequestHeaderBytes = 8 * 1024;
 constexpr double kMilliseconds = 1000;
+// A client that never stops sending must not keep a poll from ending, nor the answers that wait for its end: a poll
+// runs at most this many of the sockets' handlers, and the next poll takes up the rest.
+constexpr std::size_t kMaxHandlersAPoll = 1024;
 
 struct Connection {
     explicit Connection(tcp::socket socket) : ws(std::move(socket)) {}
@@ -252,7 +255,8 @@ struct Server::Impl {
 
     void Pump() {
         io.restart();
-        io.poll();
+        for (std::size_t handled = 0; handled < kMaxHandlersAPoll && io.poll_one() > 0; ++handled) {
+        }
     }
 };
 
