@@ -40,7 +40,8 @@ Slider& MakeSlider(SceneObject& parent, std::string name, std::string label, Vec
     slider.fillRect = fill.Get<RectTransform>();
 
     SceneObject& handle = track.AddChild("Handle");
-    handle.Add<RectTransform>().sizeDelta = {kHandleSize, kHandleSize};
+    // The slider stretches its handle over the track's height: what is added makes a round knob of kHandleSize.
+    handle.Add<RectTransform>().sizeDelta = {kHandleSize, kHandleSize - kTrackHeight};
     handle.Get<RectTransform>()->anchorMin = {0, 0.5f};
     UiImage& knob = AddImage(handle, kText, kHandleSize / 2);
     knob.raycastTarget = false;

@@ -29,15 +29,16 @@ float ShowroomFraming::ShiftFor(float panelRightShare) {
 
 void ShowroomFraming::OnUpdate() {
     if (!camera) return;
-    const float aspect = camera->Aspect();
-    camera->fieldOfView = FieldOfViewFor(fieldOfView, aspect);
-    if (!orbit || !target) return;
-
     const float width = UiScreen::Size().x;
     const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const bool beside = sidePanel && sidePanel->IsActive() && width > 0;
+    const bool beside = orbit && target && sidePanel && sidePanel->IsActive() && width > 0;
     const float wanted = beside ? ShiftFor(sidePanelRight * scale / width) : 0;
     shift_ += (wanted - shift_) * std::clamp(Time::RealDelta() * kSlideRate, 0.0f, 1.0f);
+
+    // Beside a panel the car has to fit the room that is left, as narrow as the window less the panel.
+    const float aspect = camera->Aspect();
+    camera->fieldOfView = FieldOfViewFor(fieldOfView, aspect * (1 - 2 * shift_));
+    if (!orbit || !target) return;
 
     // The camera steps to its left, so the car moves right on screen without turning.
     const float halfWidth = orbit->distance * std::tan(camera->fieldOfView * kRadiansPerDegree / 2) * aspect;

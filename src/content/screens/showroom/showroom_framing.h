@@ -8,7 +8,8 @@ namespace dravelin::screens {
 
 // Keeps the showroom's car in view whatever the window's shape and whatever panel stands beside it: a window
 // narrower than `kNarrowestAspect` widens the camera's view, so that the car, turned either way, still fits across
-// it; and while `sidePanel` is open the car slides into the room to its right.
+// it; and while `sidePanel` is open the car slides into the room to its right, and fits that room as it would a
+// window of its shape.
 class ShowroomFraming : public Component {
 public:
     // Width over height of the narrowest window in which the view of `fieldOfView` holds the car across.

@@ -298,5 +298,27 @@ TEST(Kit, EveryKindOfControlClicksOncePerPress) {
     EXPECT_EQ(camera.FindChild("All Audio Sources")->ChildCount(), presses) << "a disabled button stays silent";
 }
 
+// However short the slider, its handle keeps clear of its caption and its centre stays inside the slider.
+TEST(Kit, ASliderHandleKeepsClearOfItsCaption) {
+    UiScreen::SetSize({kWidth, kHeight});
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    std::vector<Ref<Slider>> sliders;
+    for (const float height : {60.0f, 72.0f, 88.0f, 96.0f}) {
+        Slider& slider = MakeSlider(canvas, "Slider", "HUE", {400, height});
+        slider.Object().Get<RectTransform>()->Place({0.5f, 0.5f}, {}, {400, height});
+        sliders.push_back(&slider);
+    }
+    RunFrames(2);
+    for (const Ref<Slider>& slider : sliders) {
+        const Rect box = slider->Object().Get<RectTransform>()->ScreenRect();
+        const Rect caption = slider->Object().FindChild("Label")->Get<RectTransform>()->ScreenRect();
+        const Rect handle = slider->handleRect->ScreenRect();
+        EXPECT_GT(caption.Min().y, handle.Max().y) << box.height;
+        EXPECT_GT(handle.Center().y, box.Min().y) << box.height;
+        EXPECT_NEAR(handle.height, handle.width, 0.01f) << "a round knob";
+    }
+}
+
 }  // namespace
 }  // namespace dravelin::test

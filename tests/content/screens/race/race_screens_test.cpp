@@ -155,6 +155,14 @@ TEST(RaceScreens, ThePauseMenuSwitchesBetweenTouchAndTilt) {
     EXPECT_EQ(ring("TOUCH").a, 0);
     EXPECT_FALSE(FindFirst<MobileControls>()->left->IsActiveSelf()) << "the arrows go with touch steering";
     EXPECT_TRUE(Shown("PAUSED"));
+    // With no sensor to tilt, the race says which keys steer instead; a sensor makes that needless.
+    constexpr const char* kKeysHint = "A / D or arrow keys to steer";
+    PressAndWait("RESUME");
+    EXPECT_TRUE(Shown(kKeysHint));
+    Input::FeedTilt(0);
+    RunFrames(2);
+    EXPECT_FALSE(Shown(kKeysHint));
+    PressAndWait("Pause");
     PressAndWait("TOUCH");
     EXPECT_EQ(VehicleSettings::Controller(), MobileController::TouchScreen);
 }
