@@ -17,11 +17,7 @@ Json Whole(float value) {
 }  // namespace
 
 std::vector<std::string> TextsOnScreen() {
-    std::vector<std::string> texts;
-    for (const ScreenItem& item : ScreenReader::Items()) {
-        if (item.kind == ScreenItem::Kind::Text && item.onScreen) texts.push_back(item.label);
-    }
-    return texts;
+    return ScreenReader::Texts();
 }
 
 bool ShowsText(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
+#include "content/screens/showroom/showroom_framing.h"
 #include "content/screens/showroom/showroom_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/resources.h"
@@ -88,6 +89,14 @@ void BuildMainMenuScene() {
     screens::MakeMenuPanels(canvas, handler);
     screens::MakeGarageScreen(canvas, handler);
     screens::MakeLobbyScreen(canvas, handler);
+    screens::ShowroomFraming& framing = eye.Add<screens::ShowroomFraming>();
+    framing.camera = &camera;
+    framing.orbit = &orbit;
+    framing.target = &target;
+    framing.canvas = canvas.Get<Canvas>();
+    framing.sidePanel = handler.multiplayerMenu;
+    framing.sidePanelRight = screens::kLobbyPanelRight;
+    framing.fieldOfView = kFieldOfView;
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();

@@ -21,10 +21,11 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     // swerve into its side or a rear-end at 20 km/h does not.
     settings->_minimumCollisionForGameOver = 2;
     settings->_tiltCamera = true;
-    // A good two-minute run (4.5 km, 20 near misses, a minute and a half above the high speed) pays about 10,000.
-    settings->_totalDistanceMoneyMP = 900;  // A kilometre.
-    settings->_totalNearMissMoneyMP = 150;
-    settings->_totalOverspeedMoneyMP = 30;     // A second.
+    // A good two-minute run (4.5 km, 15 near misses, 80 s above the high speed) pays about 11,500, one that keeps to
+    // the traffic's pace with a few near misses about 6,000.
+    settings->_totalDistanceMoneyMP = 1200;  // A kilometre.
+    settings->_totalNearMissMoneyMP = 200;
+    settings->_totalOverspeedMoneyMP = 40;     // A second.
     settings->_totalOppositeDirectionMP = 40;  // A second.
     settings->_1MMoneyForTesting = false;
     for (const std::string_view piece : SoundNames::kMenuMusic) settings->mainMenuClips.push_back(Clip(piece));

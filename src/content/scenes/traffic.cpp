@@ -7,11 +7,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "game/online_race/networked_cars.h"
 #include "game/traffic/gridlock_traffic_library.h"
+#include "game/traffic/light_box.h"
+#include "game/traffic/random_color_material.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_pooling.h"
 
@@ -29,11 +35,12 @@ struct TrafficKind {
 };
 
 // On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading: cars then
-// drive 65 to 100 km/h and lorries 50 to 80, slow enough that a player at highway speed meets one every few seconds,
-// fast enough that the road looks like a road.
+// drive 75 to 110 km/h, compacts 60 to 90 and lorries 50 to 80, slow enough that a player at highway speed meets one
+// every few seconds, fast enough that the road looks like a road. Kinds far apart in speed keep the lanes from
+// settling into rows at one pace: the cars in one lane draw past those in the next, and gaps open.
 constexpr TrafficKind kKinds[] = {
-    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 30, 0.6f},
-    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 31, 0.25f},
+    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 34, 0.6f},
+    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 27, 0.25f},
     {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 24, 0.15f},
 };
 
@@ -50,11 +57,14 @@ constexpr float kGroundClearance = 0.12f;  // m
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
 // time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
 // meets one every two or three seconds.
-constexpr float kSpacingPerLane = 75;  // m
+constexpr float kSpacingPerLane = 110;  // m
 // A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
 // behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
 constexpr float kPlacementGap = 40;      // m
 constexpr float kFirstWaveSpacing = 75;  // m between the first wave's cars in a lane
+// A new car keeps this far along the road from the cars in the lanes beside its own: a few car lengths, so that a
+// player finds a way past the cars that come out of the haze.
+constexpr float kBesideGap = 15;  // m
 // A car is placed where the haze has swallowed this much of it, so that it comes out of the haze rather than
 // appearing; a clearer scene still places its traffic no farther than the longest reach, where a car is a few
 // pixels anyway and a far placement would only leave the road ahead empty.
@@ -63,6 +73,27 @@ constexpr float kLongestReach = 560;      // m
 constexpr float kPlacementStretch = 200;  // m: new cars land within this stretch beyond the nearest placement
 constexpr float kFirstWaveNearest = 30;   // m: at the start the player's lane is clear up to here
 constexpr float kBehindCamera = 100;      // m
+
+// The car's own shell under the replacement model, which hides it: a box of the body's size in a paint of the
+// traffic palette, and a roof lamp box that stays dark.
+constexpr float kLampBoxSize = 0.3f;  // m
+
+void BuildShell(SceneObject& root, const TrafficKind& kind) {
+    SceneObject& shell = root.AddChild("Shell", {0, kGroundClearance + kind.body.y / 2, 0});
+    shell.SetLocalScale(kind.body);
+    auto paint = Material::Make("Lit", "Traffic Paint");
+    MeshRenderer& renderer = shell.Add<MeshRenderer>(Mesh::Cube(), paint);
+    TrafficCarRandomColorMaterial& colour = shell.Add<TrafficCarRandomColorMaterial>();
+    colour.mesh = renderer;
+    colour.materials = {paint};
+
+    SceneObject& lamp = root.AddChild("Light Box", {0, kGroundClearance + kind.body.y + kLampBoxSize / 2, 0});
+    lamp.Add<Light>();
+    SceneObject& box = lamp.AddChild("Box");
+    box.SetLocalScale(Vec3{kLampBoxSize, kLampBoxSize, kLampBoxSize});
+    box.Add<MeshRenderer>(Mesh::Cube(), Material::Make("Lit", "Traffic Lamp Box"));
+    lamp.Add<ZD_LightBox>();
+}
 
 void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     BoxCollider& body = root.Add<BoxCollider>();
@@ -77,6 +108,7 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     car.sensingReach = kSensingReach;
     car.easedBraking = kEasedBraking;
     car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
+    BuildShell(root, kind);
 }
 
 std::shared_ptr<const ZD_GridlockTrafficLibrary> MakeLibrary() {
@@ -124,6 +156,7 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     pool.behindDistance = kBehindCamera;
     pool.firstWaveNearest = kFirstWaveNearest;
     pool.placementGap = kPlacementGap;
+    pool.besideGap = kBesideGap;
     pool.firstWaveSpacing = kFirstWaveSpacing;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;

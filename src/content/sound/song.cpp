@@ -189,11 +189,25 @@ void Song::AddAt(long start, const std::vector<float>& sound, float left, float 
     // What still rings when a note's sound ends is faded out, not cut off.
     const std::size_t fadeFrom = sound.size() - std::min<std::size_t>(sound.size() / 2, Frames(kNoteFadeSeconds));
     const float fadeStep = 1.0f / static_cast<float>(std::max<std::size_t>(1, sound.size() - fadeFrom));
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        const float fade = i < fadeFrom ? 1.0f : static_cast<float>(sound.size() - i) * fadeStep;
-        mix_[2 * at] += left * fade * sound[i];
-        mix_[2 * at + 1] += right * fade * sound[i];
-        if (++at == length) at = 0;
+    // In runs that stop only where the loop comes round or the fade begins, which the compiler can vectorise.
+    std::size_t i = 0;
+    while (i < sound.size()) {
+        const std::size_t end = std::min({sound.size(), i + (length - at), i < fadeFrom ? fadeFrom : sound.size()});
+        float* out = &mix_[2 * at];
+        if (i < fadeFrom) {
+            for (std::size_t j = i; j < end; ++j, out += 2) {
+                out[0] += left * sound[j];
+                out[1] += right * sound[j];
+            }
+        } else {
+            for (std::size_t j = i; j < end; ++j, out += 2) {
+                const float fade = static_cast<float>(sound.size() - j) * fadeStep;
+                out[0] += left * fade * sound[j];
+                out[1] += right * fade * sound[j];
+            }
+        }
+        at = (at + (end - i)) % length;
+        i = end;
     }
 }
 
@@ -222,30 +236,53 @@ void Song::Hit(Drum drum, int step, float gain) {
     }
 }
 
-void Song::Play(Voice voice, int step, double length, int key, float gain, float pan) {
+const std::vector<float>& Song::Note(Voice voice, int key, double length) {
+    auto [at, made] = sounds_.try_emplace({voice, key, length});
+    if (!made) return at->second;
     const double hertz = KeyHertz(key);
     const double seconds = length * framesPerStep_ / kRate;
+    switch (voice) {
+        case Voice::Bass:
+            at->second = Bass(hertz, seconds);
+            break;
+        case Voice::Lead:
+            at->second = Lead(hertz, seconds);
+            break;
+        case Voice::Pad:
+            at->second = Pad(hertz, seconds);
+            break;
+        case Voice::Pluck:
+            at->second = Pluck(hertz, seconds);
+            break;
+        case Voice::Bell:
+            at->second = Bell(hertz);
+            break;
+    }
+    return at->second;
+}
+
+void Song::Play(Voice voice, int step, double length, int key, float gain, float pan) {
+    const std::vector<float>& sound = Note(voice, key, length);
     const long start = StartFrame(step);
     switch (voice) {
         case Voice::Bass:
-            Add(start, Bass(hertz, seconds), kBassLevel, gain, pan);
+            Add(start, sound, kBassLevel, gain, pan);
             break;
         case Voice::Lead:
-            Add(start, Lead(hertz, seconds), kLeadLevel, gain, pan, true);
+            Add(start, sound, kLeadLevel, gain, pan, true);
             break;
         case Voice::Pad:
-            Add(start, Pad(hertz, seconds), kPadLevel, gain, pan);
+            Add(start, sound, kPadLevel, gain, pan);
             break;
         case Voice::Pluck:
-            Add(start, Pluck(hertz, seconds), kPluckLevel, gain, pan);
-            break;
         case Voice::Bell:
-            Add(start, Bell(hertz), kPluckLevel, gain, pan);
+            Add(start, sound, kPluckLevel, gain, pan);
             break;
     }
 }
 
 std::vector<float> Song::Render() {
+    sounds_.clear();
     std::vector<float> mix = std::move(mix_);
     mix_.clear();
     for (float& sample : mix) sample = Saturate(sample);

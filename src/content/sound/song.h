@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace dravelin::synth {
@@ -36,6 +38,8 @@ private:
     // Mixes a note's sound in at that level and pan; the lead's also with its echoes.
     void Add(long start, const std::vector<float>& sound, float level, float gain, float pan, bool echoed = false);
     void AddAt(long start, const std::vector<float>& sound, float left, float right);
+    // A voice's note depends on nothing but its key and length, and a piece plays the same few again and again.
+    const std::vector<float>& Note(Voice voice, int key, double length);
 
     double framesPerStep_;
     int steps_;
@@ -45,6 +49,7 @@ private:
     std::uint64_t notes_ = 0;
     // Every voice at its level, left and right interleaved: one loop for the whole song, as the mix is linear.
     std::vector<float> mix_;
+    std::map<std::tuple<Voice, int, double>, std::vector<float>> sounds_;
 };
 
 }  // namespace dravelin::synth

@@ -43,7 +43,26 @@ bool OnScreen(Vec2 point, const Rect& clip) {
     return Rect{0, 0, screen.x, screen.y}.Contains(point) && clip.Contains(point);
 }
 
+// A text that a player could read, if the graphic is one.
+const Text* ReadableText(const ShownGraphic& entry) {
+    const auto* text = dynamic_cast<const Text*>(entry.graphic.Get());
+    if (!text || text->text.empty() || text->color.a * text->Tint().a <= 0) return nullptr;
+    return text;
+}
+
 }  // namespace
+
+std::vector<std::string> ScreenReader::Texts() {
+    UiSystem::LayOut();
+    std::vector<std::string> texts;
+    for (const ShownGraphic& entry : UiSystem::Shown()) {
+        if (entry.opacity <= 0) continue;
+        const Text* text = ReadableText(entry);
+        if (!text) continue;
+        if (OnScreen(text->GetRect().ScreenRect().Center(), entry.clip)) texts.push_back(text->text);
+    }
+    return texts;
+}
 
 std::vector<ScreenItem> ScreenReader::Items() {
     UiSystem::LayOut();
@@ -64,8 +83,8 @@ std::vector<ScreenItem> ScreenReader::Items() {
             break;
         }
 
-        const auto* text = dynamic_cast<const Text*>(entry.graphic.Get());
-        if (!text || text->text.empty() || text->color.a * text->Tint().a <= 0) continue;
+        const Text* text = ReadableText(entry);
+        if (!text) continue;
         ScreenItem item;
         item.kind = ScreenItem::Kind::Text;
         item.label = text->text;

@@ -31,6 +31,9 @@ class ScreenReader {
 public:
     // In drawing order.
     static std::vector<ScreenItem> Items();
+    // The labels of the texts among Items() that lie on the screen, covered or not: light enough to ask before every
+    // frame, as what covers them is not sought.
+    static std::vector<std::string> Texts();
     // A control with that label or name, else a text with it; one that can be pressed comes first.
     static std::optional<ScreenItem> Find(std::string_view labelOrName);
 };

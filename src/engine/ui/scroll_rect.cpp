@@ -91,8 +91,9 @@ void ScrollRect::OnEndDrag(PointerEventData& /*event*/) {
 
 void ScrollRect::OnScroll(PointerEventData& event) {
     velocity_ = {};
+    // Wheel down shows what comes next: lower rows of a column, the ones further right in a row.
     const float units = -event.scroll * wheelUnits;
-    MoveContent(vertical ? Vec2{0, units} : Vec2{units, 0});
+    MoveContent(vertical ? Vec2{0, units} : Vec2{-units, 0});
 }
 
 void ScrollRect::OnLateUpdate() {

@@ -1,6 +1,7 @@
 #include "game/controls/ui_properties_system.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -221,6 +222,8 @@ void UIPropertiesSystem::SetCurrentUI(UIProperty& current) {
     UIPropertyReference& reference = current.reference;
     if (uiBackInfo.empty() || reference.key != oldKey) SaveProperty(UIBackType::Position, true);
     Show(reference.borderObject, true);
+    // Drawn over its neighbours, so that it shows whole while it grows over them.
+    if (reference.uiParent) reference.uiParent->Object().SetSiblingIndex(std::numeric_limits<int>::max());
     auto& profile = uiDB[std::string(uiPropertyKey)];
     if (!profile.contains(reference.key)) {
         profile[reference.key] = {reference.parentPos, reference.parentScale, reference.transparentVal, true};

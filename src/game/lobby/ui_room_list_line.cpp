@@ -9,7 +9,7 @@ void ZD_UI_RoomListLine::Initialize(const std::string& _roomName, const std::str
                                     int maxPlayers) {
     roomName = _roomName;
     if (RoomNameText) RoomNameText->text = _roomName;
-    if (MapNameText) MapNameText->text = mapName;
+    if (MapNameText) MapNameText->text = placeName ? placeName(mapName) : mapName;
     const bool free = currentPlayers < maxPlayers;
     if (!JoinRoomButton) return;
     JoinRoomButton->interactable = free;

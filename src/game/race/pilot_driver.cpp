@@ -33,7 +33,7 @@ float TimeAhead(const ZD_PlayerHandler& player, float laneX) {
     const float reach = PilotDriver::kLookAhead + PilotDriver::kLookBehind;
     const auto hit = Physics::BoxCast(origin, kProbeHalfSize, kForward, {}, reach, TrafficLayer(), Triggers::Ignore);
     if (!hit) return PilotDriver::kClearSeconds;
-    const float own = player.rigid ? player.rigid->Velocity().z : 0;
+    const float own = std::max(player.rigid ? player.rigid->Velocity().z : 0, PilotDriver::kCruise);
     const float theirs = hit->rigidbody ? hit->rigidbody->Velocity().z : 0;
     const float gap = std::max(hit->distance - PilotDriver::kLookBehind - PilotDriver::kHalfLength, 0.0f);
     return std::min(gap / std::max(own - theirs, PilotDriver::kLeastClosing), PilotDriver::kClearSeconds);
@@ -112,6 +112,7 @@ void PilotDriver::Drive() {
         Hold("right", false);
         Hold("up", false);
         Hold("down", false);
+        Hold("left shift", false);
         return;
     }
     const ZD_PlayerHandler& player = *race->player;
@@ -150,6 +151,7 @@ void PilotDriver::Drive() {
     const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
     const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
     Hold("up", room >= kCoastRoom);
+    Hold("left shift", room >= kCoastRoom && here >= kNitrousSeconds && settled);
     Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
     Hold("left", sideways > wanted + kSidewaysSlack);
     Hold("right", sideways < wanted - kSidewaysSlack);
@@ -162,6 +164,7 @@ Json PilotDriver::Describe(const ZD_PlayerHandler& player) {
         {"distance", double{player.distance}},
         {"score", double{player.score}},
         {"nearMisses", std::int64_t{player.nearMisses}},
+        {"highSpeed", double{player.highSpeedTotal}},
         {"crashed", player.crashed},
         {"x", double{position.x}},
         {"z", double{position.z}},

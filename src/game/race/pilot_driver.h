@@ -9,13 +9,18 @@ class ZD_PlayerHandler;
 // What a scripted run of the game sees of the race: a simple driver that weaves through traffic by pressing the
 // player's keys, and the player car's state.
 struct PilotDriver {
-    static constexpr float kLookAhead = 120;      // m
-    static constexpr float kClearSeconds = 3;     // s to the next car: a clear lane
-    static constexpr float kCloseSeconds = 1.5f;  // s to the next car: room to pass one beside
+    static constexpr float kLookAhead = 120;  // m
+    // The speed it means to drive at, by which it judges the lanes: a car ahead at the same speed as its own is still
+    // a car to get past, not a clear lane.
+    static constexpr float kCruise = 50;  // m/s
+    // With this much time to the next car in its path, it burns the nitrous.
+    static constexpr float kNitrousSeconds = 2.5f;  // s
+    static constexpr float kClearSeconds = 3;       // s to the next car: a clear lane
+    static constexpr float kCloseSeconds = 1.5f;    // s to the next car: room to pass one beside
     // The road left before braking must begin for the next car in the car's own path: brake below the one, and hold
     // the throttle only above the other.
     static constexpr float kBrakeRoom = 5;        // m
-    static constexpr float kCoastRoom = 25;       // m
+    static constexpr float kCoastRoom = 12;       // m
     static constexpr float kBraking = 3;          // m/s², what the driver counts on, short of the car's best
     static constexpr float kBrakeSeconds = 1.2f;  // s: a lane closing up this soon is no lane to move into
     // Braking below this only brings the car to the speed at which the race puts it back on the road ahead.

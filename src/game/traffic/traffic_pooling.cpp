@@ -24,6 +24,7 @@ constexpr int kRetriesPerFrame = 4;
 constexpr int kDistancesTried = 3;
 // Two cars nearer each other than this sideways share a lane, one of them perhaps on its way over.
 constexpr float kSameLane = 2.6f;        // m
+constexpr float kNextLane = 6;           // m: within this sideways a car is in the lane beside, not two over
 constexpr float kStartClearance = 2.6f;  // m sideways from the player's start
 constexpr float kBehindMargin = 10;      // m: the first wave's rearmost cars stand this far inside the window
 constexpr float kDefaultCarLength = 5;   // m, for a car without a body box
@@ -138,8 +139,11 @@ bool ZD_TrafficPooling::IsPlaceFree(const ZD_TrafficCar& car, Vec3 at) const {
     for (const Ref<ZD_TrafficCar>& other : _trafficCars) {
         if (!other || other.Get() == &car || !other->Object().IsActive()) continue;
         const Vec3 there = other->Object().Position();
-        if (std::abs(there.x - at.x) >= kSameLane) continue;
-        if (std::abs(there.z - at.z) < placementGap + (own + length(*other)) / 2) return false;
+        const float sideways = std::abs(there.x - at.x);
+        const bool sameLane = sideways < kSameLane;
+        if (!sameLane && (sideways >= kNextLane || besideGap <= 0)) continue;
+        const float gap = sameLane ? placementGap : besideGap;
+        if (std::abs(there.z - at.z) < gap + (own + length(*other)) / 2) return false;
     }
     return true;
 }

@@ -45,6 +45,9 @@ public:
     // off and tries again in the next frames. At zero, a car whose trigger volume reaches another's stays off at its
     // new place until the window sends it on again.
     float placementGap = 0;  // m
+    // With a placement gap, a car is also put no nearer than this, bumper to bumper, to a car in a lane next to its
+    // own, so that the road does not fill with cars side by side that wall off every lane at once.
+    float besideGap = 0;  // m
     // With a placement gap, the first wave stands one car in each lane every so many metres, from just behind the
     // camera on; the player's lane at the start stays clear behind it and up to the first wave's nearest distance.
     float firstWaveSpacing = 40;  // m

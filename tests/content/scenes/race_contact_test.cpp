@@ -67,6 +67,7 @@ TEST(RaceContact, ALightTouchSurvivesAndARealHitEndsTheRun) {
         {"brushing its side at a lane change", 4, 0, 2.1f, 0.25f, false},
         {"nudging its bumper", 5, 6, 0, 0, false},
         {"swerving into its side from the next lane", 15, 3, 3.5f, 0.8f, true},
+        {"swerving into its side while passing it", 36, 4, 3.5f, 0.5f, true},
         {"running into its back", 60, 8, 0, 0, true},
     };
     for (const auto& c : cases) {

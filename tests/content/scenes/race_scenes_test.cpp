@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/content.h"
@@ -7,6 +8,9 @@
 #include "content/sound/car_sound.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +24,7 @@
 #include "game/race/gameplay_handler.h"
 #include "game/race/gameplay_manager.h"
 #include "game/race/player_handler.h"
+#include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_pooling.h"
 #include "support/harness.h"
 #include "vehicle/car_controller.h"
@@ -60,6 +65,37 @@ void Key(std::string_view key, bool down) {
     RunFrames(1);
 }
 
+// Under its replacement model each traffic car keeps a shell in a colour of the traffic palette and a roof lamp box,
+// none of which shows.
+void ExpectShellsHiddenAndPainted(const ZD_TrafficPooling& pool) {
+    const std::vector<Color> palette = {{1, 1, 1, 1},
+                                        {0, 0, 0, 1},
+                                        {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1},
+                                        {1 / 255.0f, 1 / 255.0f, 63 / 255.0f, 1},
+                                        {191 / 255.0f, 0, 0, 1}};
+    int checked = 0;
+    std::vector<float> reds;
+    for (const Ref<ZD_TrafficCar>& car : pool._trafficCars) {
+        if (!car->Object().IsActive()) continue;
+        const Ref<SceneObject> shell = car->Object().FindChild("Shell");
+        const Ref<SceneObject> box = car->Object().FindChild("Light Box/Box");
+        ASSERT_TRUE(shell && box);
+        const MeshRenderer& paint = *shell->Get<MeshRenderer>();
+        EXPECT_FALSE(paint.Enabled());
+        ASSERT_EQ(paint.materials.size(), 1u);
+        const Color colour = paint.materials[0]->MainColor();
+        EXPECT_TRUE(std::ranges::any_of(palette, [&](Color c) {
+            return std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 1e-3f;
+        }));
+        reds.push_back(colour.r);
+        EXPECT_FALSE(box->Get<MeshRenderer>()->Enabled());
+        EXPECT_FALSE(box->Parent()->Get<Light>()->Enabled());
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+    EXPECT_NE(std::ranges::min(reds), std::ranges::max(reds)) << "each car its own draw of the palette";
+}
+
 TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDrives) {
     RegisterContent();
     for (const scenes::HighwayPlace& place : scenes::HighwayPlaces()) {
@@ -69,7 +105,8 @@ TEST(RaceScenes, EachHighwayHasItsAirTrafficCameraAndAPlayerCarThatSoundsAndDriv
         EXPECT_EQ(Scenes::Active().Name(), place.scene);
         EXPECT_EQ(Race().dayOrNight, place.dayOrNight);
         EXPECT_EQ(RenderSettings::fogEnd, place.hazeEnd);
-        EXPECT_TRUE(FindFirst<ZD_TrafficPooling>());
+        ASSERT_TRUE(FindFirst<ZD_TrafficPooling>());
+        ExpectShellsHiddenAndPainted(*FindFirst<ZD_TrafficPooling>());
         ASSERT_TRUE(FindFirst<ZD_CarCamera>());
         EXPECT_EQ(VehicleManager::ActivePlayerCamera().Get(), &FindFirst<ZD_CarCamera>()->Object());
         EXPECT_TRUE(FindFirst<GameplayManager>()) << "the saved graphics when the car comes";

@@ -110,6 +110,33 @@ TEST(ScrollRect, ScrollsByDragAndWheelWithinItsContent) {
     EXPECT_NEAR(list.Offset(), 800, 0.5f);
 }
 
+// A row scrolls as a list does: wheel down brings on what lies to the right.
+TEST(ScrollRect, WheelDownMovesARowOnwards) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& view = AddWidget(canvas, "Row", {0, 0}, {600, 400});
+    view.Add<UiImage>();
+    ScrollRect& scroll = view.Add<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.inertia = false;
+    RectTransform& rect = view.AddChild("Content").Add<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {0, 1};
+    rect.pivot = {0, 0.5f};
+    rect.sizeDelta = {2000, 0};
+    scroll.content = &rect;
+    RunFrames(2);
+
+    const Vec2 centre = CentreOf(view);
+    Input::FeedHover(&centre);
+    Input::FeedWheel(-2);
+    RunFrames(1);
+    EXPECT_NEAR(rect.AnchoredPosition().x, -2 * scroll.wheelUnits, 0.5f);
+    Input::FeedWheel(1);
+    RunFrames(1);
+    EXPECT_NEAR(rect.AnchoredPosition().x, -scroll.wheelUnits, 0.5f);
+}
+
 TEST(ScrollRect, AFlickGlidesOnAndSettles) {
     ListScene list;
     const Vec2 centre = CentreOf(list.view);

@@ -221,6 +221,8 @@ TEST(ScreenReader, ListsShownTextsAndControlsWithTheirPlaces) {
     EXPECT_FALSE(ScreenReader::Find("Secret"));
     ASSERT_TRUE(ScreenReader::Find("Far"));
     EXPECT_FALSE(ScreenReader::Find("Far")->onScreen);
+    // The texts alone, as a check before each frame asks for them: neither the hidden one nor the one off the screen.
+    EXPECT_THAT(ScreenReader::Texts(), testing::ElementsAre("PLAY"));
 
     // A tap by label goes where a finger would.
     Tap(play->Center());

@@ -157,6 +157,18 @@ TEST(LayoutEditor, MovesSizesFadesAndSavesForTheNextRace) {
     ExpectAt(next.brake, {400, 100}, 1, kFaceAlpha);
 }
 
+// The control being arranged is drawn last among the controls, over the neighbour that it may grow into.
+TEST(LayoutEditor, TheSelectedControlIsDrawnOnTop) {
+    Editor editor = MakeEditor();
+    editor.system->StartUIPropertySystem();
+    const auto last = [&] { return static_cast<int>(editor.canvas->ChildCount()) - 1; };
+    editor.Select(editor.gas);
+    EXPECT_EQ(editor.gas.object->SiblingIndex(), last());
+    editor.Select(editor.brake);
+    EXPECT_EQ(editor.brake.object->SiblingIndex(), last());
+    EXPECT_LT(editor.gas.object->SiblingIndex(), editor.brake.object->SiblingIndex());
+}
+
 TEST(LayoutEditor, ClosingBringsBackWhatIsStoredEvenAfterAReset) {
     Store("Gas", {{700, 300, 0}, {1.2f, 1.2f, 1.2f}, 0.6f, true});
     Editor editor = MakeEditor();

@@ -29,8 +29,8 @@ TEST(PilotDriver, DescribesTheCarAndChangesLaneForTrafficAhead) {
     ASSERT_TRUE(described.IsObject());
     std::vector<std::string> members;
     for (const auto& [name, value] : described.AsObject()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"speed", "distance", "score", "nearMisses", "crashed", "x", "z",
-                                                 "traffic", "passed", "driven"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"speed", "distance", "score", "nearMisses", "highSpeed", "crashed",
+                                                 "x", "z", "traffic", "passed", "driven"}));
 
     // After the run it only waits.
     Player().GameOver();

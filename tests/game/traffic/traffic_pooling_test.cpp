@@ -146,6 +146,16 @@ TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAga
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(pool.IsPlaceFree(*waiting, {kLaneX[0], 0, 120 + 20}));
     EXPECT_TRUE(pool.IsPlaceFree(*waiting, {kLaneX[0], 0, 120 + 20 + kCarBody.z + 1}));
+    // Beside a car the new one keeps a gap of its own, so that no row of cars side by side walls off the road; two
+    // lanes over, a car is no obstacle.
+    const Ref<ZD_TrafficCar> inSecondLane = placed[0]->currentLine == 1 ? placed[0] : placed[1];
+    const float level = inSecondLane->Object().Position().z;
+    EXPECT_TRUE(pool.IsPlaceFree(*waiting, {kLaneX[2], 0, level}));
+    pool.besideGap = 10;
+    EXPECT_FALSE(pool.IsPlaceFree(*waiting, {kLaneX[2], 0, level - 10 - kCarBody.z + 1}));
+    EXPECT_TRUE(pool.IsPlaceFree(*waiting, {kLaneX[2], 0, level + 10 + kCarBody.z + 1}));
+    EXPECT_TRUE(pool.IsPlaceFree(*waiting, {kLaneX[3], 0, level}));
+    pool.besideGap = 0;
 
     // Once the camera has moved on a little, the waiting car takes the place that came free, long before the window
     // would have sent it on.

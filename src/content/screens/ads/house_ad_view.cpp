@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr Vec2 kPanelSize{1100, 660};
 constexpr Vec2 kPictureSize{1004, 300};
 constexpr float kPictureLift = 92;
+constexpr float kPictureInset = 8;
 // Slim enough to sit in the bottom margin of the screens, below every control.
 constexpr Vec2 kBannerSize{900, 40};
 constexpr float kBannerLift = 4;
@@ -68,11 +71,17 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
     SceneObject& picture = AddBox(panel, "Picture", kPictureSize);
     picture.Get<RectTransform>()->SetAnchoredPosition({0, kPictureLift});
     AddImage(picture, kPanel, kRadius);
-    // Without a picture of the car, its sign in the accent stands in the frame.
-    AddIcon(picture, icon::kCar, kPictureSize.y * 0.6f, kAccent).GetRect().Stretch();
-    if (ad.picture) {
-        SceneObject& shown = AddFill(picture, "Shown", 8);
+    if (ad.picture && ad.picture->Width() > 0 && ad.picture->Height() > 0) {
+        // As tall as the frame, and as wide as the photograph's shape makes it.
+        const float height = kPictureSize.y - 2 * kPictureInset;
+        const float width =
+            std::min(height * static_cast<float>(ad.picture->Width()) / static_cast<float>(ad.picture->Height()),
+                     kPictureSize.x - 2 * kPictureInset);
+        SceneObject& shown = AddBox(picture, "Shown", {width, height});
         shown.Add<RawImage>().texture = ad.picture;
+    } else {
+        // Without a picture of the car, its sign in the accent stands in the frame.
+        AddIcon(picture, icon::kCar, kPictureSize.y * 0.6f, kAccent).GetRect().Stretch();
     }
     Text& title = AddLabel(panel, "Title", ad.title, kTitleText, kText, TextAlign::Left, kTitleFont);
     title.GetRect().Place({0, 0}, {kMargin, 196}, {kPanelSize.x - 2 * kMargin, 60});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/screens/ads/house_ad_view.h"
+#include "content/screens/showroom/car_picture_shelf.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "game/record/car_display_names.h"
@@ -22,7 +23,8 @@ HouseAd NextCarAd() {
     const bool gold = GameConfig::GoldCont().at(index);
     const int price = gold ? GameConfig::CarPearlPrices().at(index) : GameConfig::CarPrices().at(index);
     return {ToUpper(CarDisplayName(cars[index])),
-            fmt::format("Now in the showroom for {} {}", FormatAmount(price), gold ? "gold" : "cash"), nullptr};
+            fmt::format("Now in the showroom for {} {}", FormatAmount(price), gold ? "gold" : "cash"),
+            CarPictureShelf::Get(cars[index])};
 }
 
 }  // namespace

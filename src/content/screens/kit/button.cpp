@@ -37,8 +37,9 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
     look.labelDisabled = kMuted;
 
     const float textSize = main && size.y >= 120 ? kBigNumber * 0.8f : kButtonText;
-    // The main action's icon points onwards, after its label; others lead with theirs.
-    if (icon && !main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
+    // The main action's icon points onwards, after its label; others lead with theirs, as does a way back.
+    const bool iconAfter = main && icon && std::string_view(icon) != icon::kBack;
+    if (icon && !iconAfter) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
     if (!label.empty()) {
         Text& text =
             AddLabel(row, "Label", std::move(label), textSize, kText, TextAlign::Center, main ? kTitleFont : kFont);
@@ -49,7 +50,7 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string label, But
         text.minFontSize = kSmallText;
         look.labels.push_back(&text);
     }
-    if (icon && main) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
+    if (icon && iconAfter) look.labels.push_back(&AddIcon(row, icon, textSize * 1.1f));
     return button;
 }
 

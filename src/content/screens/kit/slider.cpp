@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kTrackHeight = 12;
 constexpr float kHandleSize = 40;
+constexpr float kCaptionHeight = 28;
+// Clear air between the caption and the top of the handle, so the knob never seems to sit on its words.
+constexpr float kCaptionGap = 6;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ Slider& MakeSlider(SceneObject& parent, std::string name, std::string label, Vec
     const bool labelled = !label.empty();
     if (labelled) {
         Text& text = AddLabel(object, "Label", std::move(label), kSmallText, kMuted, TextAlign::Left);
-        text.GetRect().Place({0, 1}, {0, 0}, {size.x, 34});
+        text.GetRect().Place({0, 1}, {0, 0}, {size.x, kCaptionHeight});
     }
 
     SceneObject& track = object.AddChild("Track");
@@ -27,7 +30,8 @@ Slider& MakeSlider(SceneObject& parent, std::string name, std::string label, Vec
     trackRect.anchorMin = {0, 0.5f};
     trackRect.anchorMax = {1, 0.5f};
     trackRect.sizeDelta = {-kHandleSize, kTrackHeight};
-    trackRect.SetAnchoredPosition({0, labelled ? -14.0f : 0.0f});
+    const float captionBottom = size.y / 2 - kCaptionHeight;
+    trackRect.SetAnchoredPosition({0, labelled ? captionBottom - kCaptionGap - kHandleSize / 2 : 0.0f});
     AddImage(track, kTrack, kTrackHeight / 2).raycastTarget = false;
 
     SceneObject& fill = AddFill(track, "Fill");

@@ -7,6 +7,7 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/text_field.h"
+#include "content/screens/showroom/showroom_screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/layout_group.h"
@@ -21,7 +22,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPanelSize{800, 600};
+constexpr Vec2 kPanelSize{kLobbyPanelWidth, 600};
 constexpr Vec2 kWideButton{560, kControlHeight};
 constexpr float kTitleHeight = 64;
 constexpr float kLineHeight = 96;
@@ -29,6 +30,7 @@ constexpr float kListWidth = kPanelSize.x - 2 * kMargin;
 constexpr float kLineGap = 8;
 constexpr Vec2 kReadyDot{28, 28};
 constexpr Vec2 kReadyRing{36, 36};
+constexpr Vec2 kFooterSize{460, 48};
 constexpr const char* kPlayIcon = "\xEE\x80\xB7";  // U+E037
 
 using Method = void (ZD_PlexoLobbyManager::*)();
@@ -267,8 +269,13 @@ ZD_PlexoLobbyManager& MakeLobbyScreen(SceneObject& canvas, ZD_MainMenuHandler& h
     MakeWait(lobby, m, "Starting", "STARTING RACE", &ZD_PlexoLobbyManager::LeaveRoom, m.joiningPanel);
     MakeKickDialog(lobby, m);
 
-    Text& status = AddLabel(lobby, "Connection Status", {}, kSmallText, kMuted, TextAlign::Left);
-    status.GetRect().Place({0, 1}, {kMargin, -kMargin - kControlHeight - kGap}, {kPanelSize.x, 40});
+    // A footer below the panels, clear of the way back and of the balances at the top, on a backdrop of its own
+    // since the floor behind it is bright.
+    SceneObject& footer = AddBox(lobby, "Connection Footer", kFooterSize);
+    footer.Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kFooterSize);
+    AddImage(footer, kPanel, kRadius).raycastTarget = false;
+    Text& status = AddLabel(footer, "Connection Status", {}, kSmallText, kMuted, TextAlign::Left);
+    status.GetRect().Stretch(kGap, 0, kGap, 0);
     m.connectionStatusText = status;
     handler.multiplayerMenu = lobby;
     m.carSelectionMenu = handler.carSelectionMenu;
@@ -279,6 +286,7 @@ ZD_PlexoLobbyManager& MakeLobbyScreen(SceneObject& canvas, ZD_MainMenuHandler& h
 void RegisterLobbyTemplates() {
     Template::Register(std::string(ZD_PlexoHandler::kTemplate), [](SceneObject& root) { root.Add<ZD_PlexoHandler>(); });
     Template::Register(std::string(kRoomLineTemplate), BuildRoomLine);
+    ZD_UI_RoomListLine::placeName = [](const std::string& scene) { return RaceSceneLabel(scene); };
     Template::Register(std::string(kPlayerLineTemplate), BuildPlayerLine);
     Template::Register(std::string(kNameTagTemplate), BuildNameTag);
 }

@@ -53,9 +53,9 @@ ZD_UIInfoDisplayer& MakeInfoDisplayer(SceneObject& canvas) {
     SceneObject& root = AddFill(canvas, "Info Displayer");
     ZD_UIInfoDisplayer& displayer = root.Add<ZD_UIInfoDisplayer>();
 
-    const Made money =
-        AddInfoPanel(root, "Not Enough Money", glyph::kWallet, kGold, "NOT ENOUGH MONEY",
-                     "You can't afford this yet. Earn cash and gold in races, or get more in the store.", displayer);
+    const Made money = AddInfoPanel(
+        root, "Not Enough Money", glyph::kWallet, kGold, "NOT ENOUGH MONEY",
+        "You can't afford this yet. Races earn cash and gold, and the store has packs of both.", displayer);
     displayer.notEnoughMoney = money.cover;
     displayer.notEnoughMoneyDescText = money.description;
     displayer.close = money.close;

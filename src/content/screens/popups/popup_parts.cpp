@@ -10,8 +10,8 @@ using namespace kit;
 
 namespace {
 
-// Nearly opaque: a question must stand out from the busy screen behind it.
-constexpr Color kPopupFill = Color::Hex(0x11151C, 0.97f);
+// Opaque: a question must stand out from the busy screen behind it, and big numbers there must not show through.
+constexpr Color kPopupFill = Color::Hex(0x11151C);
 constexpr Color kPopupEdge = Color::Hex(0xFFFFFF, 0.08f);
 constexpr float kEdgeWidth = 2;
 

@@ -4,6 +4,7 @@
 #include "content/screens/kit/theme.h"
 #include "content/screens/race/layout_editor.h"
 #include "content/screens/race/race_screens.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -11,6 +12,7 @@
 #include "game/controls/ui_horn.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/mobile_controls.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace dravelin::screens {
 
@@ -35,6 +37,7 @@ constexpr float kNitrousLevelInset = 14;
 constexpr float kNitrousLevelWidth = 10;
 constexpr float kKeyCaptionBottom = 12, kKeyCaptionHeight = 34;
 constexpr float kKeyCaptionTop = kKeyCaptionBottom + kKeyCaptionHeight + 4;
+constexpr Vec2 kTiltHintSize{460, 64};
 
 namespace glyph {
 constexpr const char* kUp = "\xEE\x8C\x96";     // U+E316
@@ -46,6 +49,31 @@ constexpr const char* kFlash = "\xEE\x89\x9F";   // U+E25F
 constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kFlame = "\xEE\xA0\x8E";   // U+E80E
 }  // namespace glyph
+
+// Tilt steering with no sensor to tilt falls back on the steering keys, and nothing else on screen says so.
+class TiltKeysHint : public Component {
+public:
+    Ref<SceneObject> hint;
+
+private:
+    void OnUpdate() override {
+        if (!hint) return;
+        const bool keysSteer = VehicleSettings::Controller() == MobileController::Gyro && !Input::HasAccelerometer();
+        if (hint->IsActiveSelf() != keysSteer) hint->SetActive(keysSteer);
+    }
+};
+
+SceneObject& AddTiltKeysHint(SceneObject& panel) {
+    SceneObject& hint = AddBox(panel, "Tilt Keys Hint", kTiltHintSize);
+    hint.Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin}, kTiltHintSize);
+    AddImage(hint, kPanel, kRadius).raycastTarget = false;
+    Text& text = AddLabel(hint, "Text", "A / D or arrow keys to steer", kBodyText, kText);
+    text.GetRect().Stretch(kGap, 0, kGap, 0);
+    text.raycastTarget = false;
+    hint.SetActive(false);
+    panel.Add<TiltKeysHint>().hint = hint;
+    return hint;
+}
 
 // A dark rounded control with an icon and, under it, the key that does the same.
 SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, const char* glyph,
@@ -161,6 +189,7 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     controls.wheelNitrous = AddHeld(panel, "Wheel Nitrous", {0, 0}, {kMargin + kWheelDiameter + kGap, kMargin},
                                     kButtonSize, glyph::kFlame, "SHIFT", &MobileInputs::nitrous, kAccent);
     controls.joystick = AddJoystick(panel);
+    AddTiltKeysHint(panel);
     controls.nitrousLevels = {&AddNitrousLevel(*controls.nitrous, kButtonSize),
                               &AddNitrousLevel(*controls.wheelNitrous, kButtonSize)};
     for (const Ref<SceneObject>& hidden : {controls.steeringWheel, controls.wheelNitrous, controls.joystick}) {

@@ -1,6 +1,8 @@
 #include "content/screens/showroom/car_pictures.h"
 
+#include "content/screens/showroom/car_picture_shelf.h"
 #include "content/screens/showroom/photograph.h"
+#include "game/record/game_config.h"
 
 namespace dravelin::screens {
 namespace {
@@ -49,6 +51,8 @@ void CarPictures::Take(int index) {
     }
     car->SetActive(true);
     tile->carImage->texture = Photograph(*camera, kWidth, kHeight);
+    const auto& names = GameConfig::CarOrder();
+    if (carIndex < static_cast<int>(names.size())) CarPictureShelf::Put(names[carIndex], tile->carImage->texture);
     tile->carImage->color = kWhite;
     car->SetActive(wasShown);
     for (const Ref<SceneObject>& other : aside) other->SetActive(true);

@@ -45,7 +45,6 @@ constexpr Vec2 kOnlineSize{380, kControlHeight};
 constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
-constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
 constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
 
 template <class Method>
@@ -304,6 +303,13 @@ void MakeLoading(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 }
 
 }  // namespace
+
+std::string RaceSceneLabel(std::string_view scene) {
+    for (std::size_t i = 0; i < std::size(kRaceScenes); ++i) {
+        if (scene == kRaceScenes[i]) return kRaceSceneLabels[i];
+    }
+    return std::string(scene);
+}
 
 void MakeShowroomScreens(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     MakeDragSurface(canvas);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/scene_object.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/menu_car_selection.h"
@@ -8,6 +11,11 @@ namespace dravelin::screens {
 
 // The race scenes that the race set-up offers, by the names their scenes have.
 inline constexpr const char* kRaceScenes[] = {"HighwaySunny", "HighwayNight", "HighwayRainy"};
+// The same places as the player knows them.
+inline constexpr const char* kRaceSceneLabels[] = {"SUNNY", "NIGHT", "RAIN"};
+
+// The player's name for a race scene; any other name as it stands.
+std::string RaceSceneLabel(std::string_view scene);
 
 // The showroom's screens over the shown car: the car selection with its name, arrows, buy and select buttons and the
 // strip of tiles; the race set-up; the loading bar; the balances and the drag surface behind them all. Fills in the

@@ -1,10 +1,16 @@
 #include <cstdlib>
 
 #include "content/screens/ads/house_ads.h"
+#include "content/screens/showroom/car_picture_shelf.h"
 #include "engine/input/input.h"
 #include "engine/render/render_hooks.h"
+#include "engine/render/texture.h"
+#include "engine/scene/lookup.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_reader.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/record/game_config.h"
 #include "services/ads/ad_network.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
@@ -37,22 +43,40 @@ protected:
         AdNetwork::Instance().Init("0c4f9a2e1");
     }
 
+    // Loads an interstitial, puts it up and photographs it.
+    void ShowInterstitial(const std::string& shot) {
+        AdNetwork& network = AdNetwork::Instance();
+        network.LoadInterstitial();
+        RunSeconds(AdNetwork::kLoadSeconds + 0.1);
+        network.ShowInterstitial();
+        RunFrames(2);
+        Shoot(gl, shot);
+    }
+
     OffscreenContext gl{kWidth, kHeight};
 };
 
 TEST_F(HouseAdsTest, AnInterstitialOffersACarAndClosesByItsButton) {
-    AdNetwork& network = AdNetwork::Instance();
-    network.LoadInterstitial();
-    RunSeconds(AdNetwork::kLoadSeconds + 0.1);
     int closed = 0;
     AdNetwork::InterstitialClosed.Subscribe([&] { ++closed; });
-    network.ShowInterstitial();
-    RunFrames(2);
-    Shoot(gl, "ad_interstitial.png");
+    ShowInterstitial("ad_interstitial.png");
     EXPECT_TRUE(ScreenReader::Find("FROM THE SHOWROOM"));
     Tap("CLOSE");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(ScreenReader::Find("FROM THE SHOWROOM"));
+}
+
+// Once the showroom has photographed the cars, an ad shows the car itself, in the photograph's own shape.
+TEST_F(HouseAdsTest, AnAdShowsTheShowroomsPictureOfItsCar) {
+    const std::shared_ptr<Texture> picture = Texture::Empty(384, 200);
+    for (const std::string& car : GameConfig::Cars()) screens::CarPictureShelf::Put(car, picture);
+    ShowInterstitial("ad_interstitial_picture.png");
+    const std::vector<Ref<RawImage>> shown = FindAll<RawImage>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->texture, picture);
+    const Vec2 size = shown[0]->Object().Get<RectTransform>()->sizeDelta;
+    EXPECT_NEAR(size.x / size.y, 384.0f / 200.0f, 1e-3f);
+    Tap("CLOSE");
 }
 
 TEST_F(HouseAdsTest, ARewardedVideoCountsDownAndPaysOnlyWhenWatched) {

@@ -202,6 +202,8 @@ TEST(LobbyScreen, TheRoomListShowsFreeAndFullRoomsAndDropsClosedOnes) {
     for (const auto& line : lines) {
         const bool free = line->roomName == "Dunes";
         EXPECT_EQ(line->JoinRoomButton->interactable, free) << line->roomName;
+        // The place as the race set-up names it, not the scene's own name.
+        EXPECT_EQ(line->MapNameText->text, free ? "SUNNY" : "RAIN") << line->roomName;
     }
     Press("Join");
     EXPECT_EQ(screen.room.joined, std::vector<std::string>{"Dunes"});
