@@ -288,7 +288,7 @@ TEST(Server, AClientThatNeverStopsSendingDoesNotHoldUpThePoll) {
     std::size_t most = 0;
     bool answered = false;
     good.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
-    for (int frame = 0; frame < 200 && !answered; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::size_t before = echo.unacknowledged.size();
         echo.server->Poll();
