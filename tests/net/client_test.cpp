@@ -261,6 +261,47 @@ TEST(Server, AClientThatDoesNotReadItsRepliesIsDroppedAndTheOthersCarryOn) {
     EXPECT_EQ(echo.closed, 1);
 }
 
+// A client that sends without pause: each poll of the server takes in a bounded share of it and returns, and another
+// client's request is answered meanwhile.
+TEST(Server, AClientThatNeverStopsSendingDoesNotHoldUpThePoll) {
+    namespace beast = boost::beast;
+    EchoServer echo;
+    const int port = echo.server->Port();
+    std::atomic<bool> stop = false;
+    std::thread flood([&] {
+        boost::asio::io_context io;
+        beast::websocket::stream<boost::asio::ip::tcp::socket> ws(io);
+        ws.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        ws.handshake("127.0.0.1", "/socket.io/?EIO=3&transport=websocket");
+        beast::error_code error;
+        while (!stop && !error) ws.write(boost::asio::buffer(std::string(R"(42["FLOOD"])")), error);
+    });
+    Client good(To(port));
+    good.Connect();
+    ASSERT_TRUE(Await(
+        [&] {
+            echo.server->Poll();
+            good.Poll();
+        },
+        [&] { return good.IsOpen() && !echo.unacknowledged.empty(); }));
+
+    std::size_t most = 0;
+    bool answered = false;
+    good.Emit("ECHO", Json(1), [&](const Json::Array&) { answered = true; });
+    for (int frame = 0; frame < 30; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::size_t before = echo.unacknowledged.size();
+        echo.server->Poll();
+        most = std::max(most, echo.unacknowledged.size() - before);
+        good.Poll();
+    }
+    stop = true;
+    flood.join();
+    EXPECT_TRUE(answered);
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, 1024u);
+}
+
 // A server that speaks the protocol badly: it greets, then sends frames that are not packets, then a good event.
 TEST(Client, MalformedFramesAreLoggedAndIgnored) {
     namespace beast = boost::beast;
