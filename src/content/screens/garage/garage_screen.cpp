@@ -42,9 +42,8 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 200;
 constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
-constexpr float kTabsRoom = Canvas::kReferenceWidth - 2 * kMargin;
+constexpr float kTabsRoom = Canvas::kReferenceWidth - 2 * kMargin;  // As wide as the panel under them.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr float kRimPictureSize = 96;
@@ -312,7 +311,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     std::vector<std::string> labels{"UPGRADES", "RIMS",  "PAINT",  "TINT",  "SPOILERS",
                                     "NEON",     "SIREN", "DECALS", "TUNING"};
     if (older) labels.emplace_back("CLASSIC");
-    const float tabWidth = std::min(kTabWidth, kTabsRoom / static_cast<float>(labels.size()));
+    const float tabWidth = kTabsRoom / static_cast<float>(labels.size());
     const TabStrip tabs = MakeTabStrip(menu, "Categories", labels, tabWidth);
     for (const Ref<Toggle>& tab : tabs.tabs)
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;

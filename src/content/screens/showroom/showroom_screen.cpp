@@ -48,6 +48,10 @@ constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
 constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
+// What each mode is about: the road one way, both ways, the clock, the fuse.
+constexpr const char* kModeIcons[] = {"\xEE\x97\x98", "\xEE\xA3\x95", "\xEE\x90\xA5", "\xEE\xA0\x8E"};
+constexpr float kModeIcon = 40;
+constexpr float kScoreHeight = 60;
 
 template <class Method>
 Action Call(ZD_MainMenuHandler& handler, Method method) {
@@ -248,8 +252,13 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Ref<Text>* scores[] = {&handler.bestScoreOneWay, &handler.bestScoreTwoWay, &handler.bestScoreTimeLeft,
                            &handler.bestScoreBomb};
     for (size_t i = 0; i < modes.tabs.size(); ++i) {
-        Text& score = AddLabel(*modes.contents[i], "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
-        score.GetRect().Place({0.5f, 0.5f}, {}, modes.contents[i]->Get<RectTransform>()->sizeDelta);
+        SceneObject& content = *modes.contents[i];
+        const Vec2 room = content.Get<RectTransform>()->sizeDelta;
+        Text& glyph = AddIcon(content, kModeIcons[i], kModeIcon, kAccent);
+        glyph.GetRect().Place({0.5f, 1}, {0, -8}, {kModeIcon, kModeIcon});
+        glyph.raycastTarget = false;
+        Text& score = AddLabel(content, "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
+        score.GetRect().Place({0.5f, 0}, {}, {room.x, kScoreHeight});
         score.raycastTarget = false;
         *scores[i] = &score;
         modes.tabs[i]->onValueChanged.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
