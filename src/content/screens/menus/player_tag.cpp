@@ -11,8 +11,10 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/text.h"
 #include "game/account/nicname_changer.h"
+#include "game/account/online_requests.h"
 #include "game/account/username_changer.h"
 #include "game/common/game_event.h"
+#include "game/record/database.h"
 
 namespace dravelin::screens {
 
@@ -105,6 +107,10 @@ void MakePlayerTag(SceneObject& menu, SceneObject& canvas) {
     NicnameChanger& labels = tag.Add<NicnameChanger>();
     labels.NickName = &name;
     labels.Idnumber = &id;
+    // The server's answer often comes before the menu, on a first start too: the tag shows it at once, and follows
+    // one that comes later without waiting for the labels' own rounds.
+    if (Database::ServerDataParsed) labels.ChangeNickNameListener();
+    OnlineRequests::userDataReceived.Subscribe(&labels, &NicnameChanger::ChangeNickNameListener);
     GameEventListener& listener = tag.Add<GameEventListener>();
     listener.Event = nameChanged;
     listener.Response = Bind(&labels, &NicnameChanger::ChangeNickNameListener);

@@ -15,6 +15,7 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_events.h"
+#include "game/account/network_connection_status.h"
 #include "game/common/dialog_box.h"
 #include "game/front/gold_currency_handler.h"
 #include "game/garage/showroom_camera.h"
@@ -295,11 +296,23 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     UiImage& ring = AddImage(AddFill(online.Object(), "Outline"), kMuted, kRadius);
     ring.border = 2;
     ring.raycastTarget = false;
-    online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+    // The lobby opens from a button of its own, which the network gate presses once the game may go online.
+    SceneObject& lobbyDoor = panel.AddChild("Open Lobby");
+    lobbyDoor.SetActive(false);
+    Button& openLobby = lobbyDoor.Add<Button>();
+    openLobby.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
         if (!handler) return;
         takeChoice(*handler);
         handler->SelectCar();
         handler->SetMultiplayer(true);
+    });
+    online.onClick.AddPersistentListener([door = Ref<Button>(&openLobby)] {
+        if (!door) return;
+        if (const Ref<NetworkConnectionStatus> gate = NetworkConnectionStatus::Instance()) {
+            gate->CheckConnectionByButton(*door);
+        } else {
+            door->onClick.Invoke();
+        }
     });
 }
 
