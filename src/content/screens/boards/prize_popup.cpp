@@ -34,7 +34,7 @@ void MakePrizePopup(SceneObject& canvas) {
     prizes.giftPanel = &cover;
     SceneObject& panel = MakePanel(cover, "Prize Box", kPopupSize);
     // Darker than the buttons on it.
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
     Text& trophy = AddIcon(panel, icon::kTrophy, 80, kAccent);
     trophy.GetRect().Place({0.5f, 1}, {0, -32}, {80, 80});
     Text& title = AddLabel(panel, "Title", "", kTitleText * 0.8f, kText, TextAlign::Center, kTitleFont);
