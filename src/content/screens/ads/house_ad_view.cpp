@@ -26,6 +26,8 @@ constexpr float kPictureInset = 8;
 constexpr Vec2 kBannerSize{900, 40};
 constexpr float kBannerLift = 4;
 constexpr Color kCover = Color::Hex(0x05070A, 0.86f);
+// Solid, so that no panel of the screen beneath reads through the ad.
+constexpr Color kAdPanel = kPanelRaised.WithAlpha(1);
 
 // Keeps the rewarded video's countdown and button true to the time left.
 class RewardedCountdown : public Component {
@@ -64,7 +66,7 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
     fullScreen_ = cover;
 
     SceneObject& panel = AddBox(cover, "Panel", kPanelSize);
-    AddImage(panel, kPanelRaised, kRadius);
+    AddImage(panel, kAdPanel, kRadius);
     Text& sponsor = AddLabel(panel, "Sponsor", "FROM THE SHOWROOM", kSmallText, kMuted, TextAlign::Left);
     sponsor.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, 36});
 

@@ -9,6 +9,7 @@
 #include "game/common/ui_button_sound.h"
 #include "game/controls/ui_controller_type.h"
 #include "game/graphics/ui_graphics_button.h"
+#include "game/hud/pause_when_hidden.h"
 
 namespace dravelin::screens {
 
@@ -120,6 +121,7 @@ void AddSteering(SceneObject& panel) {
 ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     SceneObject& root = AddFill(canvas, "Pause Menu");
     ZD_UIOptionsHandler& handler = root.Add<ZD_UIOptionsHandler>();
+    root.Add<PauseWhenHidden>();
     SceneObject& panel = AddPopupPanel(root, "Paused", kPanelSize);
     handler.pausedMenu = panel.Parent();
 

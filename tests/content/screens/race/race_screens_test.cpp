@@ -76,6 +76,16 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_FALSE(Shown("PAUSED"));
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 
+    // A minimised game does not race on unseen: the player comes back to the pause menu.
+    Application::SetPaused(true);
+    RunFrames(2);
+    Application::SetPaused(false);
+    RunFrames(kPanelFrames);
+    EXPECT_TRUE(Shown("PAUSED"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0);
+    PressAndWait("RESUME");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
     Player().GameOver();
     RunSeconds(1.2);
     EXPECT_TRUE(Shown("RESULTS"));
@@ -89,6 +99,7 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_TRUE(Shown("MAIN MENU"));
     // No video can be shown here, so no button offers one.
     EXPECT_FALSE(ScreenReader::Find("EARN x2"));
+    EXPECT_FALSE(Shown("VIDEO BONUS"));
     ExpectAllOnScreen("results");
 
     PressAndWait("RESTART");
