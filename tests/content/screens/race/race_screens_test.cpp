@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/controls/race_controls.h"
 #include "game/controls/ui_controller_type.h"
+#include "game/controls/ui_horn.h"
 #include "game/graphics/ui_graphics_button.h"
 #include "game/record/database.h"
 #include "support/screen_taps.h"
@@ -231,6 +233,26 @@ TEST(RaceScreens, EveryControlShowsItsKeyUncovered) {
         }
         EXPECT_GT(keys.size(), 3u);
     }
+}
+
+// Held, the flash button lights up like a lamp, and its sign and key stay readable on the lit face.
+TEST(RaceScreens, TheFlashButtonLightsWhileHeld) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    const Ref<ZD_UIHorn> flash = FindFirst<RaceControls>()->flash;
+    SceneObject& control = *flash->Object().Parent();
+    const Ref<Text> icon = control.FindChild("Icon")->Get<Text>();
+    const Color rest = icon->color;
+    Input::FeedKey("h", true);
+    RunFrames(2);
+    ASSERT_TRUE(flash->isPressing);
+    const Color face = flash->Object().Get<UiImage>()->color;
+    EXPECT_EQ(face.WithAlpha(1), ZD_UIHorn::kPressedColor);
+    EXPECT_EQ(icon->color, kit::kPanel.WithAlpha(rest.a)) << "a dark sign on the lit face";
+    Input::FeedKey("h", false);
+    RunFrames(2);
+    EXPECT_FALSE(flash->isPressing);
+    EXPECT_EQ(icon->color, rest);
 }
 
 }  // namespace
