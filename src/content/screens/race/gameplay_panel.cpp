@@ -23,6 +23,9 @@ constexpr float kBadgeCaptionWidth = 190;
 constexpr float kBadgeValueWidth = 120;
 constexpr Vec2 kBombSize{360, 96};
 constexpr Vec2 kPauseSize{120, 120};
+constexpr Vec2 kPopupSize{400, 100};
+// On the road ahead near the horizon, where the cars just passed are left behind; above the countdown.
+constexpr Vec2 kPopupPlace{0, 180};
 
 namespace glyph {
 constexpr const char* kPause = "\xEE\x80\xB4";  // U+E034
@@ -104,11 +107,12 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
 }
 
 ZD_UIDynamicScoreDisplayer& MakeScorePopups(SceneObject& canvas) {
-    SceneObject& root = AddBox(canvas, "Score Popups", {400, 100});
-    root.Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 220}, {400, 100});
+    SceneObject& root = AddBox(canvas, "Score Popups", kPopupSize);
+    root.Get<RectTransform>()->Place({0.5f, 0.5f}, kPopupPlace, kPopupSize);
     ZD_UIDynamicScoreDisplayer& popups = root.Add<ZD_UIDynamicScoreDisplayer>();
     popups.popup = Resources::Load<const Template>(kScorePopupTemplate);
     popups.lifeTime = 0.8f;
+    popups.useImage = true;
     return popups;
 }
 

@@ -34,7 +34,8 @@ constexpr Vec2 kSteeringSize{(kLevelsWidth - kCaptionWidth - 2 * kLevelGap) / 2,
 namespace glyph {
 constexpr const char* kPlay = "\xEE\x80\xB7";    // U+E037
 constexpr const char* kReplay = "\xEE\x81\x82";  // U+E042
-constexpr const char* kCamera = "\xEE\x90\x92";  // U+E412
+// As on the view button beside the pause button.
+constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 constexpr const char* kLayout = "\xEE\x8F\x89";  // U+E3C9
 }  // namespace glyph
