@@ -45,9 +45,9 @@ void ExpectAllOnScreen(const char* when) {
 }
 
 // A race scene with its screens, as a scene recipe puts them in.
-void RaceWithScreens(Vec2 window) {
+void RaceWithScreens(Vec2 window, ZD_GamePlayHandler::Mode mode = ZD_GamePlayHandler::Mode::OneWay) {
     UiScreen::SetSize(window);
-    SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
+    SetUpRace(mode);
     screens::RegisterRaceScreenTemplates();
     Scenes::Register({"Screen Highway", 2, [] {
                           Resources::Load<const Template>(screens::kRaceScreensTemplate)->Instantiate();
@@ -253,6 +253,18 @@ TEST(RaceScreens, TheFlashButtonLightsWhileHeld) {
     RunFrames(2);
     EXPECT_FALSE(flash->isPressing);
     EXPECT_EQ(icon->color, rest);
+}
+
+// The time left stands at the top beside the score and distance, apart from them, from 4:3 to 21:9.
+TEST(RaceScreens, TheTimeLeftStandsApartFromTheReadouts) {
+    for (const Vec2 window : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        RaceWithScreens(window, ZD_GamePlayHandler::Mode::TimeAttack);
+        RunCountdown();
+        ASSERT_TRUE(Shown("TIME"));
+        const Rect time = SceneObject::Find("Time Left Badge")->Get<RectTransform>()->ScreenRect();
+        const Rect distance = SceneObject::Find("Distance")->Get<RectTransform>()->ScreenRect();
+        EXPECT_GT(time.Min().x, distance.Max().x) << window.x;
+    }
 }
 
 }  // namespace
