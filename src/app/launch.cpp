@@ -133,10 +133,6 @@ void StartGame() {
     Application::Start();
 }
 
-const Settings& CurrentSettings() {
-    return settings;
-}
-
 void RunFrame(double seconds) {
     // Without a window (in tests) the frame goes on all the same.
     if (Window* window = Window::Current()) {
