@@ -105,7 +105,8 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
 
 void HouseAdView::ShowInterstitial(const HouseAd& ad, Action close) {
     SceneObject& panel = MakeFullScreen(ad, "Interstitial");
-    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Secondary);
+    // The one way on from the ad, so in the accent.
+    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
 }
