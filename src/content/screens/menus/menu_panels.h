@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "game/garage/main_menu_handler.h"
 
 // The main menu's store and credits, and the buttons of the car selection that open them.
@@ -22,7 +23,12 @@ SceneObject& MakeCredits(SceneObject& canvas, ZD_MainMenuHandler& handler);
 // The gift panel: tabs "Free Gift", "Our Games" and "Rate Us" over their pages; "Open Store" leads to `store`.
 SceneObject& MakeGifts(SceneObject& canvas, ZD_MainMenuHandler& handler, SceneObject& store);
 
-// A full-screen page over the showroom with its title, and a "Back" (Esc) to the car selection.
+// A button of the car selection that opens `page`: in columns from the left edge, and in rows under the way out, which
+// is row -1.
+Button& AddMenuEntry(SceneObject& menu, std::string name, std::string label, const char* glyph, int column, int row,
+                     ZD_MainMenuHandler& handler, SceneObject& page);
+
+// A full-screen page over the showroom with its title, and a "Back" (Esc) that closes it and shows the car selection.
 SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title);
 
 }  // namespace dravelin::screens
