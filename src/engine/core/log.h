@@ -13,6 +13,7 @@ enum class Level { Info, Warning, Error };
 
 // Goes to standard error, and to the file once one is opened.
 void Write(Level level, std::string_view message);
+// Appends to the file; one that has grown past 1 MiB is first moved aside to PATH.old, over the one before.
 void OpenFile(const std::string& path);
 // The lowest level that standard error shows; the file gets everything.
 void SetConsoleLevel(Level level);
