@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 namespace dravelin::Log {
@@ -32,6 +33,9 @@ const char* LevelName(Level level) {
     }
     return "?";
 }
+
+// A log that has grown past this by the time it is opened starts afresh, with the one before kept beside it.
+constexpr std::uintmax_t kKeptBytes = 1024 * 1024;
 
 // A listener that logs must not raise the event again from inside itself.
 thread_local bool raising = false;
@@ -81,6 +85,9 @@ void OpenFile(const std::string& path) {
     Sink& sink = TheSink();
     const std::lock_guard lock(sink.mutex);
     if (sink.file) std::fclose(sink.file);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kKeptBytes) std::filesystem::rename(path, path + ".old", error);
     sink.file = std::fopen(path.c_str(), "a");
 }
 
