@@ -45,6 +45,8 @@ bool Covers(const th_img_plane& plane, int right, int bottom) {
 }
 
 constexpr std::uint8_t kOpaque = 255;
+// A damaged header can claim a frame of many gigabytes; no screen shows more than this.
+constexpr std::uint64_t kLargestFramePixels = std::uint64_t{7680} * 4320;
 
 }  // namespace
 
@@ -151,7 +153,9 @@ std::unique_ptr<TheoraStream> TheoraStream::Read(std::string_view bytes, VorbisD
         }
         state->frames.push_back(std::move(stored));
     }
-    if (!headersDone || state->frames.empty() || state->info.pic_width == 0 || state->info.pic_height == 0) {
+    const th_info& info = state->info;
+    if (!headersDone || state->frames.empty() || info.pic_width == 0 || info.pic_height == 0 ||
+        static_cast<std::uint64_t>(info.frame_width) * info.frame_height > kLargestFramePixels) {
         return nullptr;
     }
     state->Restart();
