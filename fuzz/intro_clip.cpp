@@ -43,11 +43,7 @@ void SignPages(std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace dravelin;
-    static const bool quiet = [] {
-        Log::SetConsoleLevel(Log::Level::Error);
-        return true;
-    }();
-    (void)quiet;
+    Log::SetConsoleLevel(Log::Level::Error);
 
     std::string bytes(fuzz::Text(data, size));
     SignPages(bytes);
