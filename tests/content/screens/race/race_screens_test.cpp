@@ -267,5 +267,20 @@ TEST(RaceScreens, TheTimeLeftStandsApartFromTheReadouts) {
     }
 }
 
+// The bomb's bar warns in red when little of its health is left.
+TEST(RaceScreens, TheBombBarTurnsRedWhenLittleIsLeft) {
+    RaceWithScreens({1280, 720}, ZD_GamePlayHandler::Mode::Bomb);
+    RunCountdown();
+    const Ref<UiImage> fill = SceneObject::Find("Bomb")->FindChild("Track/Fill")->Get<UiImage>();
+    Player().bombTriggered = true;
+    Player().bombHealth = 80;
+    RunFrames(2);
+    EXPECT_EQ(fill->color, kit::kAccent);
+    Player().bombHealth = 20;
+    RunFrames(2);
+    EXPECT_NE(fill->color, kit::kAccent);
+    EXPECT_GT(fill->color.r, 2 * fill->color.g) << "red";
+}
+
 }  // namespace
 }  // namespace dravelin::test
