@@ -253,6 +253,17 @@ TEST(RaceScreens, TheFlashButtonLightsWhileHeld) {
     RunFrames(2);
     EXPECT_FALSE(flash->isPressing);
     EXPECT_EQ(icon->color, rest);
+
+    // Faded in the layout since: a press and a release, or a pointer passing over it, keep the new opacity.
+    UiImage& faceImage = *flash->Object().Get<UiImage>();
+    faceImage.color.a = 0.4f;
+    flash->Release();
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
+    Input::FeedKey("h", true);
+    RunFrames(2);
+    Input::FeedKey("h", false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
 }
 
 // The time left stands at the top beside the score and distance, apart from them, from 4:3 to 21:9.
