@@ -293,5 +293,28 @@ TEST(RaceScreens, TheBombBarTurnsRedWhenLittleIsLeft) {
     EXPECT_GT(fill->color.r, 2 * fill->color.g) << "red";
 }
 
+// The pedals and arrows look held while a finger or their key holds them, so the keys are seen to work.
+TEST(RaceScreens, AHeldControlLooksHeldByFingerOrKey) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    MobileControls& controls = *FindFirst<MobileControls>();
+    const auto shade = [](const Ref<SceneObject>& control) { return control->Get<UiImage>()->color.WithAlpha(1); };
+    const Color rest = shade(controls.gas);
+    Input::FeedKey("w", true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.gas), rest);
+    EXPECT_EQ(shade(controls.brake), rest);
+    Input::FeedKey("w", false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.gas), rest);
+    const Vec2 brake = controls.brake->Get<RectTransform>()->ScreenRect().Center();
+    Input::FeedPointer(0, brake, true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.brake), rest);
+    Input::FeedPointer(0, brake, false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.brake), rest);
+}
+
 }  // namespace
 }  // namespace dravelin::test
