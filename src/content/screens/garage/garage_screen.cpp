@@ -20,6 +20,7 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
+#include "content/screens/showroom/showroom_screen.h"
 #include "engine/core/text.h"
 #include "engine/host/application.h"
 #include "engine/scene/lookup.h"
@@ -41,14 +42,13 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 200;
 constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
-constexpr float kTabsRoom = Canvas::kReferenceWidth - 2 * kMargin;
+constexpr float kTabsRoom = Canvas::kReferenceWidth - 2 * kMargin;  // As wide as the panel under them.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
 constexpr float kRimPictureSize = 96;
 constexpr float kBuyRimHeight = 52;
-constexpr Vec2 kGarageButtonSize{300, 104};
+constexpr Vec2 kGarageButtonSize{kCarActionSize.x, kControlHeight};
 constexpr float kPriceHeight = 48;
 
 // Where the camera looks from for each panel: the front for the engine bay, the side for the wheels. Degrees.
@@ -311,7 +311,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     std::vector<std::string> labels{"UPGRADES", "RIMS",  "PAINT",  "TINT",  "SPOILERS",
                                     "NEON",     "SIREN", "DECALS", "TUNING"};
     if (older) labels.emplace_back("CLASSIC");
-    const float tabWidth = std::min(kTabWidth, kTabsRoom / static_cast<float>(labels.size()));
+    const float tabWidth = kTabsRoom / static_cast<float>(labels.size());
     const TabStrip tabs = MakeTabStrip(menu, "Categories", labels, tabWidth);
     for (const Ref<Toggle>& tab : tabs.tabs)
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
@@ -400,7 +400,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     if (handler.modCarPanel) handler.modCarPanel->SetParent(&ownedActions, false);
     Button& open =
         MakeButton(ownedActions, "Open Garage", "GARAGE", ButtonStyle::Secondary, icon::kGarage, kGarageButtonSize);
-    open.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin + 160 + 24}, kGarageButtonSize);
+    // Over the select button, as the car's second action.
+    open.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kCarActionBottom + kCarActionSize.y + kGap},
+                                              kGarageButtonSize);
     open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
         if (!handler) return;
         handler->EnableMenu(handler->modsSelectionMenu.Get());
