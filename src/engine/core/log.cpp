@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,9 +40,30 @@ constexpr std::uintmax_t kKeptBytes = 1024 * 1024;
 // A listener that logs must not raise the event again from inside itself.
 thread_local bool raising = false;
 
+bool IsControl(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return (byte < 0x20 && character != '\n' && character != '\t') || byte == 0x7F;
+}
+
+std::string Harmless(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char character : message) {
+        if (IsControl(character)) {
+            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(character));
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
-void Write(Level level, std::string_view message) {
+void Write(Level level, std::string_view raw) {
+    std::string harmless;
+    if (std::ranges::any_of(raw, IsControl)) harmless = Harmless(raw);
+    const std::string_view message = harmless.empty() ? raw : harmless;
     Sink& sink = TheSink();
     {
         const std::lock_guard lock(sink.mutex);

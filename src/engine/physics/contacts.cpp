@@ -94,9 +94,12 @@ void Tell(const Collider& collider, const Call& call) {
         for (const auto& component : object->Components()) components.push_back(component.get());
         for (const Ref<Component>& component : components) {
             if (!component || !component->IsRunning()) continue;
-            if (auto* listener = dynamic_cast<Listener*>(component.Get())) {
-                Guarded("a contact listener", [&] { call(*listener); });
-            }
+            const auto listens = [](const Component* tested) {
+                return dynamic_cast<const Listener*>(tested) != nullptr;
+            };
+            if (!SceneObject::IsOf(*component, typeid(Listener), listens)) continue;
+            auto* listener = dynamic_cast<Listener*>(component.Get());
+            Guarded("a contact listener", [&] { call(*listener); });
         }
     }
 }

@@ -70,10 +70,17 @@ void Execute(sqlite3* database, const char* sql) {
     if (code != SQLITE_OK) Fail(database, code, sql);
 }
 
-// A pragma's single value.
+// A pragma's single value. These read the file to see whether it is ours, so a plain error too means that SQLite cannot
+// make sense of it (a format it does not know, a schema it cannot parse): damage like a corrupt page, not a passing
+// fault that would leave the store unused for good.
 std::string Query(sqlite3* database, const char* sql) {
     Statement statement(database, sql);
-    if (!statement.Step()) Fail(database, statement.Code(), sql);
+    if (!statement.Step()) {
+        if ((statement.Code() & 0xff) == SQLITE_ERROR) {
+            throw StoreDamaged(fmt::format("{}: {}", sql, sqlite3_errmsg(database)));
+        }
+        Fail(database, statement.Code(), sql);
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*statement, 0));
     return text ? text : "";
 }

@@ -205,6 +205,19 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     return added;
 }
 
+bool SceneObject::IsOf(const Component& component, const std::type_info& type, Test cast) {
+    using Classes = std::pair<const std::type_info*, const std::type_info*>;
+    struct Hash {
+        std::size_t operator()(const Classes& classes) const {
+            return std::hash<const void*>()(classes.first) * 31 + std::hash<const void*>()(classes.second);
+        }
+    };
+    static std::unordered_map<Classes, bool, Hash> known;
+    const auto [entry, fresh] = known.try_emplace({&typeid(component), &type}, false);
+    if (fresh) entry->second = cast(&component);
+    return entry->second;
+}
+
 Component* SceneObject::FirstOwn(Test test) const {
     for (const auto& component : components_) {
         if (!component->finished_ && test(component.get())) return component.get();

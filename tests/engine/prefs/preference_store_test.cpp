@@ -200,6 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NotSqlite", [](const std::string& path, const std::string&) { Overwrite(path, "player=3\n"); }},
         Damage{"TruncatedHeader",
                [](const std::string& path, const std::string&) { Overwrite(path, Bytes(path).substr(0, 50)); }},
+        // The header's schema format, which SQLite refuses with a plain error rather than as corruption.
+        Damage{"UnsupportedFormat",
+               [](const std::string& path, const std::string&) {
+                   std::string bytes = Bytes(path);
+                   ASSERT_GT(bytes.size(), 48u);
+                   bytes[47] = 99;
+                   Overwrite(path, bytes);
+               }},
         Damage{"ForeignSchema",
                [](const std::string& path, const std::string&) {
                    std::filesystem::remove(path);

@@ -77,13 +77,13 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
     fullScreen_ = cover;
 
     SceneObject& panel = AddBox(cover, "Panel", kPanelSize);
-    AddImage(panel, kPanelRaised, kRadius);
+    AddImage(panel, kDialogFill, kRadius);
     Text& sponsor = AddLabel(panel, "Sponsor", "FROM THE SHOWROOM", kSmallText, kMuted, TextAlign::Left);
     sponsor.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, 36});
 
     SceneObject& picture = AddBox(panel, "Picture", kPictureSize);
     picture.Get<RectTransform>()->SetAnchoredPosition({0, kPictureLift});
-    AddImage(picture, kPanel, kRadius);
+    AddImage(picture, kPanelRaised, kRadius);
     if (ad.picture && ad.picture->Width() > 0 && ad.picture->Height() > 0) {
         // As tall as the frame, and as wide as the photograph's shape makes it.
         const float height = kPictureSize.y - 2 * kPictureInset;
@@ -105,7 +105,8 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
 
 void HouseAdView::ShowInterstitial(const HouseAd& ad, Action close) {
     SceneObject& panel = MakeFullScreen(ad, "Interstitial");
-    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Secondary);
+    // The one way on from the ad, so in the accent.
+    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
 }

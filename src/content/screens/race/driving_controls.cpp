@@ -75,6 +75,26 @@ SceneObject& AddTiltKeysHint(SceneObject& panel) {
     return hint;
 }
 
+// The flash button lights up as a lamp does while it is held; its sign and key darken on the lit face so that they
+// still read. Only the face is the button's own, so the button's pressed look colours the face alone.
+class FlashLook : public Component {
+public:
+    Ref<ZD_UIHorn> face;
+    std::vector<Ref<Text>> marks;
+    std::vector<Color> colours;  // Of the marks at rest; their opacity is the layout's to set.
+
+private:
+    void OnLateUpdate() override {
+        if (!face) return;
+        const bool lit = face->isPressing;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (!marks[i]) continue;
+            const Color rest = colours[i];
+            marks[i]->color = (lit ? kPanel : rest).WithAlpha(marks[i]->color.a);
+        }
+    }
+};
+
 // A dark rounded control with an icon and, under it, the key that does the same.
 SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, const char* glyph,
                         std::string key, Color iconColor = kText) {
@@ -87,6 +107,23 @@ SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 anchor, Vec2
     Text& caption = AddLabel(control, "Key", std::move(key), kSmallText, kMuted);
     caption.GetRect().Place({0.5f, 0}, {0, kKeyCaptionBottom}, {size.x - kGap, kKeyCaptionHeight});
     caption.raycastTarget = false;
+    return control;
+}
+
+SceneObject& AddFlash(SceneObject& parent, Vec2 anchor, Vec2 position, RaceControls& race) {
+    SceneObject& control = parent.AddChild("Flash");
+    control.Add<RectTransform>().Place(anchor, position, kButtonSize);
+    SceneObject& face = AddFill(control, "Face");
+    AddImage(face, kPanelRaised, kRadius);
+    race.flash = face.Add<ZD_UIHorn>();
+    Text& icon = AddIcon(control, glyph::kFlash, kButtonSize.x * 0.45f, kGold);
+    icon.GetRect().Place({0.5f, 0.5f}, {0, 18}, {kButtonSize.x, kButtonSize.x * 0.5f});
+    Text& key = AddLabel(control, "Key", "H", kSmallText, kMuted);
+    key.GetRect().Place({0.5f, 0}, {0, kKeyCaptionBottom}, {kButtonSize.x - kGap, kKeyCaptionHeight});
+    FlashLook& look = control.Add<FlashLook>();
+    look.face = race.flash;
+    look.marks = {&icon, &key};
+    look.colours = {icon.color, key.color};
     return control;
 }
 
@@ -177,9 +214,7 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     controls.nitrous = AddHeld(panel, "Nitrous", {1, 0}, aboveGas, kButtonSize, glyph::kFlame, "SHIFT",
                                &MobileInputs::nitrous, kAccent);
     // Over the speed readout, clear of the countdown in the middle.
-    SceneObject& flash = AddControl(panel, "Flash", {1, 0}, {-kMargin, kMargin + kSpeedReadoutHeight + kGap},
-                                    kButtonSize, glyph::kFlash, "H", kGold);
-    race.flash = flash.Add<ZD_UIHorn>();
+    SceneObject& flash = AddFlash(panel, {1, 0}, {-kMargin, kMargin + kSpeedReadoutHeight + kGap}, race);
 
     controls.left =
         AddHeld(panel, "Left", {0, 0}, {kMargin, kMargin}, kPedalSize, glyph::kLeft, "A", &MobileInputs::left);
