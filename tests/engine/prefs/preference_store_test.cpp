@@ -251,6 +251,34 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAnEmptyOneTakesItsPlace) {
     EXPECT_EQ(MovedAside(path).size(), 1u);
 }
 
+// The header's write version, past which SQLite reads the file but will not write it: what it holds moves to a new
+// store, so that the game can save again, and the file is kept aside.
+TEST(DamagedStore, WhoseHeaderRefusesWritesHandsItsValuesToANewOne) {
+    const std::string path = DataFolder::File("progress-test.db");
+    const std::string keyPath = DataFolder::File("progress-test.key");
+    {
+        PreferenceStore store;
+        store.Open(path, keyPath);
+        store.SetInt("level", 12);
+        ASSERT_TRUE(store.Save());
+    }
+    constexpr std::size_t kWriteVersionAt = 18;
+    std::string bytes = Bytes(path);
+    bytes[kWriteVersionAt] = 100;
+    Overwrite(path, bytes);
+
+    test::LogCapture log;
+    PreferenceStore store;
+    store.Open(path, keyPath);
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_EQ(MovedAside(path).size(), 1u);
+    store.SetInt("level", 13);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reopened;
+    reopened.Open(path, keyPath);
+    EXPECT_EQ(reopened.GetInt("level"), 13);
+}
+
 TEST(DamagedStore, IsNeverOverwrittenByALaterDamage) {
     const std::string path = DataFolder::File("twice.db");
     for (int time = 0; time < 2; ++time) {
