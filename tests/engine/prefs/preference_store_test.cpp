@@ -183,6 +183,14 @@ TEST(ProtectedStore, RowsCannotTradePlaces) {
     EXPECT_EQ(MovedAside(path).size(), 1u);
 }
 
+// A store at the path that holds "level" and has saved it.
+void SaveLevel(const std::string& path, const std::string& keyPath, int level) {
+    PreferenceStore store;
+    store.Open(path, keyPath);
+    store.SetInt("level", level);
+    EXPECT_TRUE(store.Save());
+}
+
 struct Damage {
     const char* name;
     std::function<void(const std::string& path, const std::string& keyPath)> inflict;
@@ -224,12 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(DamagedStoreTest, IsMovedAsideAndAnEmptyOneTakesItsPlace) {
     const std::string path = DataFolder::File("progress-test.db");
     const std::string keyPath = DataFolder::File("progress-test.key");
-    {
-        PreferenceStore store;
-        store.Open(path, keyPath);
-        store.SetInt("level", 12);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
     GetParam().inflict(path, keyPath);
     if (HasFailure()) return;
     const std::string damagedBytes = Bytes(path);
@@ -256,12 +260,8 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAnEmptyOneTakesItsPlace) {
 TEST(DamagedStore, WhoseHeaderRefusesWritesHandsItsValuesToANewOne) {
     const std::string path = DataFolder::File("progress-test.db");
     const std::string keyPath = DataFolder::File("progress-test.key");
-    {
-        PreferenceStore store;
-        store.Open(path, keyPath);
-        store.SetInt("level", 12);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
     constexpr std::size_t kWriteVersionAt = 18;
     std::string bytes = Bytes(path);
     bytes[kWriteVersionAt] = 100;
@@ -296,12 +296,8 @@ TEST(DamagedStore, IsNeverOverwrittenByALaterDamage) {
 TEST(UnusableStore, IsLeftAloneAndTheGameGoesOn) {
     const std::string path = DataFolder::File("kept.db");
     const std::string keyPath = DataFolder::File("kept.key");
-    {
-        PreferenceStore store;
-        store.Open(path, keyPath);
-        store.SetInt("level", 12);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
     const std::string before = AllBytes(path);
     // A key that cannot be read is not a wrong key: nothing may be replaced on its account.
     std::filesystem::remove(keyPath);
