@@ -42,10 +42,18 @@ struct PilotDriver {
     static constexpr float kMaxSideways = 4.5f;       // m/s
     static constexpr float kSidewaysSlack = 0.35f;    // m/s
 
+    // A car ahead in the car's own path becomes a decision, to move over or to brake, once the car would reach it
+    // within this time at the speeds of both.
+    static constexpr float kDecisionSeconds = 3;  // s
+    // Nearer than this sideways, a car ahead is in the car's own path.
+    static constexpr float kInPath = 2.2f;  // m
+
     // What the run asked of the driver so far: the traffic cars that it passed within a lane's width, each one a
-    // car to steer around or to brush past, and the seconds it drove.
+    // car to steer around or to brush past; the cars that came up in its own path, each a decision; and the seconds
+    // it drove.
     struct Tally {
         int passed = 0;
+        int decisions = 0;
         float seconds = 0;
     };
 
