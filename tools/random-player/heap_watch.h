@@ -23,6 +23,11 @@ public:
     std::string Verdict() const;
     std::string Describe() const;
     int Visits() const { return static_cast<int>(samples_.size()); }
+    // How much the last sample lies above the one before it; 0 when it does not, or there is no one before it.
+    std::size_t LastRise() const {
+        const std::size_t count = samples_.size();
+        return count >= 2 && samples_[count - 1] > samples_[count - 2] ? samples_[count - 1] - samples_[count - 2] : 0;
+    }
 
 private:
     std::vector<std::size_t> samples_;

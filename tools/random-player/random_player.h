@@ -8,6 +8,7 @@
 
 #include "engine/core/vector.h"
 #include "heap_watch.h"
+#include "places.h"
 #include "scripted_game.h"
 #include "way_out.h"
 
@@ -32,6 +33,7 @@ public:
     const std::deque<std::string>& Recent() const { return recent_; }
     const std::map<std::string, int>& ScenesSeen() const { return scenesSeen_; }
     const HeapWatch& Heap() const { return heap_; }
+    const Places& PlacesReached() const { return places_; }
 
 private:
     void TapControl();
@@ -64,6 +66,7 @@ private:
     Vec2 windowSize_;
     WayOut wayOut_;
     HeapWatch heap_;
+    Places places_;
     double gameSeconds_ = 0;
     double stepSeconds_ = 0;
     int steps_ = 0;
@@ -72,6 +75,7 @@ private:
     bool sampledHere_ = false;
     std::deque<std::string> recent_;
     std::map<std::string, int> scenesSeen_;
+    std::map<std::string, int> tapped_;  // By control name.
 };
 
 }  // namespace dravelin::random_player

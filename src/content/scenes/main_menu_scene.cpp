@@ -9,6 +9,7 @@
 #include "content/screens/menus/menu_panels.h"
 #include "content/screens/menus/player_tag.h"
 #include "content/screens/options/options_menu.h"
+#include "content/screens/popups/network_notices.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
 #include "content/screens/showroom/showroom_framing.h"
@@ -117,6 +118,7 @@ void BuildMainMenuScene() {
         screens::MakeMenuCorner(*handler.carSelectionMenu);
         screens::MakePlayerTag(*handler.carSelectionMenu, canvas);
     }
+    screens::MakeNetworkGate(canvas);
     AddPopup(screens::kOptionsMenuTemplate);
     AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);

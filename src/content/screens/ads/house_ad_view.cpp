@@ -47,14 +47,27 @@ private:
 
 }  // namespace
 
-SceneObject& HouseAdView::Root() {
-    if (!root_) {
-        SceneObject& root = SceneObject::Create("House Ads");
-        root.SurviveSceneLoads();
-        root.Add<Canvas>().sortingOrder = kSortingOrder;
-        root_ = root;
+namespace {
+
+// A canvas of the ads' own, made on first use, that outlives scene loads.
+SceneObject& CanvasOf(Ref<SceneObject>& root, const char* name, int sortingOrder) {
+    if (!root) {
+        SceneObject& made = SceneObject::Create(name);
+        made.SurviveSceneLoads();
+        made.Add<Canvas>().sortingOrder = sortingOrder;
+        root = made;
     }
-    return *root_;
+    return *root;
+}
+
+}  // namespace
+
+SceneObject& HouseAdView::Root() {
+    return CanvasOf(root_, "House Ads", kSortingOrder);
+}
+
+SceneObject& HouseAdView::BannerRoot() {
+    return CanvasOf(bannerRoot_, "House Banner", kBannerSortingOrder);
 }
 
 SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
@@ -115,7 +128,7 @@ void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> seconds
 
 void HouseAdView::ShowBanner(const HouseAd& ad) {
     HideBanner();
-    SceneObject& banner = Root().AddChild("Banner Ad");
+    SceneObject& banner = BannerRoot().AddChild("Banner Ad");
     banner.Add<RectTransform>().Place({0.5f, 0}, {0, kBannerLift}, kBannerSize);
     AddImage(banner, kPanel, kRadius);
     Text& text = AddLabel(banner, "Text", fmt::format("{}  ·  {}", ad.title, ad.tagline), kSmallText, kText);

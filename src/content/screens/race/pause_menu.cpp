@@ -72,7 +72,7 @@ SceneObject& AddChoiceRow(SceneObject& panel, const char* name, const char* capt
     return row;
 }
 
-// A choice that wears a ring when it is the one in force; the ring's colour is its component's to set.
+// A choice that wears a ring in the accent when it is the one in force; its component lights the ring.
 Button& AddChoice(SceneObject& row, std::string name, const char* label, Vec2 size) {
     SceneObject& box = AddBox(row, std::move(name), size);
     UiImage& ring = AddImage(box, kTransparent, kRadius);
@@ -95,6 +95,7 @@ void AddGraphicsLevels(SceneObject& panel) {
         ZD_UIGraphicsButton& graphics = button.Object().Add<ZD_UIGraphicsButton>();
         graphics._graphicsLevel = level;
         graphics.defButtonColor = kTransparent;
+        graphics.activeColor = kAccent;
         button.onClick.AddPersistentListener(Bind(&graphics, &ZD_UIGraphicsButton::OnClick));
     }
 }
@@ -109,6 +110,7 @@ void AddSteering(SceneObject& panel) {
         Button& button = AddChoice(row, std::string("Steering ") + label, label, kSteeringSize);
         ZD_UIController_Type& choice = button.Object().Add<ZD_UIController_Type>();
         choice._controllerType = type;
+        choice.activeColor = kAccent;
         button.onClick.AddPersistentListener(Bind(&choice, &ZD_UIController_Type::OnClick));
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../game/race/race_fixture.h"
+#include "content/screens/kit/theme.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
@@ -124,14 +125,14 @@ TEST(RaceScreens, ThePauseMenuPicksTheGraphicsLevelAndRingsTheSavedOne) {
     PressAndWait("Graphics MEDIUM");
     EXPECT_EQ(Database::Instance().QualityLevel(), 1);
     EXPECT_FLOAT_EQ(Database::Instance().ResollutionLevel(), 0.75f);
-    EXPECT_EQ(RingOf("MEDIUM"), ZD_UIGraphicsButton::kActiveColor);
+    EXPECT_EQ(RingOf("MEDIUM"), kit::kAccent);
     EXPECT_EQ(RingOf("LOW").a, 0);
     EXPECT_EQ(RingOf("HIGH").a, 0);
 
     // A level chosen elsewhere moves the ring.
     Database::Instance().SetQualityLevel(0);
     RunFrames(2);
-    EXPECT_EQ(RingOf("LOW"), ZD_UIGraphicsButton::kActiveColor);
+    EXPECT_EQ(RingOf("LOW"), kit::kAccent);
     EXPECT_EQ(RingOf("MEDIUM").a, 0);
     EXPECT_TRUE(Shown("PAUSED")) << "picking a level leaves the game paused";
 }
@@ -146,12 +147,12 @@ TEST(RaceScreens, ThePauseMenuSwitchesBetweenTouchAndTilt) {
     const auto ring = [](const char* type) {
         return SceneObject::Find(std::string("Steering ") + type)->Get<UiImage>()->color;
     };
-    EXPECT_EQ(ring("TOUCH"), ZD_UIController_Type::kActiveColor);
+    EXPECT_EQ(ring("TOUCH"), kit::kAccent);
     EXPECT_EQ(ring("TILT").a, 0);
     PressAndWait("TILT");
     EXPECT_EQ(PlainPrefs().GetInt("ControllerType"), 1);
     EXPECT_EQ(VehicleSettings::Controller(), MobileController::Gyro);
-    EXPECT_EQ(ring("TILT"), ZD_UIController_Type::kActiveColor);
+    EXPECT_EQ(ring("TILT"), kit::kAccent);
     EXPECT_EQ(ring("TOUCH").a, 0);
     EXPECT_FALSE(FindFirst<MobileControls>()->left->IsActiveSelf()) << "the arrows go with touch steering";
     EXPECT_TRUE(Shown("PAUSED"));
