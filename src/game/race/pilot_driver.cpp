@@ -97,7 +97,8 @@ void CountPasses(const ZD_PlayerHandler& player) {
             ++tally.passed;
         }
         if (offset.z <= 0 || std::abs(offset.z - last->second.ahead) > kPlacedAnew) last->second.decided = false;
-        const float closing = own - VelocityZ(*car);
+        // At the pace the driver means to keep, as it judges the lanes.
+        const float closing = std::max(own, PilotDriver::kCruise) - VelocityZ(*car);
         const float gap = offset.z - 2 * PilotDriver::kHalfLength;
         if (!last->second.decided && offset.z > 0 && std::abs(offset.x) < PilotDriver::kInPath &&
             closing > PilotDriver::kLeastClosing && gap < closing * PilotDriver::kDecisionSeconds) {
@@ -151,11 +152,18 @@ void PilotDriver::Drive() {
     // Beyond the outer lanes lies the rail: never a way out, never a car to pass.
     const float left = lane > 0 ? TimeAhead(player, LaneX(lane - 1)) : -kClearSeconds;
     const float right = lane < kLanes - 1 ? TimeAhead(player, LaneX(lane + 1)) : -kClearSeconds;
+    // A lane with room to pass through is worth the lane beyond it, where the car goes on to next.
+    const auto through = [&](float next, int beyond) {
+        if (beyond < 0 || beyond >= kLanes || next < kPassThroughSeconds) return next;
+        return std::max(next, TimeAhead(player, LaneX(beyond)));
+    };
+    const float leftWay = through(left, lane - 2), rightWay = through(right, lane + 2);
     float target = LaneX(lane);
     if (settled) {
-        // A lane no clearer than room to pass is no way out: better to brake where it is.
-        if (here < kClearSeconds && std::max(left, right) > std::max(here, kCloseSeconds)) {
-            goalLane = left > right ? lane - 1 : lane + 1;
+        // A keen player moves over for any lane that is clearly better, however tight; one with no room at all is no
+        // way out, and better to brake where it is.
+        if (here < kClearSeconds && std::max(leftWay, rightWay) > std::max(here + kBetterBy, kTightLane)) {
+            goalLane = leftWay > rightWay ? lane - 1 : lane + 1;
             target = LaneX(goalLane);
         } else {
             // A player after near misses passes a car in the next lane on the near side of their own.
