@@ -54,7 +54,18 @@ const char* const kTokens[] = {"{",
                                "Gold",
                                "CarCustomizationInfos",
                                "2147483648",
-                               "-2147483649"};
+                               "-2147483649",
+                               "\r\n",
+                               "\r\n\r\n",
+                               "Upgrade: websocket",
+                               "Connection: Upgrade",
+                               "Content-Length: ",
+                               "Transfer-Encoding: chunked",
+                               "EIO=3",
+                               "transport=websocket",
+                               "?",
+                               "&",
+                               "%"};
 
 // The sanitizers end the process themselves; this lets them tell the driver first.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));

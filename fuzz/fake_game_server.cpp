@@ -2,6 +2,9 @@
 // Boost 1.74 needs <utility> before its own headers.
 #include "fake_game_server.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -163,6 +166,17 @@ void FakeGameServer::Close() {
     current->open = false;
     current->closing = true;
     if (!current->writing) impl_->Shut(current);
+}
+
+bool FakeGameServer::Settled() const {
+    const std::shared_ptr<Peer>& peer = impl_->peer;
+    if (!peer || peer->ended) return true;
+    if (!peer->open || peer->writing || !peer->outbox.empty()) return false;
+    int unacknowledged = 0;
+    int unread = 0;
+    const int handle = peer->ws.next_layer().native_handle();
+    if (ioctl(handle, SIOCOUTQ, &unacknowledged) != 0 || ioctl(handle, FIONREAD, &unread) != 0) return true;
+    return unacknowledged == 0 && unread == 0;
 }
 
 int FakeGameServer::Pongs() const {

@@ -31,6 +31,9 @@ public:
     bool Sent() const;
     // Ends the websocket with a close frame, as a server that goes down in order.
     void Close();
+    // Nothing is on its way on the current websocket: it is not being opened or closed, nothing waits to be written,
+    // and the system holds no byte that the game has not taken nor one from it that Poll has not read.
+    bool Settled() const;
 
     // Pongs to our pings, on every connection so far.
     int Pongs() const;

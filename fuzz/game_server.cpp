@@ -101,9 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest.remove_prefix(end + 1);
     }
     // Whatever the frames asked is answered before a ping that follows them is.
-    const int pongs = wire.client.Pongs();
-    if (wire.client.Send("2probe"))
-        wire.client.Until([&] { return wire.client.Pongs() > pongs || wire.client.Closed(); });
+    wire.client.Pinged();
     wire.Serves();
     return 0;
 }

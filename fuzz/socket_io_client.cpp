@@ -42,8 +42,9 @@ constexpr char kBinary = '\xfe';
 constexpr char kClose = '\xfd';
 constexpr const char* kKey = "fuzz-key-9c41d0e27b6a5f83";
 constexpr double kFrameSeconds = 1.0 / 60;
-// Real time for the loopback to carry what a step needs; the game's clock is virtual and runs far faster.
-constexpr auto kPatience = std::chrono::seconds(5);
+// The game's clock is virtual and moves only while nothing is on its way over the loopback, so that no time-out of the
+// connection runs out while a busy machine is still carrying a frame. Real time bounds only a game that is stuck.
+constexpr auto kPatience = std::chrono::seconds(20);
 constexpr const char* kGreeting = R"(0{"sid":"fuzz","upgrades":[],"pingInterval":25000,"pingTimeout":20000})";
 
 std::string Token() {
@@ -110,8 +111,10 @@ struct Game {
 
     void Step() {
         server.Poll();
-        FrameLoop::RunFrame(kFrameSeconds);
         const socket_io::Client* client = Client();
+        const bool settled = server.Settled() && (!client || client->Settled());
+        FrameLoop::RunFrame(settled ? kFrameSeconds : 0);
+        client = Client();
         const bool open = client && client->IsOpen();
         if (open && !wasOpen) Ask();
         wasOpen = open;

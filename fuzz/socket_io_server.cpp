@@ -29,12 +29,7 @@ struct Wire {
         server.emplace(socket_io::ServerOptions{}, std::move(handlers));
     }
 
-    // Frames are read in order: the answer to this ping comes after every frame before it was handled.
-    bool Answers() {
-        const int pongs = client.Pongs();
-        return client.Send("2probe") && client.Until([&] { return client.Pongs() > pongs || client.Closed(); }) &&
-               !client.Closed();
-    }
+    bool Answers() { return client.Pinged(); }
 
     std::optional<socket_io::Server> server;
     fuzz::WireClient client;

@@ -111,6 +111,11 @@ int WireClient::Pongs() const {
     return impl_->pongs;
 }
 
+bool WireClient::Pinged() {
+    const int pongs = Pongs();
+    return Send("2probe") && Until([&] { return Pongs() > pongs || Closed(); }) && !Closed();
+}
+
 const std::vector<std::string>& WireClient::Received() const {
     return impl_->received;
 }

@@ -28,6 +28,9 @@ public:
 
     // Pongs to "2probe", on every connection so far.
     int Pongs() const;
+    // Sends "2probe" and waits for its pong, which comes after the answers to every frame before it: true when it
+    // came before the connection ended.
+    bool Pinged();
     // The text frames of the current connection, in order.
     const std::vector<std::string>& Received() const;
 

@@ -24,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
+#include "game/ads/ad_hooks.h"
 #include "game/common/start_up_hooks.h"
 #include "game/front/menu_muzik.h"
 #include "game/fuel/fuel_hooks.h"
@@ -120,6 +121,7 @@ void OpenGame(const LaunchOptions& options) {
     heapReturn.Watch();
     InstallStartUpHooks();
     FuelHooks::Install();
+    AdHooks::Install();
     BoardHooks::Install();
     ZD_QualitySettingsApplier::InstallHooks();
     MenuMuzik::Install();
@@ -129,10 +131,6 @@ void OpenGame(const LaunchOptions& options) {
 
 void StartGame() {
     Application::Start();
-}
-
-const Settings& CurrentSettings() {
-    return settings;
 }
 
 void RunFrame(double seconds) {

@@ -21,8 +21,6 @@ void OpenGame(const LaunchOptions& options);
 // Loads the first scene, with the start-up hooks around it.
 void StartGame();
 
-const Settings& CurrentSettings();
-
 // One frame that stands for that much time: what the window reports, if one is open, then the frame loop. Drawing
 // happens inside unless it is turned off; the picture is not shown.
 void RunFrame(double seconds);

@@ -114,16 +114,6 @@ void CarController::SetNoS(float amount) {
     nos_ = Clamp(amount, 0, kNitrousFull);
 }
 
-void CarController::ResetMotion() {
-    if (body_) {
-        body_->SetVelocity({});
-        body_->SetAngularVelocity({});
-    }
-    gearbox_.Reset();
-    direction_ = 1;
-    rpm_ = EngineCurve::kIdleRpm;
-}
-
 void CarController::RefreshGearing() {
     const float radius = DrivenRadius();
     gearbox_.Configure(maxSpeed / kKmhPerMps, radius);

@@ -126,8 +126,6 @@ public:
     IndicatorState Indicators() const { return lights_.indicators; }
     void SetIndicators(IndicatorState state) { lights_.indicators = state; }
 
-    // Puts the car at rest, in first gear.
-    void ResetMotion();
     // After a change of the top speed, the gears follow.
     void RefreshGearing();
     float DragArea() const { return dragArea_; }

@@ -62,9 +62,4 @@ void AutomaticGearbox::Step(float wheelRadsPerSecond, int direction, float throt
     }
 }
 
-void AutomaticGearbox::Reset() {
-    gear_ = 0;
-    shiftLeft_ = 0;
-}
-
 }  // namespace dravelin

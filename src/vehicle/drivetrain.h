@@ -41,7 +41,6 @@ public:
 
     // Picks the gear for the revolutions the wheels give; a change takes a moment without drive.
     void Step(float wheelRadsPerSecond, int direction, float throttle, float seconds);
-    void Reset();
 
 private:
     std::array<float, kGears> ratios_{};

@@ -50,14 +50,6 @@ void VehicleTuning::SetRearSuspensionsDistances(CarController& car, float distan
     ForAxle(car, false, [safe](CarWheel& wheel) { wheel.suspensionDistance = safe; });
 }
 
-void VehicleTuning::SetFrontSuspensionTargets(CarController& car, float target) {
-    ForAxle(car, true, [target](CarWheel& wheel) { wheel.targetPosition = Clamp01(target); });
-}
-
-void VehicleTuning::SetRearSuspensionTargets(CarController& car, float target) {
-    ForAxle(car, false, [target](CarWheel& wheel) { wheel.targetPosition = Clamp01(target); });
-}
-
 void VehicleTuning::SetFrontCambers(CarController& car, float degrees) {
     ForAxle(car, true, [degrees](CarWheel& wheel) { wheel.camberDegrees = degrees; });
 }

@@ -31,9 +31,6 @@ public:
     // Never below the safe minimum of the axle.
     static void SetFrontSuspensionsDistances(CarController& car, float distance);
     static void SetRearSuspensionsDistances(CarController& car, float distance);
-    // Where along its travel each spring holds the car, 0 extended .. 1 compressed.
-    static void SetFrontSuspensionTargets(CarController& car, float target);
-    static void SetRearSuspensionTargets(CarController& car, float target);
 
     // Degrees; positive tips the tops of the wheels in.
     static void SetFrontCambers(CarController& car, float degrees);

@@ -105,6 +105,28 @@ TEST(Client, WhatIsEmittedAtQuitIsSentBeforeTheClientGoes) {
     EXPECT_TRUE(Await([&] { echo.server->Poll(); }, [&] { return echo.unacknowledged.size() == 50; }));
 }
 
+// What a virtual clock waits for before it lets time pass.
+TEST(Client, IsSettledOnlyWhileNothingIsOnItsWay) {
+    EchoServer echo;
+    Client client(To(echo.server->Port()));
+    EXPECT_TRUE(client.Settled()) << "no attempt yet";
+    client.Connect();
+    EXPECT_FALSE(client.Settled()) << "dialling";
+    auto poll = [&] {
+        echo.server->Poll();
+        client.Poll();
+    };
+    ASSERT_TRUE(Await(poll, [&] { return client.IsOpen() && client.Settled(); }));
+
+    bool replied = false;
+    client.Emit("ECHO", Json(1), [&](const Json::Array&) { replied = true; });
+    EXPECT_FALSE(client.Settled()) << "being written";
+    ASSERT_TRUE(Await([&] { client.Poll(); }, [&] { return client.Settled(); })) << "the server's system took it";
+    ASSERT_TRUE(Await([&] { echo.server->Poll(); }, [&] { return !client.Settled(); })) << "the reply lies unread";
+    EXPECT_FALSE(replied);
+    ASSERT_TRUE(Await([&] { client.Poll(); }, [&] { return replied && client.Settled(); }));
+}
+
 TEST(Client, ReconnectsWhenTheServerComesBack) {
     auto echo = std::make_unique<EchoServer>();
     const int port = echo->server->Port();

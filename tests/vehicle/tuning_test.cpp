@@ -4,17 +4,13 @@
 #include <cstdio>
 
 #include "drive_rig.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/maths.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "support/harness.h"
-#include "vehicle/caliper_follower.h"
 #include "vehicle/car_light.h"
-#include "vehicle/one_shot_sound.h"
 #include "vehicle/vehicle_tuning.h"
 
 namespace dravelin::test {
@@ -159,35 +155,6 @@ TEST(Tuning, ColoursGoToTheLampsAndTheSmokeAndRoundTripThroughThePreferences) {
         PlainPrefs().SetString("Broken", damaged);
         EXPECT_EQ(VehicleTuning::LoadColor("Broken"), std::nullopt) << damaged;
     }
-}
-
-TEST(Calipers, RideAndSteerWithTheirWheelButDoNotSpin) {
-    DriveRig rig;
-    const CarSpec& spec = *FindCarSpec("Skala");
-    CarController& car = rig.Spawn(spec, spec.stock, 40);
-    const Ref<CarWheel> wheel = car.Wheel(WheelPlace::FrontLeft);
-    SceneObject& caliper = wheel->modelHolder->AddChild("Caliper", {0.1f, 0, 0});
-    caliper.Add<CaliperFollower>().wheel = wheel;
-    rig.Drive(1, [](const CarController&, float) { return DriverInputs{.throttle = 1, .steer = 1}; });
-    EXPECT_NEAR(caliper.LocalPosition().y, -wheel->Extension(), 1e-5f);
-    EXPECT_NEAR(caliper.LocalPosition().x, 0.1f, 1e-5f);
-    EXPECT_NE(wheel->SteerDegrees(), 0);
-    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().y), wheel->SteerDegrees(), 1e-3f);
-    EXPECT_NEAR(DeltaAngle(0, caliper.LocalRotation().EulerAngles().x), 0, 1e-3f);
-}
-
-TEST(OneShotSound, PlaysOnceWhereTheObjectIsAndGoesWhenTheClipEnds) {
-    SceneObject& garage = SceneObject::Create("Garage");
-    garage.SetPosition({3, 0, 4});
-    const auto clip = AudioClip::FromWave("Click", 0.5, [](double) { return 0.0f; });
-    AudioSource* source = PlayOneShotSound(garage, clip, 0.8f);
-    ASSERT_NE(source, nullptr);
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(source->Object().Position(), (Vec3{3, 0, 4}));
-    const Ref<SceneObject> holder = &source->Object();
-    RunSeconds(0.6);
-    EXPECT_FALSE(holder);
-    EXPECT_EQ(PlayOneShotSound(garage, nullptr), nullptr);
 }
 
 }  // namespace

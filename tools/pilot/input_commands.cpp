@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "engine/host/reachability.h"
 #include "engine/input/input.h"
 #include "failure.h"
 #include "screen.h"
@@ -127,6 +128,15 @@ void AddInputCommands() {
         const double tilt = args.Number(0, "the tilt");
         if (std::abs(tilt) > kTiltLimit) throw Failure("the tilt goes from -1 to 1");
         Input::FeedTilt(static_cast<float>(tilt));
+        game.RunFrame();
+    });
+    // The device's links as the game sees them: only loopback, or loopback and a wired link with an address.
+    Commands::Add("network", "network off|on", [](ScriptedGame& game, const Args& args) {
+        const std::string& state = args.Word(0, "off or on");
+        if (state != "off" && state != "on") throw Failure(fmt::format("the network goes off or on, not {}", state));
+        std::vector<Reachability::NetworkInterface> links{{"lo", true, true, {"127.0.0.1", "::1"}}};
+        if (state == "on") links.push_back({"eth0", true, false, {"192.168.1.20"}});
+        Reachability::SetInterfaceSource([links] { return links; });
         game.RunFrame();
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/clock.h"
 #include "engine/core/guard.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/render/renderer.h"
@@ -63,8 +64,12 @@ int main(int argc, char** argv) {
     cli.add_option("--minutes", minutes, "Minutes of game time to play")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    bool developer = false;
+    cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown too");
     cli.add_option("--size", size, "The window's size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--life", life, "How many times the game has been opened in this run")->group("");
+    std::size_t settledHeap = 0;
+    cli.add_option("--settled-heap", settledHeap, "The heap at which an earlier life settled, in bytes")->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
 
+    Application::SetDeveloperBuild(developer);
     Clock::MakeVirtual(Clock::UtcNow());
     AudioDevice::OpenNone();
     try {
@@ -86,8 +92,8 @@ int main(int argc, char** argv) {
     StartGame();
 
     pilot::ScriptedGame game(false);
-    random_player::RandomPlayer player(game, seed,
-                                       {static_cast<float>(options.width), static_cast<float>(options.height)});
+    random_player::RandomPlayer player(
+        game, seed, {static_cast<float>(options.width), static_cast<float>(options.height)}, settledHeap);
     const double limit = minutes * kSecondsPerMinute;
     try {
         while (player.GameSeconds() < limit) player.Step();
@@ -99,11 +105,26 @@ int main(int argc, char** argv) {
         Land();
         const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
         // Each life's heap levels, so that a long run shows them all and not only the last life's.
-        fmt::print("{{\"life\":{},\"quit_after_seconds\":{:.1f},\"heap\":\"{}\"}}\n", life, player.GameSeconds(),
-                   player.Heap().Describe());
-        Relaunch({argv[0], "--data-dir", options.dataDir, "--seed", std::to_string(seed + 1), "--minutes",
-                  fmt::format("{:.4f}", std::max(left, 1.0 / kSecondsPerMinute)), "--size", size, "--life",
-                  std::to_string(life + 1)});
+        const std::string lastStep = player.Recent().empty() ? "" : player.Recent().back();
+        fmt::print("{{\"life\":{},\"quit_after_seconds\":{:.1f},\"quit_by\":{},\"heap\":\"{}\",{}}}\n", life,
+                   player.GameSeconds(), Json(lastStep).Dump(), player.Heap().Describe(),
+                   player.PlacesReached().Describe());
+        std::vector<std::string> again = {argv[0],
+                                          "--data-dir",
+                                          options.dataDir,
+                                          "--seed",
+                                          std::to_string(seed + 1),
+                                          "--minutes",
+                                          fmt::format("{:.4f}", std::max(left, 1.0 / kSecondsPerMinute)),
+                                          "--size",
+                                          size,
+                                          "--life",
+                                          std::to_string(life + 1)};
+        if (developer) again.emplace_back("--developer");
+        if (const std::size_t settled = player.Heap().Settled(); settled > 0) {
+            again.insert(again.end(), {"--settled-heap", std::to_string(settled)});
+        }
+        Relaunch(again);
     } catch (const std::exception& error) {
         ReportFailure(player, seed, life, fmt::format("the game failed: {}", error.what()));
         return 1;
@@ -119,7 +140,9 @@ int main(int argc, char** argv) {
     for (const auto& [name, visits] : player.ScenesSeen()) {
         scenes += fmt::format("{}\"{}\":{}", scenes.empty() ? "" : ",", name, visits);
     }
-    fmt::print("{{\"life\":{},\"seed\":{},\"game_seconds\":{:.1f},\"steps\":{},\"scenes\":{{{}}},\"heap\":\"{}\"}}\n",
-               life, seed, player.GameSeconds(), player.Steps(), scenes, player.Heap().Describe());
+    fmt::print(
+        "{{\"life\":{},\"seed\":{},\"game_seconds\":{:.1f},\"steps\":{},\"scenes\":{{{}}},\"heap\":\"{}\",{}}}\n", life,
+        seed, player.GameSeconds(), player.Steps(), scenes, player.Heap().Describe(),
+        player.PlacesReached().Describe());
     return 0;
 }

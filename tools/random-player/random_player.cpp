@@ -7,12 +7,15 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
 #include "failure.h"
 #include "game/common/pilot_hooks.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/record/database.h"
 
 namespace dravelin::random_player {
@@ -21,10 +24,17 @@ namespace {
 constexpr std::string_view kShowroomScene = "DaduvazIdezOvov";
 // The intro, the showroom and the three highways.
 constexpr int kLastBuildIndex = 4;
+constexpr int kFirstHighwayIndex = 2;
+// One way, two way, time and bomb.
+constexpr int kLastModeIndex = 3;
+// A rise of the heap between two visits to the showroom that the log explains with the steps between them.
+constexpr std::size_t kNotedRiseBytes = std::size_t{8} << 20;
 // Before the heap is sampled in the showroom: the scene's first frames make its pictures.
 constexpr double kSettleSeconds = 3;
-// Quitting ends a life of the game; most taps on it are passed over so that a run is mostly one long life.
+// Quitting ends a life of the game; most taps on it, and on the yes of the question before it, are passed over so that
+// the heap is watched over long lives. An hour still quits and starts again now and then.
 constexpr double kQuitTapShare = 0.05;
+constexpr std::string_view kQuitQuestion = "close the game?";
 constexpr float kTiltLimit = 1;
 
 const std::array<std::string_view, 17> kKeys = {"escape", "up",     "down",      "left",       "right", "w",
@@ -49,8 +59,8 @@ std::vector<ScreenItem> Pressable() {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize)
-    : game_(game), chance_(seed), windowSize_(windowSize) {}
+RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize, std::size_t settledHeap)
+    : game_(game), chance_(seed), windowSize_(windowSize), heap_(settledHeap) {}
 
 void RandomPlayer::Step() {
     ++steps_;
@@ -90,14 +100,19 @@ void RandomPlayer::Step() {
         }
     }
     wayOut_.Observe(stepSeconds_);
+    places_.Observe();
     Check();
 }
 
 void RandomPlayer::TapControl() {
-    std::vector<ScreenItem> items = Pressable();
-    std::erase_if(items, [this](const ScreenItem& item) { return item.name == "Quit" && !Chance(kQuitTapShare); });
+    const std::vector<ScreenItem> items = Tappable();
     if (items.empty()) return TapAnywhere();
-    const ScreenItem& item = items[static_cast<std::size_t>(Uniform(0, static_cast<int>(items.size()) - 1))];
+    // A control tapped less often is likelier, so that the shops, tabs and modes deep in the menus get their turns
+    // beside the buttons that every screen shows.
+    std::vector<double> weights;
+    for (const ScreenItem& shown : items) weights.push_back(1.0 / (1 + tapped_[shown.name]));
+    const ScreenItem& item = items[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(chance_)];
+    ++tapped_[item.name];
     Note(fmt::format("tap \"{}\"", item.name));
     const Vec2 at = item.Center();
     Input::FeedPointer(0, at, true);
@@ -106,6 +121,18 @@ void RandomPlayer::TapControl() {
     if (Chance(0.1)) Frames(Uniform(0.2, 1.5));
     Input::FeedPointer(0, at, false);
     Frame();
+}
+
+std::vector<ScreenItem> RandomPlayer::Tappable() {
+    std::vector<ScreenItem> items = Pressable();
+    const bool quitAsked = std::ranges::any_of(ScreenReader::Items(), [](const ScreenItem& item) {
+        return item.kind == ScreenItem::Kind::Text && item.onScreen &&
+               item.label.find(kQuitQuestion) != std::string::npos;
+    });
+    std::erase_if(items, [this, quitAsked](const ScreenItem& item) {
+        return (item.name == "Quit" || (quitAsked && item.name == "Yes")) && !Chance(kQuitTapShare);
+    });
+    return items;
 }
 
 void RandomPlayer::TapAnywhere() {
@@ -118,7 +145,7 @@ void RandomPlayer::TapAnywhere() {
 }
 
 void RandomPlayer::Drag() {
-    const std::vector<ScreenItem> items = Pressable();
+    const std::vector<ScreenItem> items = Tappable();
     const Vec2 from = items.empty() || Chance(0.3)
                           ? AnyPoint()
                           : items[static_cast<std::size_t>(Uniform(0, static_cast<int>(items.size()) - 1))].Center();
@@ -136,7 +163,7 @@ void RandomPlayer::Drag() {
 }
 
 void RandomPlayer::TwoFingers() {
-    const std::vector<ScreenItem> items = Pressable();
+    const std::vector<ScreenItem> items = Tappable();
     const Vec2 first = items.empty() ? AnyPoint() : items.front().Center();
     const Vec2 second = items.empty() ? AnyPoint() : items.back().Center();
     Note(fmt::format("two fingers at {:.0f} {:.0f} and {:.0f} {:.0f}", first.x, first.y, second.x, second.y));
@@ -199,7 +226,15 @@ void RandomPlayer::Away(std::string_view what, void (*set)(bool), bool away) {
 
 void RandomPlayer::LoadScene() {
     const int index = Uniform(0, kLastBuildIndex);
-    Note(fmt::format("load scene {}", index));
+    if (index >= kFirstHighwayIndex) {
+        // As the race setup's start: any mode, and a race alone, since no room of the lobby waits for this one.
+        const int mode = Uniform(0, kLastModeIndex);
+        PlainPrefs().SetInt(ZD_MainMenuHandler::kSelectedModeIndex, mode);
+        PlainPrefs().SetInt(ZD_MainMenuHandler::kMultiplayer, 0);
+        Note(fmt::format("load scene {} in mode {}", index, mode));
+    } else {
+        Note(fmt::format("load scene {}", index));
+    }
     Scenes::Load(index);
     Frame();
 }
@@ -229,6 +264,12 @@ void RandomPlayer::Check() {
     if (scene == kShowroomScene && !sampledHere_ && gameSeconds_ - sceneSince_ >= kSettleSeconds) {
         heap_.Sample();
         sampledHere_ = true;
+        if (heap_.LastRise() > kNotedRiseBytes) {
+            std::string steps;
+            for (const std::string& step : recent_) steps += "\n  " + step;
+            Log::Warning("The heap rose by {} MB since the last visit to the showroom, after:{}",
+                         heap_.LastRise() >> 20, steps);
+        }
         if (const std::string leak = heap_.Verdict(); !leak.empty()) throw pilot::Failure(leak);
     }
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/vector.h"
+#include "engine/ui/screen_reader.h"
 #include "heap_watch.h"
+#include "places.h"
 #include "scripted_game.h"
 #include "way_out.h"
 
@@ -22,7 +24,8 @@ public:
     // How many recent steps a failure report lists.
     static constexpr std::size_t kRecentSteps = 25;
 
-    RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize);
+    // `settledHeap`: the level at which an earlier life of the run settled in the showroom; 0 in the first.
+    RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize, std::size_t settledHeap = 0);
 
     // One step and the checks after it. Throws a pilot::Failure saying what broke.
     void Step();
@@ -32,9 +35,12 @@ public:
     const std::deque<std::string>& Recent() const { return recent_; }
     const std::map<std::string, int>& ScenesSeen() const { return scenesSeen_; }
     const HeapWatch& Heap() const { return heap_; }
+    const Places& PlacesReached() const { return places_; }
 
 private:
     void TapControl();
+    // The controls that a finger could press now, less most of those that quit.
+    std::vector<ScreenItem> Tappable();
     void TapAnywhere();
     void Drag();
     void TwoFingers();
@@ -64,6 +70,7 @@ private:
     Vec2 windowSize_;
     WayOut wayOut_;
     HeapWatch heap_;
+    Places places_;
     double gameSeconds_ = 0;
     double stepSeconds_ = 0;
     int steps_ = 0;
@@ -72,6 +79,7 @@ private:
     bool sampledHere_ = false;
     std::deque<std::string> recent_;
     std::map<std::string, int> scenesSeen_;
+    std::map<std::string, int> tapped_;  // By control name.
 };
 
 }  // namespace dravelin::random_player

@@ -146,12 +146,6 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Surface surf
     Triangle(surface, i, k, l);
 }
 
-int MeshBuilder::TriangleCount() const {
-    size_t count = 0;
-    for (const Part& part : parts_) count += part.indices.size() / 3;
-    return static_cast<int>(count);
-}
-
 std::shared_ptr<Mesh> MeshBuilder::Build(std::vector<Surface>* order) const {
     return BuildWhere([](Surface) { return true; }, order);
 }

@@ -44,7 +44,6 @@ public:
     // Vertex colours darken what lies low, so the paint deepens towards the sills.
     void SetShade(ShadeAt shade) { shade_ = std::move(shade); }
 
-    int TriangleCount() const;
     bool Has(Surface surface) const { return !parts_[static_cast<int>(surface)].indices.empty(); }
 
     // One mesh whose parts are the surfaces that hold triangles, in the order of Surface; `order` receives them.

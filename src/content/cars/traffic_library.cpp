@@ -1,7 +1,5 @@
 #include "content/cars/traffic_library.h"
 
-#include <stdexcept>
-
 #include "content/cars/car_model.h"
 #include "content/cars/design.h"
 #include "engine/scene/template.h"
@@ -118,12 +116,6 @@ std::vector<TrafficModel> MakeModels() {
 const std::vector<TrafficModel>& TrafficModels() {
     static const std::vector<TrafficModel> models = MakeModels();
     return models;
-}
-
-const TrafficModel& TrafficModelOf(TrafficKind kind) {
-    for (const TrafficModel& model : TrafficModels())
-        if (model.kind == kind) return model;
-    throw std::out_of_range("no such traffic model");
 }
 
 void RegisterTrafficModels() {

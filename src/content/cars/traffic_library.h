@@ -20,7 +20,6 @@ struct TrafficModel {
 };
 
 const std::vector<TrafficModel>& TrafficModels();
-const TrafficModel& TrafficModelOf(TrafficKind kind);
 
 // Offers a template for each model under its name ("Traffic Hatchback" and so on).
 void RegisterTrafficModels();

@@ -9,6 +9,7 @@
 #include "content/screens/menus/menu_panels.h"
 #include "content/screens/menus/player_tag.h"
 #include "content/screens/options/options_menu.h"
+#include "content/screens/popups/network_notices.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/showroom/car_pictures.h"
 #include "content/screens/showroom/showroom_framing.h"
@@ -33,6 +34,8 @@ constexpr float kFirstYaw = 142;
 constexpr float kFirstElevation = 10;
 constexpr float kCameraDistance = 7.8f;  // Metres.
 constexpr float kFieldOfView = 34;
+// Closer while the car is chosen: only the menu's edges stand beside it then.
+constexpr float kCloseUpFieldOfView = 30;
 // The camera aims below the car's middle, so the car stands above the strip of tiles.
 constexpr Vec3 kTarget{0, 0.3f, 0};
 
@@ -97,6 +100,8 @@ void BuildMainMenuScene() {
     framing.sidePanel = handler.multiplayerMenu;
     framing.sidePanelRight = screens::kLobbyPanelRight;
     framing.fieldOfView = kFieldOfView;
+    framing.closeUpMenu = handler.carSelectionMenu;
+    framing.closeUpFieldOfView = kCloseUpFieldOfView;
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();
@@ -117,6 +122,7 @@ void BuildMainMenuScene() {
         screens::MakeMenuCorner(*handler.carSelectionMenu);
         screens::MakePlayerTag(*handler.carSelectionMenu, canvas);
     }
+    screens::MakeNetworkGate(canvas);
     AddPopup(screens::kOptionsMenuTemplate);
     AddPopup(screens::kRefillPanelTemplate);
     AddPopup(screens::kPricePopupTemplate);

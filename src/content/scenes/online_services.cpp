@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/screens/popups/account_notices.h"
+#include "content/screens/popups/network_notices.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "game/account/login.h"
@@ -35,6 +36,10 @@ void MakeOnlineServices() {
         SceneObject& notices = SceneObject::Create("Account Notices");
         notices.SurviveSceneLoads();
         screens::MakeAccountNotices(notices, players);
+    }
+    // One watcher for the run: a later intro makes none.
+    if (!FindFirst<NetworkManager>(Search::WithInactive)) {
+        screens::MakeNoConnectionWatcher(SceneObject::Create("Network Watcher"));
     }
     services.SetActive(true);
 }

@@ -21,11 +21,11 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     // swerve into its side or a rear-end at 20 km/h does not.
     settings->_minimumCollisionForGameOver = 2;
     settings->_tiltCamera = true;
-    // A good two-minute run (4.5 km, 15 near misses, 80 s above the high speed) pays about 11,500, one that keeps to
-    // the traffic's pace with a few near misses about 6,000.
-    settings->_totalDistanceMoneyMP = 1200;  // A kilometre.
-    settings->_totalNearMissMoneyMP = 200;
-    settings->_totalOverspeedMoneyMP = 40;     // A second.
+    // A good two-minute run through the traffic (3.8 km, 5 near misses, 45 s above the high speed) pays about 9,600,
+    // a very good one (4.2 km, 11 near misses, 65 s) about 12,500, one that crashes in the first minute a third.
+    settings->_totalDistanceMoneyMP = 1600;  // A kilometre.
+    settings->_totalNearMissMoneyMP = 250;
+    settings->_totalOverspeedMoneyMP = 50;     // A second.
     settings->_totalOppositeDirectionMP = 40;  // A second.
     settings->_1MMoneyForTesting = false;
     for (const std::string_view piece : SoundNames::kMenuMusic) settings->mainMenuClips.push_back(Clip(piece));

@@ -133,18 +133,13 @@ void AudioMix::Present() {
         voice.advancing = source.clock_.IsRunning() && rate > 0;
         voice.pitch = rate > 0 ? rate : 1;
         voice.position = blend > 0 ? relative.Normalized() : Vec3{};
-        const auto add = [&](std::uint64_t id, const AudioClipPtr& clip, double seconds, bool loop, float scale) {
-            voice.id = id;
-            voice.clip = clip;
-            voice.seconds = seconds;
-            voice.loop = loop;
-            voice.gain = gain * scale;
-            if (voice.gain > 0) voices.emplace_back(source.priority, voice);
-        };
-        if (source.ClipPlays()) add(source.voice_, source.clip_, source.Played(), source.loop, 1);
-        for (const AudioSource::OneShot& shot : source.oneShots_) {
-            add(shot.voice, shot.clip, source.clock_.Seconds() - shot.startedAt, false, shot.volumeScale);
-        }
+        if (!source.ClipPlays() || gain <= 0) continue;
+        voice.id = source.voice_;
+        voice.clip = source.clip_;
+        voice.seconds = source.Played();
+        voice.loop = source.loop;
+        voice.gain = gain;
+        voices.emplace_back(source.priority, std::move(voice));
     }
 
     std::stable_sort(voices.begin(), voices.end(), [](const auto& a, const auto& b) {

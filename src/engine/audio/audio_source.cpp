@@ -29,17 +29,9 @@ void AudioSource::Play() {
     Refresh(dopplerFactor_);
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
-    if (!clip) return;
-    Refresh(dopplerFactor_);
-    oneShots_.push_back({NewVoice(), std::move(clip), volumeScale, clock_.Seconds()});
-    Refresh(dopplerFactor_);
-}
-
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
-    oneShots_.clear();
 }
 
 void AudioSource::Pause() {
@@ -59,13 +51,7 @@ bool AudioSource::ClipPlays() const {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (paused_) return false;
-    if (ClipPlays()) return true;
-    const double now = clock_.Seconds();
-    for (const OneShot& shot : oneShots_) {
-        if (now - shot.startedAt < shot.clip->Length()) return true;
-    }
-    return false;
+    return !paused_ && ClipPlays();
 }
 
 float AudioSource::TimeSeconds() const {
@@ -101,7 +87,6 @@ void AudioSource::Settle() {
             startedAt_ += std::floor(played / length) * length;
         }
     }
-    std::erase_if(oneShots_, [now](const OneShot& shot) { return now - shot.startedAt >= shot.clip->Length(); });
 }
 
 void AudioSource::OnEnable() {

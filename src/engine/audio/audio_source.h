@@ -43,8 +43,6 @@ public:
 
     // From the start of the clip. Nothing without a clip.
     void Play();
-    // Plays a clip over whatever plays, at the source's settings scaled by volumeScale. Stop and Pause take it too.
-    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
     void Stop();
     void Pause();
     void UnPause();
@@ -63,13 +61,6 @@ private:
     friend class AudioListener;
     friend class AudioMix;
 
-    struct OneShot {
-        std::uint64_t voice;
-        AudioClipPtr clip;
-        float volumeScale;
-        double startedAt;  // On the source's clock.
-    };
-
     // Takes up the settings and the listener's pause; what has played so far is counted at the old ones.
     void Refresh(float dopplerFactor);
     // Lets go of what has ended, and wraps a looping clip back to its start.
@@ -79,7 +70,6 @@ private:
 
     AudioClipPtr clip_;
     PlaybackClock clock_;
-    std::vector<OneShot> oneShots_;
     std::uint64_t voice_ = 0;
     double startedAt_ = 0;
     bool playing_ = false;

@@ -24,10 +24,6 @@ DateTime UtcNow() {
     return DateTime::FromUnixSeconds(static_cast<double>(sinceEpoch.count()) / 1e6);
 }
 
-DateTime LocalNow() {
-    return UtcNow().ToLocal();
-}
-
 // A virtual clock keeps its monotonic time too, so that time-outs and heartbeats follow the frames that pass.
 double MonotonicSeconds() {
     if (virtualClock.on) return virtualClock.monotonic;

@@ -9,7 +9,6 @@ namespace dravelin {
 namespace Clock {
 
 DateTime UtcNow();
-DateTime LocalNow();
 // Never jumps; for time-outs and heartbeats. Needs no frame loop.
 double MonotonicSeconds();
 

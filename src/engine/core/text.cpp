@@ -173,10 +173,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool ContainsText(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement) {
     if (part.empty()) return std::string(text);
     std::string result;

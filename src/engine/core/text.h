@@ -24,7 +24,6 @@ std::optional<double> ParseNumber(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
-bool ContainsText(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement);
 // Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -2,11 +2,9 @@
 
 #include <pwd.h>
 #include <sys/sysinfo.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/text.h"
 #include "engine/host/data_folder.h"
@@ -18,21 +16,6 @@ namespace {
 constexpr const char* kIdentifierFile = "device.id";
 constexpr std::size_t kIdentifierBytes = 16;
 constexpr unsigned long long kBytesPerMegabyte = 1024 * 1024;
-
-// The first line of a small system file, without its end; empty when there is none.
-std::string FirstLine(const char* path) {
-    std::ifstream file(path);
-    std::string line;
-    std::getline(file, line);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-    return line;
-}
-
-utsname System() {
-    utsname system{};
-    uname(&system);
-    return system;
-}
 
 }  // namespace
 
@@ -48,18 +31,6 @@ std::string UserName() {
         if (const char* name = std::getenv(variable); name && *name) return name;
     }
     return "Player";
-}
-
-std::string Model() {
-    const std::string vendor = FirstLine("/sys/devices/virtual/dmi/id/sys_vendor");
-    const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
-    if (!product.empty()) return vendor.empty() || product.starts_with(vendor) ? product : vendor + " " + product;
-    return System().machine;
-}
-
-std::string OperatingSystem() {
-    const utsname system = System();
-    return std::string(system.sysname) + " " + system.release;
 }
 
 int MemoryMegabytes() {

@@ -9,8 +9,6 @@ namespace dravelin::Device {
 std::string UniqueIdentifier();
 // The name under which the player is logged in.
 std::string UserName();
-std::string Model();
-std::string OperatingSystem();
 int MemoryMegabytes();
 
 }  // namespace dravelin::Device

@@ -24,9 +24,10 @@ GlFormat FormatOf(Texture::Format format) {
 // Not in the core profile of OpenGL ES 3.0, but offered by nearly every driver.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 
+// Never destroyed: a texture that a static holds may be dropped as the program ends, after this list would have gone.
 std::vector<Texture*>& Registry() {
-    static std::vector<Texture*> all;
-    return all;
+    static auto* all = new std::vector<Texture*>;
+    return *all;
 }
 
 GLuint MakeTexture(int width, int height, Texture::Format format, Texture::Filter filter, const void* pixels) {

@@ -176,10 +176,6 @@ void GlyphAtlas::UploadChanges() {
     }
 }
 
-std::span<const std::uint8_t> GlyphAtlas::PagePixels(int page) {
-    return Pages().at(page).pixels;
-}
-
 void GlyphAtlas::ForgetTextures() {
     static auto* gone = new std::vector<std::shared_ptr<Texture>>;
     for (Page& page : Pages()) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 
 namespace dravelin {
@@ -52,8 +51,6 @@ public:
     static const Texture* PageTexture(int page);
     // Before drawing the glyphs that were laid out.
     static void UploadChanges();
-    // A page as it is in memory, rows from the top down, one byte of coverage a pixel; for pictures made on the CPU.
-    static std::span<const std::uint8_t> PagePixels(int page);
     // The drawing context was made anew: the pages go up again from what they hold, without deleting the old ones.
     static void ForgetTextures();
 };

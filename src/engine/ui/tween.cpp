@@ -1,7 +1,6 @@
 #include "engine/ui/tween.h"
 
 #include "engine/core/maths.h"
-#include "engine/core/quaternion.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -44,44 +43,26 @@ float Tween::Value() const {
 }
 
 void PanelTween::OnEnable() {
-    phase_ = Phase::Opening;
+    opening_ = true;
     tween_ = Tween(0, 1, openSeconds, Ease::OutCubic);
     Apply(0);
 }
 
 void PanelTween::OnDisable() {
-    phase_ = Phase::Still;
+    opening_ = false;
     Apply(1);  // Whole again for the next showing.
 }
 
-void PanelTween::Close() {
-    if (!IsRunning()) {
-        Object().SetActive(false);
-        return;
-    }
-    phase_ = Phase::Closing;
-    tween_ = Tween(1, 0, closeSeconds, Ease::InCubic);
-}
-
 void PanelTween::OnUpdate() {
-    if (phase_ == Phase::Still) return;
+    if (!opening_) return;
     Apply(tween_.Advance(Time::RealDelta()));
-    if (!tween_.Done()) return;
-    if (phase_ == Phase::Closing) {
-        Object().SetActive(false);
-        return;
-    }
-    phase_ = Phase::Still;
+    if (tween_.Done()) opening_ = false;
 }
 
 void PanelTween::Apply(float share) {
     Object().GetOrAdd<CanvasGroup>().alpha = Clamp01(share);
     const float scale = closedScale + (1 - closedScale) * share;
     Object().SetLocalScale({scale, scale, 1});
-}
-
-void Spinner::OnUpdate() {
-    Object().SetLocalRotation(Quat::Euler(0, 0, degreesPerSecond * Time::RealDelta()) * Object().LocalRotation());
 }
 
 }  // namespace dravelin

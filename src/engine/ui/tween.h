@@ -24,39 +24,23 @@ private:
     Ease ease_ = Ease::Linear;
 };
 
-// Opens and closes a panel: it grows into place and fades in each time it is shown, and Close shrinks and fades it
-// out before hiding it. Real time, so the menus of a paused game move too. It fades through a group on its object.
+// Opens a panel: it grows into place and fades in each time it is shown. Real time, so the menus of a paused game
+// move too. It fades through a group on its object.
 class PanelTween : public Component {
 public:
     float openSeconds = 0.18f;
-    float closeSeconds = 0.12f;
     float closedScale = 0.92f;  // 1 only fades.
-
-    // Hides the object once it has faded out; at once when it is not running.
-    void Close();
-    bool IsMoving() const { return phase_ != Phase::Still; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    enum class Phase { Still, Opening, Closing };
-
     void OnUpdate() override;
     void Apply(float share);
 
-    Phase phase_ = Phase::Still;
+    bool opening_ = false;
     Tween tween_;
-};
-
-// Turns its object round and round, as a busy sign does; real time.
-class Spinner : public Component {
-public:
-    float degreesPerSecond = -300;  // Clockwise.
-
-private:
-    void OnUpdate() override;
 };
 
 }  // namespace dravelin

@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/json.h"
+#include "engine/host/reachability.h"
 
 namespace dravelin {
 
@@ -30,10 +31,10 @@ struct OnlineRequests {
     // Raised by the synchronisation when the server copy of the record has arrived, or could not be had.
     static inline Event<> userDataReceived;
     static inline Event<> userDataReceiveFailed;
-    // Whether the device can reach the network; unset, it can.
+    // Whether the device can reach the network; unset, the engine's report of a route to the game's server.
     static inline std::function<bool()> networkOn;
 
-    static bool NetworkOn() { return !networkOn || networkOn(); }
+    static bool NetworkOn() { return networkOn ? networkOn() : Reachability::InternetReachable(); }
     // The reply's status and code; 0 when missing or not a number.
     static int Status(const Json& reply) { return Number(reply, "status"); }
     static int Code(const Json& reply) { return Number(reply, "code"); }

@@ -17,7 +17,6 @@
 #include "game/garage/car_record.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/record/database.h"
-#include "vehicle/caliper_follower.h"
 #include "vehicle/car_controller.h"
 
 namespace dravelin {
@@ -232,8 +231,6 @@ void CarBodyController::SeatCalipers() {
     const std::array<Ref<SceneObject>, 4> calipers = Calipers();
     for (size_t i = 0; i < calipers.size(); ++i) {
         if (!calipers[i]) continue;
-        if (const Ref<CaliperFollower> follower = calipers[i]->Get<CaliperFollower>(); follower && follower->Enabled())
-            follower->SetEnabled(false);
         if (wheels[i]) caliperSeats_[i].y = VisualCentre(*wheels[i]).y;
         calipers[i]->SetPosition(caliperSeats_[i]);
     }

@@ -10,6 +10,7 @@
 #include "game/race/fix_floating_origin.h"
 #include "game/race/player_handler.h"
 #include "game/record/database.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/vehicle_manager.h"
 
 namespace dravelin {
@@ -79,6 +80,10 @@ void ZD_CarCamera::OnPlayerSpawned(ZD_PlayerHandler& player) {
     hoodCam = FindAnchor(player.Object(), CameraAnchor::Kind::Hood);
     rhoodCam = FindAnchor(player.Object(), CameraAnchor::Kind::SecondHood);
     mirrors = SceneObject::Find("Mirrors");
+    // The nitrous of the player's own car widens the view while it burns.
+    if (const Ref<CarController> car = player.Object().Get<CarController>()) {
+        car->NitrousChanged.Subscribe(this, [this](bool burning) { NOSCamera(burning ? 1 : 0); });
+    }
 }
 
 void ZD_CarCamera::OnPlayerCrashed(ZD_PlayerHandler& /*player*/, const RaceEarnings& /*scores*/) {

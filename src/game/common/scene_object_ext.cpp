@@ -23,12 +23,4 @@ void SceneObjectExt::DestroyChildren(SceneObject* object) {
     for (const Ref<SceneObject>& child : object->Children()) child->Destroy();
 }
 
-void SceneObjectExt::SetActiveNeighbours(SceneObject* object, bool active) {
-    const Ref<SceneObject> parent = object ? object->Parent() : nullptr;
-    if (!parent) return;
-    for (const Ref<SceneObject>& neighbour : parent->Children()) {
-        if (neighbour != object) neighbour->SetActive(active);
-    }
-}
-
 }  // namespace dravelin

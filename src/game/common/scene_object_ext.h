@@ -14,8 +14,6 @@ struct SceneObjectExt {
     static void Destroy(Component* component);
     // Every child, also the inactive ones; the object itself stays.
     static void DestroyChildren(SceneObject* object);
-    // The other children of the object's parent; the object itself is left as it is.
-    static void SetActiveNeighbours(SceneObject* object, bool active);
 };
 
 }  // namespace dravelin

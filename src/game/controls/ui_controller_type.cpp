@@ -28,7 +28,7 @@ void ZD_UIController_Type::Show(bool active) {
     if (useSprite) {
         image->texture = active ? activeSprite : defSprite;
     } else {
-        image->color = active ? kActiveColor : defCol;
+        image->color = active ? activeColor : defCol;
     }
 }
 

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<Texture> defSprite;
     std::shared_ptr<Texture> activeSprite;
     bool useSprite = false;
+    // The lit look without sprites; a screen may give it the colour of its own selection.
+    Color activeColor = kActiveColor;
 
     void Check();
     void OnClick();

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
-#include "game/front/ui_options_manager.h"
+#include "game/graphics/ui_options_manager.h"
 
 namespace dravelin {
 

@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
-#include "game/front/ui_options_manager.h"
 #include "game/graphics/ui_graphics_button.h"
+#include "game/graphics/ui_options_manager.h"
 
 namespace dravelin {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "game/front/ui_options_manager.h"
+#include "game/graphics/ui_options_manager.h"
 #include "game/race/race_hooks.h"
 #include "game/record/database.h"
 #include "game/record/record_hooks.h"

@@ -47,7 +47,7 @@ void ZD_UIGraphicsButton::OnUpdate() {
     if (useSpriteChange) {
         image->texture = activeSprite;
     } else {
-        image->color = kActiveColor;
+        image->color = activeColor;
     }
 }
 

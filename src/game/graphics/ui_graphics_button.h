@@ -26,6 +26,8 @@ public:
     std::shared_ptr<Texture> defButtonSprite;
     std::shared_ptr<Texture> activeSprite;
     bool useSpriteChange = false;
+    // The lit look without sprites; a screen may give it the colour of its own selection.
+    Color activeColor = kActiveColor;
     std::vector<Ref<Light>> _lights;
 
     static int SavedQualityLevel();

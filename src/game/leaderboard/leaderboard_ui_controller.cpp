@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "game/common/scene_object_ext.h"
 #include "game/leaderboard/leaderboard_manager.h"
 #include "game/record/database.h"
 
@@ -24,11 +25,6 @@ void SetCounter(const Ref<Text>& counter, int value, bool twoDigits) {
 
 void Activate(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void DestroyChildren(const Ref<SceneObject>& parent) {
-    if (!parent) return;
-    for (int i = parent->ChildCount() - 1; i >= 0; --i) parent->Child(i).Destroy();
 }
 
 }  // namespace
@@ -178,7 +174,7 @@ void LeaderboardUIController::ShowMyPosition(bool show) {
 }
 
 void LeaderboardUIController::CreateLeaderboardGridItems() {
-    DestroyChildren(grid);
+    SceneObjectExt::DestroyChildren(grid);
     boardPool.clear();
     for (int i = 0; i < kBoardLines; ++i) {
         LeaderboardPlayer& line = BoardLine(i);
@@ -188,7 +184,7 @@ void LeaderboardUIController::CreateLeaderboardGridItems() {
 }
 
 void LeaderboardUIController::CreateWinnerboardGridItems() {
-    DestroyChildren(winnersGrid);
+    SceneObjectExt::DestroyChildren(winnersGrid);
     winnerboardPool.clear();
     for (int i = 0; i < kWinnerLines; ++i) {
         LeaderboardWinner& line = WinnerLine(i);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/host/application.h"
+#include "engine/host/reachability.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/api.h"
 #include "game/record/tavrin_prefs.h"
@@ -56,7 +57,10 @@ void ServerSocketComponent::OnConnectButton() {
     Log::Info("Connecting to: {}", address);
     if (Manager) Manager->Close();
     socketOpen = false;
-    Manager = std::make_unique<socket_io::Client>(ParseAddress(address));
+    const socket_io::ClientOptions options = ParseAddress(address);
+    // The network counts as reachable while there is a route to this server.
+    Reachability::SetServerHost(options.host);
+    Manager = std::make_unique<socket_io::Client>(options);
     Manager->Connected.Subscribe(this, [this] {
         socketOpen = true;
         lastError_.clear();

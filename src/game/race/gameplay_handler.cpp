@@ -273,11 +273,12 @@ void ZD_GamePlayHandler::GameOverRestartGameWatchADSButton() {
         if (RaceHooks::notEnoughFuel) RaceHooks::notEnoughFuel();
         return;
     }
-    if (RaceHooks::showInterstitial) {
-        ++RaceHooks::playAgainCount;
+    if (RaceHooks::showInterstitial && RaceHooks::playAgainCount) {
+        int& restarts = RaceHooks::playAgainCount();
+        ++restarts;
         const bool ready = RaceHooks::interstitialReady && RaceHooks::interstitialReady();
-        if (ready && RaceHooks::playAgainCount >= 2) {
-            RaceHooks::playAgainCount = 0;
+        if (ready && restarts >= kRestartsPerInterstitial) {
+            restarts = 0;
             RaceHooks::showInterstitial(Bind(this, &ZD_GamePlayHandler::RestartGameTest));
             return;
         }

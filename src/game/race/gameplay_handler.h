@@ -25,6 +25,8 @@ public:
     static constexpr int kMainMenuBuildIndex = 1;
     static constexpr float kCountdownSeconds = 4;
     static constexpr float kFinishDelaySeconds = 1;
+    // Every second restart shows an interstitial when one is ready.
+    static constexpr int kRestartsPerInterstitial = 2;
     // The start speed is the minimum speed over this, in m/s.
     static constexpr float kStartSpeedDivisor = 1.75f;
     // The sound fades in after this much game time in the scene, at 1 a second.

@@ -21,8 +21,8 @@ struct RaceHooks {
     // An interstitial: the continuation runs when it closes, or at once when none can be shown.
     static inline std::function<void(Action then)> showInterstitial;
     static inline std::function<bool()> interstitialReady;
-    // Restarts asked for since the last interstitial that a restart showed; kept by the ad service's side.
-    static inline int playAgainCount = 0;
+    // Restarts asked for since the last interstitial that a restart showed; the ad service keeps the count.
+    static inline std::function<int&()> playAgainCount;
     // A rewarded video: the continuation runs only when the reward is granted.
     static inline std::function<void(Action reward)> showRewardedVideo;
 

@@ -1,20 +1,12 @@
 #include "game/race/vehicle_car_link.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/lookup.h"
 #include "engine/scene/scene_object.h"
-#include "game/car/car_camera.h"
 
 namespace dravelin {
 
 void VehicleCarLink::OnCreate() {
     car_ = Object().Get<CarController>();
-    // The nitrous widens the race camera's view while it burns.
-    if (car_) {
-        car_->NitrousChanged.Subscribe(this, [](bool burning) {
-            if (const Ref<ZD_CarCamera> camera = FindFirst<ZD_CarCamera>()) camera->NOSCamera(burning ? 1 : 0);
-        });
-    }
 }
 
 float VehicleCarLink::Speed() const {

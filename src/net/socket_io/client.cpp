@@ -2,6 +2,9 @@
 // Boost 1.74 needs <utility> before its own headers.
 #include "net/socket_io/client.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -39,7 +42,18 @@ struct Link {
     beast::flat_buffer incoming;
     std::deque<std::string> outbox;
     bool writing = false;
+    // From the name lookup to the websocket's handshake.
+    bool dialling = true;
 };
+
+// The system has carried every byte written on the socket to the other end, and holds none unread.
+bool Carried(tcp::socket& socket) {
+    int unacknowledged = 0;
+    int unread = 0;
+    const int handle = socket.native_handle();
+    if (ioctl(handle, SIOCOUTQ, &unacknowledged) != 0 || ioctl(handle, FIONREAD, &unread) != 0) return true;
+    return unacknowledged == 0 && unread == 0;
+}
 
 }  // namespace
 
@@ -91,6 +105,7 @@ struct Client::Impl {
                 current->ws.async_handshake(host, options.path + kQuery, [this, current](const ErrorCode& failure) {
                     if (current != link) return;
                     if (failure) return Fail("the server refused the websocket");
+                    current->dialling = false;
                     Read(current);
                 });
             });
@@ -291,6 +306,13 @@ void Client::Poll() {
 
 bool Client::IsOpen() const {
     return impl_->stage == Stage::Open;
+}
+
+bool Client::Settled() const {
+    const std::shared_ptr<Link>& link = impl_->link;
+    if (!link) return true;
+    if (link->dialling || link->writing || !link->outbox.empty()) return false;
+    return Carried(beast::get_lowest_layer(link->ws).socket());
 }
 
 void Client::On(std::string event, Handler handler) {

@@ -44,6 +44,11 @@ public:
 
     // Greeted by the server and able to send.
     bool IsOpen() const;
+    // Nothing of this end is under way: no attempt is dialling, nothing waits to be written, every byte written has
+    // reached the server's system, and none for us lies unread. With the server's end settled too, a program that runs
+    // the engine's clock virtually lets time pass only then, so that no time-out of the connection runs out while a
+    // busy machine is still carrying a frame.
+    bool Settled() const;
 
     // One handler an event name; a later one replaces it.
     void On(std::string event, Handler handler);

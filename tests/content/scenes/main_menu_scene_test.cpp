@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/account/online_requests.h"
 #include "game/account/safe_date_time.h"
 #include "game/common/popup_controller.h"
 #include "game/common/waiting_popup.h"
@@ -151,6 +152,28 @@ TEST(MainMenuScene, TheSocialPageShowsTheRewardsPaidMeanwhile) {
     EXPECT_FALSE(Shown("Social channel"));
     EXPECT_TRUE(Shown("EVERY REWARD IS YOURS. THANK YOU FOR FOLLOWING US!"));
     EXPECT_TRUE(Shown("Contact Support"));
+}
+
+// The tag shows the player's name and number as soon as the server has answered, whether before the menu came or
+// after, without waiting for its labels' rounds.
+TEST(MainMenuScene, ThePlayerTagShowsTheServersAnswerAtOnce) {
+    Database& record = Database::Instance();
+    record.SetUsername("Racer");
+    record.SetIdNumber("100001");
+    LoadMainMenu();
+    EXPECT_TRUE(Shown("Connecting..."));
+    record.SetUsername("Rider");
+    OnlineRequests::userDataReceived.Raise();
+    RunFrames(1);
+    EXPECT_TRUE(Shown("Rider"));
+    EXPECT_TRUE(Shown("#100001"));
+
+    Database::ServerDataParsed = true;
+    record.SetUsername("Driver");
+    Scenes::Load(kMainMenu);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("Driver")) << "the answer came before this menu";
+    EXPECT_TRUE(Shown("#100001"));
 }
 
 }  // namespace

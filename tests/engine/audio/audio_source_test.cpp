@@ -123,21 +123,6 @@ TEST_F(AudioSourceTest, TheListenersPauseHoldsAllButThoseThatIgnoreIt) {
     EXPECT_NEAR(music.TimeSeconds(), 2, 1e-3);
 }
 
-TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEndWithStop) {
-    AudioSource& source = MakeSource(1);
-    source.PlayOneShot(Silence(0.5));
-    EXPECT_TRUE(source.IsPlaying());
-    test::RunSeconds(0.6);
-    EXPECT_FALSE(source.IsPlaying());
-
-    source.PlayOneShot(Silence(3));
-    source.Play();
-    test::RunSeconds(1.5);
-    EXPECT_TRUE(source.IsPlaying()) << "the clip is over, the one-shot is not";
-    source.Stop();
-    EXPECT_FALSE(source.IsPlaying());
-}
-
 TEST_F(AudioSourceTest, MotionShiftsThePitchOfASpatialSource) {
     SceneObject::Create("Ears").Add<AudioListener>();
     struct Case {

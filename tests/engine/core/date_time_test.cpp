@@ -162,7 +162,6 @@ TEST(Clock, VirtualClockMovesOnlyByAdvance) {
     Clock::Advance(-30);
     EXPECT_DOUBLE_EQ(Clock::UtcNow().SecondsSince(start), 90.5);
     EXPECT_DOUBLE_EQ(Clock::MonotonicSeconds() - monotonic, 90.5);
-    EXPECT_EQ(Clock::LocalNow().ToUtc(), Clock::UtcNow());
 }
 
 }  // namespace

@@ -88,9 +88,6 @@ TEST(Text, Helpers) {
     EXPECT_EQ(ToUpper("abc-\xC3\xA9"), "ABC-\xC3\xA9");
     EXPECT_EQ(Trim(" \t x y \r\n"), "x y");
     EXPECT_EQ(Trim("   "), "");
-    EXPECT_TRUE(ContainsText("Skala", "kal"));
-    EXPECT_FALSE(ContainsText("Skala", "KAL"));
-    EXPECT_TRUE(ContainsText("Skala", ""));
     EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
     EXPECT_EQ(ReplaceAll("a.b.c", ".", "::"), "a::b::c");
     EXPECT_EQ(ReplaceAll("x", "", "y"), "x");

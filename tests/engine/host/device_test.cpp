@@ -12,7 +12,6 @@ namespace dravelin {
 namespace {
 
 using testing::MatchesRegex;
-using testing::StartsWith;
 
 TEST(Device, IdentifierIsMadeOnceAndKeptPrivately) {
     // Another launch makes it first; this one must find the same.
@@ -28,8 +27,6 @@ TEST(Device, IdentifierIsMadeOnceAndKeptPrivately) {
 
 TEST(Device, DescribesTheMachine) {
     EXPECT_FALSE(Device::UserName().empty());
-    EXPECT_FALSE(Device::Model().empty());
-    EXPECT_THAT(Device::OperatingSystem(), StartsWith("Linux "));
 
     std::ifstream memory("/proc/meminfo");
     std::string label;

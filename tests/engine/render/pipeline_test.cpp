@@ -5,10 +5,20 @@
 namespace dravelin::test {
 namespace {
 
+// Made before any texture, so that it is dropped only after everything made later, at the program's end.
+std::shared_ptr<Texture> keptUntilTheEnd;
+
 std::shared_ptr<Material> SeeThrough(Color color) {
     auto material = UnlitMaterial(color);
     material->SetBlend(BlendMode::Transparent);
     return material;
+}
+
+// A game whose start fails stops without shutting its renderer down, so the textures that statics hold are dropped as
+// the program ends, after the statics made later: dropping one then must be safe (the sanitizer build checks it).
+TEST_F(RenderTest, ATextureDroppedAtTheProgramsEndIsDroppedSafely) {
+    keptUntilTheEnd = Texture::Empty(4, 4, Texture::Format::Rgba8);
+    EXPECT_THAT(Texture::AllLoaded(), testing::Contains(keptUntilTheEnd.get()));
 }
 
 TEST_F(RenderTest, TransparentThingsBlendFromFarToNearOverOpaqueOnes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/application.h"
+#include "engine/host/reachability.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/account/login.h"
@@ -87,9 +88,13 @@ TEST(NetworkConnectionStatus, TheProbeAnswersWithTheServersReplyAndNeverOnARejec
     EXPECT_FALSE(waiting.IsActive());
 }
 
+// Through the engine's report, on a device whose only link to a remote server comes and goes.
 TEST(NetworkManager, ThePopupShowsOnTheTwelfthFrameWithoutNetworkAndClosesWhenItReturns) {
-    bool network = false;
-    OnlineRequests::networkOn = [&] { return network; };
+    const Reachability::NetworkInterface loopback{"lo", true, true, {"127.0.0.1"}};
+    const Reachability::NetworkInterface wired{"eth0", true, false, {"192.168.1.20"}};
+    std::vector<Reachability::NetworkInterface> interfaces{loopback};
+    Reachability::SetServerHost("203.0.113.7");
+    Reachability::SetInterfaceSource([&] { return interfaces; });
     SceneObject& popup = Panel("NoConnection");
     SceneObject::Create("Watcher").Add<NetworkManager>().noConnectionPopup = Ref<SceneObject>(&popup);
 
@@ -104,8 +109,21 @@ TEST(NetworkManager, ThePopupShowsOnTheTwelfthFrameWithoutNetworkAndClosesWhenIt
     test::RunFrames(1);
     EXPECT_TRUE(popup.IsActive()) << "shown again while the network stays away";
 
-    network = true;
-    test::RunFrames(1);
+    interfaces.push_back(wired);
+    int frames = 0;
+    while (popup.IsActive() && frames <= 60) {
+        const bool reportedBefore = Reachability::InternetReachable();
+        test::RunFrames(1);
+        ++frames;
+        EXPECT_FALSE(reportedBefore && popup.IsActive()) << "closed on the first frame that the network is back";
+    }
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_LE(frames, static_cast<int>(Reachability::kCheckSeconds * 60) + 1) << "noticed within a second";
+
+    // The server that the game runs itself needs no network at all.
+    interfaces = {loopback};
+    Reachability::SetServerHost("");
+    test::RunSeconds(5);
     EXPECT_FALSE(popup.IsActive());
 }
 

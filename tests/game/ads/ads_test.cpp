@@ -3,10 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_banner_manager.h"
+#include "game/ads/ad_hooks.h"
 #include "game/ads/ad_interstitial_manager.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_rewarded_video_manager.h"
 #include "game/ads/kq_events.h"
+#include "game/race/race_hooks.h"
 #include "game/record/database.h"
 #include "support/harness.h"
 
@@ -151,6 +153,38 @@ TEST_F(AdsTest, TheMainMenuResetsTheRestartCountAndShowsTheBannerWhichOtherScene
     Scenes::Load("HighwaySunny");
     RunFrames(2);
     EXPECT_FALSE(screen->banner);
+}
+
+// The race's restarts count on the service's own counter, which the main menu resets; its ads are the service's.
+TEST_F(AdsTest, TheRaceReachesTheAdsThroughItsHooks) {
+    AdHooks::Install();
+    RaceHooks::playAgainCount() = 2;
+    EXPECT_EQ(interstitial->playAgainCount, 2);
+    EXPECT_TRUE(RaceHooks::interstitialReady());
+    int menus = 0;
+    RaceHooks::showInterstitial([&] { ++menus; });
+    ASSERT_EQ(screen->fullScreen, "interstitial");
+    EXPECT_EQ(menus, 0);
+    screen->tapClose();
+    EXPECT_EQ(menus, 1);
+
+    RaceHooks::showRewardedVideo([this] { ++paid; });
+    EXPECT_EQ(screen->fullScreen, "rewarded");
+    RunSeconds(AdNetwork::kRewardedSeconds + 0.1);
+    EXPECT_EQ(paid, 1);
+}
+
+// With no service to hear them, the race's buttons still lead on, and nothing pays.
+TEST(AdHooks, WithoutAServiceTheRaceGoesOnAtOnce) {
+    AdHooks::Install();
+    int menus = 0, paid = 0;
+    RaceHooks::showInterstitial([&] { ++menus; });
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(RaceHooks::interstitialReady());
+    ++RaceHooks::playAgainCount();
+    RaceHooks::showRewardedVideo([&] { ++paid; });
+    RunSeconds(AdNetwork::kRewardedSeconds + 0.1);
+    EXPECT_EQ(paid, 0);
 }
 
 }  // namespace

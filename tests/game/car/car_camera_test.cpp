@@ -8,6 +8,10 @@
 #include "game/car/camera_anchor.h"
 #include "game/car/car_body_controller.h"
 #include "game/race/fix_floating_origin.h"
+#include "game/race/vehicle_car_link.h"
+#include "vehicle/car_builder.h"
+#include "vehicle/car_catalogue.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/vehicle_manager.h"
 
 namespace dravelin::test {
@@ -161,6 +165,28 @@ TEST(CarCamera, TheNitrousWidensTheViewsBehind) {
     camera.NOSCamera(0);
     RunSeconds(5);
     EXPECT_NEAR(camera.cam->fieldOfView, 50, 0.05f);
+}
+
+TEST(CarCamera, FollowsTheNitrousOfThePlayersCarAlone) {
+    ZD_CarCamera& camera = CameraRace(0, false);
+    // An opponent's car of the simulation beside the race's stand-in: only the player's own car widens the view.
+    SceneObject& other = SceneObject::Create("Other Car");
+    BuildCar(other, CarCatalogue().front());
+    other.Add<VehicleCarLink>();
+    RunFrames(1);
+    other.Get<CarController>()->NitrousChanged.Raise(true);
+    EXPECT_FLOAT_EQ(camera.tpsFOV, 50);
+
+    Template::Register("Real", [](SceneObject& root) { BuildCar(root, CarCatalogue().front()); });
+    Database::Instance().SetCurrentCar("Real");
+    Scenes::Load("Camera Highway");
+    RunFrames(2);
+    ZD_CarCamera& raced = *FindFirst<ZD_CarCamera>();
+    CarController& car = *Player().Object().Get<CarController>();
+    car.NitrousChanged.Raise(true);
+    EXPECT_FLOAT_EQ(raced.tpsFOV, 56);
+    car.NitrousChanged.Raise(false);
+    EXPECT_FLOAT_EQ(raced.tpsFOV, 50);
 }
 
 }  // namespace

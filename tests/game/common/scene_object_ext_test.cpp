@@ -32,20 +32,10 @@ TEST(SceneObjectExt, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(object);
 }
 
-TEST(SceneObjectExt, ChildrenAndNeighboursAreReachedButNotTheObjectItself) {
+TEST(SceneObjectExt, ChildrenGoButNotTheObjectItself) {
     SceneObject& strip = SceneObject::Create("Strip");
-    SceneObject& chosen = strip.AddChild("Chosen");
-    SceneObject& other = strip.AddChild("Other");
+    strip.AddChild("Shown");
     strip.AddChild("Hidden").SetActive(false);
-    SceneObjectExt::SetActiveNeighbours(&chosen, false);
-    EXPECT_TRUE(chosen.IsActiveSelf());
-    EXPECT_FALSE(other.IsActiveSelf());
-    SceneObjectExt::SetActiveNeighbours(&chosen, true);
-    EXPECT_TRUE(strip.FindChild("Hidden")->IsActiveSelf());
-    SceneObjectExt::SetActiveNeighbours(&strip, false);  // No parent: nothing to reach.
-    EXPECT_TRUE(strip.IsActiveSelf());
-
-    strip.FindChild("Hidden")->SetActive(false);
     SceneObjectExt::DestroyChildren(&strip);
     test::RunFrames(1);
     EXPECT_EQ(strip.ChildCount(), 0);

@@ -125,20 +125,20 @@ TEST(UIFade, FadesInOverASecondAndStartsAgainFromNothing) {
     EXPECT_EQ(fade.canvasGroup->alpha, 1);
 }
 
-TEST(PanelTween, GrowsInWhenShownAndFadesOutBeforeHiding) {
+TEST(PanelTween, GrowsInEachTimeItIsShown) {
     SceneObject& panel = SceneObject::Create("Panel");
-    PanelTween& tween = panel.Add<PanelTween>();
-    EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 0);
-    test::RunSeconds(0.3);
-    EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 1);
-    EXPECT_EQ(panel.LocalScale().x, 1);
-    tween.Close();
-    test::RunFrames(2);
-    EXPECT_TRUE(panel.IsActive());
-    EXPECT_LT(panel.LocalScale().x, 1);
-    test::RunSeconds(0.2);
-    EXPECT_FALSE(panel.IsActive());
-    EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 1) << "whole again for the next showing";
+    panel.Add<PanelTween>();
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 0) << showing;
+        test::RunFrames(2);
+        EXPECT_LT(panel.LocalScale().x, 1) << showing;
+        test::RunSeconds(0.3);
+        EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 1) << showing;
+        EXPECT_EQ(panel.LocalScale().x, 1) << showing;
+        panel.SetActive(false);
+        EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 1) << "whole again for the next showing";
+        panel.SetActive(true);
+    }
 }
 
 TEST(FPS, SettlesOnTheFrameTime) {

@@ -8,9 +8,9 @@
 #include "engine/scene/scenes.h"
 #include "game/front/gameplay_sound_manager.h"
 #include "game/front/menu_muzik.h"
-#include "game/front/ui_options_manager.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/graphics/ui_options_manager.h"
 #include "game/record/database.h"
 #include "support/harness.h"
 

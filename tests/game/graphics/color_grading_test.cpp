@@ -3,9 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
-#include "game/front/ui_options_manager.h"
 #include "game/graphics/camera_filter_system.h"
 #include "game/graphics/quality_settings_applier.h"
+#include "game/graphics/ui_options_manager.h"
 #include "support/harness.h"
 #include "support/offscreen_context.h"
 

@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,10 @@ namespace dravelin::test {
 namespace {
 
 constexpr int kKills = 5;
+// The steps of the script that write the record: five purchases, a car bought and a race paid.
+constexpr int kWritingSteps = 7;
+// The record's store, and its journal beside it, whose writes a kill in a write waits for.
+constexpr std::string_view kRecordStore = "progress.db";
 constexpr int kAttemptsPerKill = 3;
 constexpr std::uint64_t kSeed = 20260302;
 const char* const kLevels[] = {"carCurrentPowerLvl", "carCurrentBrakeLvl", "carCurrentGripLvl", "carCurrentSpeedLvl",
@@ -33,19 +39,56 @@ using Clock = std::chrono::steady_clock;
 struct PilotRun {
     std::vector<Json> records;      // Every whole line it printed.
     std::vector<double> printedAt;  // When each line came, in seconds from the start.
+    // The writes to the record's store in each step, by how many lines had come before them.
+    std::map<std::size_t, int> writesInStep;
     bool killed = false;
     int status = 0;
     double seconds = 0;
 };
 
 // When to kill: a while after the run has printed so many records, so that a busy machine moves the moment with the
-// run rather than past it.
+// run rather than past it; or, with `inWrite`, as soon as the record's store is written for that time in the step.
 struct KillAt {
     std::size_t afterRecords = 0;
     double delaySeconds = 0;
+    int inWrite = 0;
+};
+
+// Tells of each write to the record's store in a data folder, from before the game opens it.
+class StoreWrites {
+public:
+    explicit StoreWrites(const std::string& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        inotify_add_watch(watch_, folder.c_str(), IN_MODIFY);
+    }
+    ~StoreWrites() { close(watch_); }
+    StoreWrites(const StoreWrites&) = delete;
+    StoreWrites& operator=(const StoreWrites&) = delete;
+
+    int Descriptor() const { return watch_; }
+
+    // How many writes to the store came since the last call.
+    int Take() {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(watch_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && std::string_view(event->name).starts_with(kRecordStore)) ++writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int watch_;
 };
 
 PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optional<KillAt> killAt) {
+    StoreWrites writes(dataDir);
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     const std::string pilot = BuildPath("dravelin-pilot");
@@ -79,19 +122,33 @@ PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optio
         }
     };
     std::optional<double> killAfterSeconds;
+    const auto killNow = [&] {
+        kill(child, SIGKILL);
+        waitpid(child, &run.status, 0);
+        run.killed = WIFSIGNALED(run.status);
+    };
     while (true) {
+        // What was printed first, so that a write is counted in the step that made it.
         drain();
+        if (const int written = writes.Take(); written > 0) {
+            int& stepWrites = run.writesInStep[run.printedAt.size()];
+            stepWrites += written;
+            if (killAt && killAt->inWrite > 0 && run.printedAt.size() == killAt->afterRecords &&
+                stepWrites >= killAt->inWrite) {
+                killNow();
+                break;
+            }
+        }
         if (waitpid(child, &run.status, WNOHANG) == child) break;
-        if (killAt && !killAfterSeconds && run.printedAt.size() >= killAt->afterRecords) {
+        if (killAt && killAt->inWrite == 0 && !killAfterSeconds && run.printedAt.size() >= killAt->afterRecords) {
             killAfterSeconds = elapsed() + killAt->delaySeconds;
         }
         if (killAfterSeconds && elapsed() >= *killAfterSeconds) {
-            kill(child, SIGKILL);
-            waitpid(child, &run.status, 0);
-            run.killed = WIFSIGNALED(run.status);
+            killNow();
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pollfd ready[] = {{writes.Descriptor(), POLLIN, 0}, {out[0], POLLIN, 0}};
+        poll(ready, 2, 1);
     }
     drain();
     close(out[0]);
@@ -132,8 +189,9 @@ std::int64_t Balance(const Json& record) {
 }
 
 // The next launch on the folder reads a record that keeps everything that the run printed as saved, each purchase
-// with its price.
-void ExpectKept(const std::string& data, const std::string& readBack, const PilotRun& run, const std::string& what) {
+// with its price. Whether the step under way when the kill came was kept or undone goes to `stepKept`.
+void ExpectKept(const std::string& data, const std::string& readBack, const PilotRun& run, const std::string& what,
+                bool* stepKept = nullptr) {
     const PilotRun after = Pilot(data, readBack, std::nullopt);
     ASSERT_EQ(after.status, 0) << "the game did not start again after " << what << "; see " << data << ".err";
     ASSERT_EQ(after.records.size(), 1u);
@@ -151,12 +209,32 @@ void ExpectKept(const std::string& data, const std::string& readBack, const Pilo
     EXPECT_GE(Integer(now, "BestScoreBomb"), Integer(saved, "BestScoreBomb")) << which;
     // Between two printed records the script does one thing: buys one thing, or races once.
     const bool bought = Goods(now) != Goods(saved);
+    if (stepKept) *stepKept = bought || Balance(now) != Balance(saved);
     if (bought) {
         EXPECT_LT(Balance(now), Balance(saved)) << "a purchase was kept without its price " << which;
     } else {
         EXPECT_GE(Balance(now), Balance(saved)) << "a price was taken without its purchase " << which;
     }
 }
+
+// The folder of one case, the script that buys and races, the script that reads the record back, and a whole run of
+// the first in the folder.
+struct KillCase {
+    explicit KillCase(const std::string& folder)
+        : work(BuildPath(folder)),
+          script(SourcePath("tests/game/kill/buying_and_racing.pilot")),
+          readBack(work + "/print-record.pilot") {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+        { std::ofstream(readBack) << "until scene DaduvazIdezOvov 20\nprint record\n"; }
+        whole = Pilot(work + "/whole", script, std::nullopt);
+    }
+
+    std::string work;
+    std::string script;
+    std::string readBack;
+    PilotRun whole;
+};
 
 // Killing the game at any moment of buying and racing loses no purchase or race result that was saved, never keeps a
 // purchase without its price or a price without its purchase, and leaves a record that the next launch reads. Each
@@ -165,16 +243,10 @@ class Kill : public testing::TestWithParam<int> {};
 
 TEST_P(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
     const int kill = GetParam();
-    const std::string script = SourcePath("tests/game/kill/buying_and_racing.pilot");
-    const std::string work = BuildPath("tests/kill/" + std::to_string(kill));
-    std::filesystem::remove_all(work);
-    std::filesystem::create_directories(work);
-    const std::string readBack = work + "/print-record.pilot";
-    { std::ofstream(readBack) << "until scene DaduvazIdezOvov 20\nprint record\n"; }
-
     // A whole run first, to know how long each step takes on this machine now.
-    const PilotRun whole = Pilot(work + "/whole", script, std::nullopt);
-    ASSERT_EQ(whole.status, 0) << "the script fails unkilled; see " << work << "/whole.err";
+    const KillCase test("tests/kill/" + std::to_string(kill));
+    const PilotRun& whole = test.whole;
+    ASSERT_EQ(whole.status, 0) << "the script fails unkilled; see " << test.work << "/whole.err";
     ASSERT_GE(whole.records.size(), 8u);
 
     // The kill falls at a random moment of a random step, so that the quick purchases get their share.
@@ -187,19 +259,57 @@ TEST_P(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
     };
     // A run that finished before its moment (a busy machine runs one launch slower than another, most of all at the
     // quit) is checked all the same, and then played again at another moment, so that the kill counts.
-    const std::string data = work + "/killed";
+    const std::string data = test.work + "/killed";
     PilotRun killed;
     for (int attempt = 0; attempt < kAttemptsPerKill && !killed.killed; ++attempt) {
         std::filesystem::remove_all(data);
-        killed = Pilot(data, script, moment());
+        killed = Pilot(data, test.script, moment());
         std::printf("kill %d at %.2f s, after %zu of %zu steps%s\n", kill, killed.seconds, killed.records.size(),
                     whole.records.size(), killed.killed ? "" : ", finished before its moment");
-        ExpectKept(data, readBack, killed, "kill " + std::to_string(kill));
+        ExpectKept(data, test.readBack, killed, "kill " + std::to_string(kill));
     }
     EXPECT_TRUE(killed.killed) << "the kill never fell while the script bought or raced";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Kill, testing::Range(0, kKills));
+
+// The kill falls in the middle of a purchase's or a race's payment, at one of the writes to the record's store that
+// the step makes: the step is then either kept whole or undone whole, and everything saved before it stays.
+class KillInWrite : public testing::TestWithParam<int> {};
+
+TEST_P(KillInWrite, AStepKilledWhileItWritesTheRecordIsKeptWholeOrUndoneWhole) {
+    const std::size_t step = static_cast<std::size_t>(GetParam());
+    // A whole run first, to count the writes of each step.
+    const KillCase test("tests/kill-in-write/" + std::to_string(step));
+    const PilotRun& whole = test.whole;
+    ASSERT_EQ(whole.status, 0) << "the script fails unkilled; see " << test.work << "/whole.err";
+    const auto written = whole.writesInStep.find(step);
+    ASSERT_NE(written, whole.writesInStep.end()) << "step " << step << " never wrote the record";
+
+    // A step does not write equally often every run (writes that come together are told as one, and timed saves fall
+    // where they will), so a run in which the step wrote less than the chosen count is checked and played again with
+    // a count that its own run showed.
+    std::mt19937_64 chance(kSeed + step);
+    int writes = written->second;
+    const std::string data = test.work + "/killed";
+    PilotRun killed;
+    const auto inStep = [&] { return killed.killed && killed.records.size() == step; };
+    for (int attempt = 0; attempt < kAttemptsPerKill && !inStep(); ++attempt) {
+        const int write = std::uniform_int_distribution<int>(1, writes)(chance);
+        std::filesystem::remove_all(data);
+        killed = Pilot(data, test.script, KillAt{step, 0, write});
+        bool kept = false;
+        ExpectKept(data, test.readBack, killed, "a kill in step " + std::to_string(step), &kept);
+        if (inStep()) {
+            std::printf("step %zu killed at write %d of %d: %s\n", step, write, writes, kept ? "kept" : "undone");
+        } else if (const auto again = killed.writesInStep.find(step); again != killed.writesInStep.end()) {
+            writes = again->second;
+        }
+    }
+    EXPECT_TRUE(inStep()) << "the kill never fell in a write of step " << step;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KillInWrite, testing::Range(1, kWritingSteps + 1));
 
 }  // namespace
 }  // namespace dravelin::test

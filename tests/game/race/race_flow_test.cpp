@@ -178,7 +178,9 @@ TEST(RaceFlow, TheEndOfARunCreditsOnceAndKeepsTheBestOnce) {
 TEST(RaceFlow, RestartsShowAnInterstitialOnTheSecondOnceOneIsReady) {
     int shown = 0;
     bool ready = false;
+    int restarts = 0;
     RaceHooks::showInterstitial = [&](Action) { ++shown; };
+    RaceHooks::playAgainCount = [&]() -> int& { return restarts; };
     RaceHooks::interstitialReady = [&] { return ready; };
     SetUpRace(Mode::OneWay);
     LoadRace();
@@ -188,14 +190,14 @@ TEST(RaceFlow, RestartsShowAnInterstitialOnTheSecondOnceOneIsReady) {
     ready = true;
     Race().GameOverRestartGameWatchADSButton();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(RaceHooks::playAgainCount, 0);
+    EXPECT_EQ(restarts, 0);
 
     RaceHooks::enoughFuel = [] { return false; };
     int refills = 0;
     RaceHooks::notEnoughFuel = [&] { ++refills; };
     Race().GameOverRestartGameWatchADSButton();
     EXPECT_EQ(refills, 1);
-    EXPECT_EQ(RaceHooks::playAgainCount, 0);
+    EXPECT_EQ(restarts, 0);
 }
 
 TEST(RaceFlow, NoControllerAnswersInTheMainMenu) {

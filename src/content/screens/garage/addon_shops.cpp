@@ -7,6 +7,8 @@
 #include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
+#include "engine/core/text.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 #include "game/garage/neon_tile.h"
 #include "game/garage/siren_tile.h"
@@ -20,7 +22,10 @@ using namespace kit;
 namespace {
 
 constexpr float kSpacing = 8;
-constexpr Vec2 kSpoilerTileSize{108, 200};  // Fifteen to a row.
+// Two rows of eight: pictures large enough to tell the spoilers apart.
+constexpr Vec2 kSpoilerTileSize{210, 146};
+constexpr int kSpoilerColumns = 8;
+constexpr float kSpoilerSpacing = 12;
 constexpr Vec2 kNeonTileSize{220, 200};
 constexpr float kSwatchHeight = 40;
 
@@ -30,20 +35,18 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
     const bool inGold = ZD_UI_Spoiler::PriceOf(index).isGold.Value();
     const AddonTile parts =
         MakeAddonTile(row, offers, none ? "No Spoiler" : "Spoiler " + number, none ? "NONE" : number, kSpoilerTileSize,
-                      inGold ? icon::kGold : icon::kCash, inGold);
+                      inGold ? icon::kGold : icon::kCash, inGold, none ? TileShape::Stacked : TileShape::Pictured);
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The spoiler on the shown car, once it has been photographed.
-        constexpr Vec2 kPicture{kSpoilerTileSize.x - 12,
-                                (kSpoilerTileSize.x - 12) * SpoilerPictures::kHeight / SpoilerPictures::kWidth};
+        constexpr float kPictureHeight = kSpoilerTileSize.y - 52 - 3 * 6;
+        constexpr Vec2 kPicture{kPictureHeight * SpoilerPictures::kWidth / SpoilerPictures::kHeight, kPictureHeight};
         SceneObject& picture = AddBox(tile, "Picture", kPicture);
         picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -6}, kPicture);
         RawImage& image = picture.Add<RawImage>();
         image.cornerRadius = kRadius / 2;
         image.color = kTransparent;
         image.raycastTarget = false;
-        if (const Ref<SceneObject> content = tile.FindChild("Content"))
-            content->Get<RectTransform>()->Stretch(0, 84, 0, kPicture.y + 8);
     }
     ZD_UI_Spoiler& shop = tile.Add<ZD_UI_Spoiler>();
     shop.index = index;
@@ -58,8 +61,8 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
 void MakeNeonTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
     const std::string colour = none ? "NONE" : NeonColors()[static_cast<size_t>(index)].name;
-    const AddonTile parts =
-        MakeAddonTile(row, offers, none ? "No Neon" : "Neon " + colour, colour, kNeonTileSize, icon::kCash, false);
+    const AddonTile parts = MakeAddonTile(row, offers, none ? "No Neon" : "Neon " + colour, ToUpper(colour),
+                                          kNeonTileSize, icon::kCash, false);
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The colour it lights, as a glowing bar over the caption.
@@ -94,7 +97,13 @@ void MakeSirenTile(SceneObject& row, TileOffers& offers, int index) {
 
 AddonShops MakeAddonShops(SceneObject& panel, Vec2 size) {
     const Vec2 rowSize{size.x - 2 * 24, kSpoilerTileSize.y};
-    SceneObject& spoilers = AddTileRow(panel, "Spoilers", rowSize, kSpacing);
+    const Vec2 gridSize{kSpoilerColumns * (kSpoilerTileSize.x + kSpoilerSpacing) - kSpoilerSpacing,
+                        2 * kSpoilerTileSize.y + kSpoilerSpacing};
+    SceneObject& spoilers = AddTileRow(panel, "Spoilers", gridSize, kSpoilerSpacing);
+    LayoutGroup& grid = *spoilers.Get<LayoutGroup>();
+    grid.kind = LayoutGroup::Kind::Grid;
+    grid.cellSize = kSpoilerTileSize;
+    grid.columns = kSpoilerColumns;
     TileOffers& spoilerOffers = spoilers.Add<TileOffers>();
     spoilers.Add<SpoilerPictures>();
     for (int index = CarProperty::kNone; index < kSpoilerCount; ++index)

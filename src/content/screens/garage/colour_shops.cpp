@@ -23,9 +23,9 @@ namespace {
 constexpr float kPickerWidth = 660;
 constexpr Vec2 kChannelSize{620, 72};
 constexpr Vec2 kChipSize{62, 52};
-constexpr Vec2 kSwatchSize{180, 120};
+constexpr Vec2 kSwatchSize{260, 200};
 constexpr Vec2 kBuySize{360, 96};
-constexpr Vec2 kOpacitySize{400, 72};
+constexpr Vec2 kOpacitySize{360, 72};
 constexpr float kPriceHeight = 48;
 constexpr float kPadding = 24;
 constexpr float kStripSpread = 6;  // The strip stands out of the thin track, to show its colours.
@@ -108,7 +108,8 @@ SceneObject& MakePicker(SceneObject& panel, Vec2 size) {
     return picker;
 }
 
-// The picked colour, on the right of the panel, and what the shop's offer is made of.
+// The picked colour beside the picker; the price over the buy button at the panel's right, where the button shows once
+// a colour is picked.
 struct Offer {
     Ref<Graphic> swatch;
     Ref<SceneObject> buy;
@@ -117,12 +118,17 @@ struct Offer {
 Offer MakeOffer(SceneObject& shop, const char* buyName, const char* buyCaption) {
     Offer offer;
     SceneObject& swatch = AddBox(shop, "Picked Colour", kSwatchSize);
-    swatch.Get<RectTransform>()->Place({0, 1}, {kPadding, -kPadding}, kSwatchSize);
+    swatch.Get<RectTransform>()->Place({0, 0.5f}, {2 * kPadding, 0}, kSwatchSize);
     offer.swatch = &AddImage(swatch, kWhite, kRadius);
+    // A dark tint would sink into the panel without its edge.
+    UiImage& edge = AddImage(AddFill(swatch, "Edge"), kTrack, kRadius);
+    edge.border = 2;
+    edge.raycastTarget = false;
     Button& buy = MakeButton(shop, buyName, buyCaption, ButtonStyle::Main, nullptr, kBuySize);
-    buy.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, 0}, kBuySize);
+    buy.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, -(kPriceHeight + kGap) / 2}, kBuySize);
     SceneObject& price = MakePriceTag(shop, "Price", Currency::Cash, GameConfig::ColorChangePrice().Value());
-    price.Get<RectTransform>()->Place({0, 0}, {kPadding, kPadding}, {kSwatchSize.x, kPriceHeight});
+    price.Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, (kBuySize.y + kGap) / 2}, {kBuySize.x, kPriceHeight});
+    price.Get<LayoutGroup>()->childAlignment = TextAlign::Center;
     buy.Object().SetActive(false);
     offer.buy = &buy.Object();
     return offer;
@@ -162,7 +168,7 @@ ColourShops MakeColourShops(SceneObject& panel, Vec2 size) {
     SceneObject& tint = MakeShop(panel, "Tint");
     const Offer tintOffer = MakeOffer(tint, "Buy Tint", "BUY TINT");
     Slider& opacity = MakeSlider(tint, "Opacity", "OPACITY", kOpacitySize);
-    opacity.Object().Get<RectTransform>()->Place({0, 0.5f}, {2 * kPadding + kSwatchSize.x, 0}, kOpacitySize);
+    opacity.Object().Get<RectTransform>()->Place({0, 0.5f}, {4 * kPadding + kSwatchSize.x, 0}, kOpacitySize);
     ZD_UI_Glass& tintShop = tint.Add<ZD_UI_Glass>();
     tintShop.purchaseSound = PurchaseSound();
     tintShop.ccColor = tintOffer.swatch;

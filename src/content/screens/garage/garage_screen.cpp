@@ -20,6 +20,8 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
+#include "content/screens/showroom/showroom_screen.h"
+#include "engine/core/text.h"
 #include "engine/host/application.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/canvas.h"
@@ -40,14 +42,13 @@ namespace {
 
 constexpr float kPanelHeight = 330;
 constexpr float kPanelBottom = kMargin + 56;  // Clear of the banner along the bottom.
-constexpr float kTabWidth = 156;
 constexpr float kTabsBottom = kPanelBottom + kPanelHeight + 16;
-constexpr float kTabsRoom = 1410;  // From the panel's left edge to the rims panel's buy button.
+constexpr float kTabsRoom = Canvas::kReferenceWidth - 2 * kMargin;  // As wide as the panel under them.
 constexpr Vec2 kTileSize{300, 200};
 constexpr Vec2 kRimTileSize{196, 200};
-constexpr float kRimPictureSize = 104;
-constexpr Vec2 kBuyRimSize{360, 104};
-constexpr Vec2 kGarageButtonSize{300, 104};
+constexpr float kRimPictureSize = 96;
+constexpr float kBuyRimHeight = 52;
+constexpr Vec2 kGarageButtonSize{kCarActionSize.x, kControlHeight};
 constexpr float kPriceHeight = 48;
 
 // Where the camera looks from for each panel: the front for the engine bay, the side for the wheels. Degrees.
@@ -193,7 +194,7 @@ void MakeUpgradeTile(SceneObject& row, const UpgradeTileEntry& entry, ZD_ModHand
     button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationUpgrade::ShowPopup));
 }
 
-void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
+void MakeRimTile(SceneObject& row, int rim) {
     const std::string name = rim == CarProperty::kNone ? "Stock Rim" : "Rim " + std::to_string(rim + 1);
     const std::string caption = rim == CarProperty::kNone ? "STOCK" : "RIM " + std::to_string(rim + 1);
     Button& button = AddTileButton(row, name.c_str(), caption.c_str(), kRimTileSize);
@@ -202,13 +203,13 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     if (rim != CarProperty::kNone) {
         // The rim itself over its caption, once it has been photographed.
         SceneObject& picture = AddBox(tile, "Picture", {kRimPictureSize, kRimPictureSize});
-        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -8}, {kRimPictureSize, kRimPictureSize});
+        picture.Get<RectTransform>()->Place({0.5f, 1}, {0, -6}, {kRimPictureSize, kRimPictureSize});
         RawImage& image = picture.Add<RawImage>();
         image.cornerRadius = kRadius / 2;
         image.color = kTransparent;
         image.raycastTarget = false;
         if (const Ref<SceneObject> content = tile.FindChild("Content"))
-            content->Get<RectTransform>()->Stretch(0, kPriceHeight + 16, 0, kRimPictureSize + 12);
+            content->Get<RectTransform>()->Stretch(0, kPriceHeight + 14, 0, kRimPictureSize + 8);
         if (const Ref<SceneObject> label = tile.FindChild("Content/Label")) label->Get<Text>()->fontSize = kSmallText;
     }
 
@@ -228,9 +229,14 @@ void MakeRimTile(SceneObject& row, SceneObject& panel, int rim) {
     }
     button.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowWheel));
 
-    // One offer on screen at a time: only the rim being tried on, if it is not owned yet.
-    Button& buy = MakeButton(panel, "Buy Rim", "BUY RIM", ButtonStyle::Main, icon::kChevronRight, kBuyRimSize);
-    buy.Object().Get<RectTransform>()->Place({1, 1}, {-kMargin, kBuyRimSize.y + 24}, kBuyRimSize);
+    // One offer on screen at a time: the rim being tried on, if it is not owned yet, shows its price as the buy button,
+    // over the plain price, as the other part tiles do.
+    if (rim == CarProperty::kNone) return;
+    const ModificationPriceInfo cost = ZD_UIModificationWheel::PriceOf(rim);
+    const Vec2 buySize{kRimTileSize.x - 12, kBuyRimHeight};
+    Button& buy = MakeButton(tile, "Buy Rim", FormatAmount(cost.price.Value()), ButtonStyle::Main,
+                             cost.isGold.Value() ? icon::kGold : icon::kCash, buySize);
+    buy.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 6}, buySize);
     buy.onClick.AddPersistentListener(Bind(&shop, &ZD_UIModificationWheel::ShowPopup));
     buy.Object().SetActive(false);
     shop.buyButton = &buy.Object();
@@ -281,7 +287,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& upgrades = AddTileRow(panel, "Upgrades", {size.x - 2 * 24, kTileSize.y}, kGap);
     for (const UpgradeTileEntry& entry : kUpgrades) MakeUpgradeTile(upgrades, entry, mods);
     SceneObject& rims = AddTileRow(panel, "Rims", {size.x - 2 * 24, kRimTileSize.y}, kGap);
-    for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, panel, rim);
+    for (int rim = CarProperty::kNone; rim < kCatalogueRims; ++rim) MakeRimTile(rims, rim);
     mods.upgradesClass = &upgrades;
     mods.wheelClass = &rims;
     const ColourShops colours = MakeColourShops(panel, size);
@@ -305,7 +311,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     std::vector<std::string> labels{"UPGRADES", "RIMS",  "PAINT",  "TINT",  "SPOILERS",
                                     "NEON",     "SIREN", "DECALS", "TUNING"};
     if (older) labels.emplace_back("CLASSIC");
-    const float tabWidth = std::min(kTabWidth, kTabsRoom / static_cast<float>(labels.size()));
+    const float tabWidth = kTabsRoom / static_cast<float>(labels.size());
     const TabStrip tabs = MakeTabStrip(menu, "Categories", labels, tabWidth);
     for (const Ref<Toggle>& tab : tabs.tabs)
         if (const Ref<SceneObject> label = tab->Object().FindChild("Label")) label->Get<Text>()->fontSize = kBodyText;
@@ -394,7 +400,9 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     if (handler.modCarPanel) handler.modCarPanel->SetParent(&ownedActions, false);
     Button& open =
         MakeButton(ownedActions, "Open Garage", "GARAGE", ButtonStyle::Secondary, icon::kGarage, kGarageButtonSize);
-    open.Object().Get<RectTransform>()->Place({0, 0}, {kMargin, kMargin + 160 + 24}, kGarageButtonSize);
+    // Over the select button, as the car's second action.
+    open.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kCarActionBottom + kCarActionSize.y + kGap},
+                                              kGarageButtonSize);
     open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
         if (!handler) return;
         handler->EnableMenu(handler->modsSelectionMenu.Get());

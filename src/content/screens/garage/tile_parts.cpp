@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kBuyHeight = 60;
 constexpr float kBuyBottom = 6;
+// A pictured tile's bottom line.
+constexpr float kLineHeight = 52;
+constexpr float kCaptionWidth = 56;
 
 }  // namespace
 
@@ -65,14 +68,23 @@ void TileOffers::Refresh() {
 }
 
 AddonTile MakeAddonTile(SceneObject& row, TileOffers& offers, const std::string& name, const std::string& caption,
-                        Vec2 size, const char* currency, bool inGold) {
+                        Vec2 size, const char* currency, bool inGold, TileShape shape) {
     Button& tap = MakeButton(row, name, caption, ButtonStyle::Secondary, nullptr, size);
     SceneObject& tile = tap.Object();
-    if (const Ref<SceneObject> content = tile.FindChild("Content"))
-        content->Get<RectTransform>()->Stretch(0, kBuyBottom + kBuyHeight + 18, 0, 24);
-    const Vec2 buySize{size.x - 12, kBuyHeight};
+    const Ref<SceneObject> content = tile.FindChild("Content");
+    const bool pictured = shape == TileShape::Pictured;
+    const Vec2 buySize =
+        pictured ? Vec2{size.x - kCaptionWidth - 3 * kBuyBottom, kLineHeight} : Vec2{size.x - 12, kBuyHeight};
     SceneObject& offer = AddBox(tile, "Offer", buySize);
-    offer.Get<RectTransform>()->Place({0.5f, 0}, {0, kBuyBottom}, buySize);
+    if (pictured) {
+        if (content)
+            content->Get<RectTransform>()->Stretch(kBuyBottom, kBuyBottom, size.x - kBuyBottom - kCaptionWidth,
+                                                   size.y - kBuyBottom - kLineHeight);
+        offer.Get<RectTransform>()->Place({1, 0}, {-kBuyBottom, kBuyBottom}, buySize);
+    } else {
+        if (content) content->Get<RectTransform>()->Stretch(0, kBuyBottom + kBuyHeight + 18, 0, 24);
+        offer.Get<RectTransform>()->Place({0.5f, 0}, {0, kBuyBottom}, buySize);
+    }
 
     SceneObject& tag = AddBox(offer, "Price", buySize);
     LayoutGroup& tagRow = tag.Add<LayoutGroup>();
@@ -81,7 +93,7 @@ AddonTile MakeAddonTile(SceneObject& row, TileOffers& offers, const std::string&
     tagRow.childAlignment = TextAlign::Center;
     const Color colour = inGold ? kGold : kCash;
     Text& tagAmount = AddLabel(tag, "Amount", "", kBodyText, colour, TextAlign::Center, kTitleFont);
-    tagAmount.GetRect().SetSize({buySize.x - kIconSize, kBuyHeight});
+    tagAmount.GetRect().SetSize({buySize.x - kIconSize, buySize.y});
     tagAmount.bestFit = true;
     tagAmount.minFontSize = kSmallText;
     AddIcon(tag, currency, kIconSize * 0.7f, colour);

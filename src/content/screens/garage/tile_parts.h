@@ -49,7 +49,11 @@ struct AddonTile {
     // What the tile's shop shows while the part is not owned: the price, or the buy button when chosen.
     SceneObject* offer;
 };
+enum class TileShape {
+    Stacked,   // The caption over the price.
+    Pictured,  // A picture over one line: the caption at its left, the price at its right.
+};
 AddonTile MakeAddonTile(SceneObject& row, TileOffers& offers, const std::string& name, const std::string& caption,
-                        Vec2 size, const char* currency, bool inGold);
+                        Vec2 size, const char* currency, bool inGold, TileShape shape = TileShape::Stacked);
 
 }  // namespace dravelin::screens

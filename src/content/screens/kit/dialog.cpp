@@ -1,5 +1,9 @@
 #include "content/screens/kit/dialog.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
@@ -10,6 +14,30 @@ namespace {
 
 constexpr Vec2 kPanelSize{880, 440};
 constexpr Vec2 kButtonSize{320, kControlHeight};
+constexpr float kTitleHeight = 64;
+// The room a message of one or two lines needs; longer ones make the panel taller, up to its full height.
+constexpr float kShortestMessage = 84;
+
+// Fits the panel's height to its message, so that a short question leaves no empty band above the buttons.
+class FitToMessage : public Component {
+public:
+    Ref<Text> message;
+
+protected:
+    void OnLateUpdate() override {
+        if (!message) return;
+        if (message->text == fitted_) return;
+        fitted_ = message->text;
+        const float width = kPanelSize.x - 2 * kMargin;
+        const float room = std::max(kShortestMessage, message->PreferredSize(width).y);
+        const float height = std::min(kPanelSize.y, 2 * kMargin + kTitleHeight + 2 * kGap + room + kButtonSize.y);
+        RectTransform& panel = *Object().Get<RectTransform>();
+        panel.SetSize({panel.Size().x, height});
+    }
+
+private:
+    std::optional<std::string> fitted_;
+};
 
 }  // namespace
 
@@ -18,16 +46,17 @@ Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std:
     SceneObject& root = AddFill(parent, std::move(name));
     AddImage(root, kDim);
     SceneObject& panel = AddBox(root, "Panel", kPanelSize);
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
 
     Dialog dialog{&root, nullptr, nullptr, nullptr, nullptr};
     Text& heading = AddLabel(panel, "Title", std::move(title), kTitleText, kText, TextAlign::TopLeft, kTitleFont);
-    heading.GetRect().Stretch(kMargin, kPanelSize.y - kMargin - 64, kMargin, kMargin);
+    heading.GetRect().Place({0.5f, 1}, {0, -kMargin}, {kPanelSize.x - 2 * kMargin, kTitleHeight});
     dialog.title = &heading;
     Text& body = AddLabel(panel, "Message", std::move(message), kBodyText, kMuted, TextAlign::TopLeft);
     body.wrap = true;
-    body.GetRect().Stretch(kMargin, kMargin + kButtonSize.y + kGap, kMargin, kMargin + 64 + kGap);
+    body.GetRect().Stretch(kMargin, kMargin + kButtonSize.y + kGap, kMargin, kMargin + kTitleHeight + kGap);
     dialog.message = &body;
+    panel.Add<FitToMessage>().message = &body;
 
     SceneObject& row = panel.AddChild("Buttons");
     row.Add<RectTransform>().Place({1, 0}, {-kMargin, kMargin}, {kPanelSize.x - 2 * kMargin, kButtonSize.y});

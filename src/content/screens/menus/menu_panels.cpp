@@ -10,28 +10,35 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kEntrySize{220, kControlHeight};
 constexpr const char* kInfo = "\xEE\xA2\x8E";  // U+E88E
-
-// Down the left edge under the way out, above the car arrows.
-void AddEntry(SceneObject& menu, std::string name, std::string label, const char* glyph, int row,
-              ZD_MainMenuHandler& handler, Ref<SceneObject> panel) {
-    Button& entry = MakeButton(menu, std::move(name), std::move(label), ButtonStyle::Secondary, glyph, kEntrySize);
-    const float top = kMargin + (row + 1) * (kControlHeight + kGap);
-    entry.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, -top}, kEntrySize);
-    entry.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), panel] {
-        if (handler && panel) handler->EnableMenu(panel.Get());
-    });
-}
+constexpr Vec2 kEntrySize{152, 112};
+constexpr float kEntryGap = kGap;
 
 }  // namespace
+
+Button& AddMenuEntry(SceneObject& menu, std::string name, std::string caption, const char* glyph, int row,
+                     ZD_MainMenuHandler& handler, SceneObject& page) {
+    Button& entry = MakeIconButton(menu, std::move(name), glyph, std::move(caption), kEntrySize);
+    const float top = kMargin + kControlHeight + kGap + static_cast<float>(row) * (kEntrySize.y + kEntryGap);
+    entry.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, -top}, kEntrySize);
+    entry.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), page = Ref<SceneObject>(&page)] {
+        if (handler && page) handler->EnableMenu(page.Get());
+    });
+    return entry;
+}
+
+float MenuEntriesRight() {
+    return kMargin + kEntrySize.x;
+}
 
 SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title) {
     SceneObject& page = AddFill(canvas, std::move(name));
     AddImage(page, kMenuBackdrop);
     Button& back = MakeBackButton(page);
-    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+    // The handler hides only the menus it knows of, so the page closes itself too.
+    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), self = Ref<SceneObject>(&page)] {
         if (handler) handler->EnableMenu(handler->carSelectionMenu.Get());
+        if (self) self->SetActive(false);
     });
     Text& heading = AddLabel(page, "Title", std::move(title), kBigNumber, kText, TextAlign::Center, kTitleFont);
     heading.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {900, 96});
@@ -50,9 +57,9 @@ void MakeMenuPanels(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         if (const Ref<SceneObject> top = canvas.FindChild(name)) top->SetSiblingIndex(canvas.ChildCount() - 1);
     }
     if (!handler.carSelectionMenu) return;
-    AddEntry(*handler.carSelectionMenu, "Store", "STORE", icon::kStore, 0, handler, &store);
-    AddEntry(*handler.carSelectionMenu, "Gifts", "GIFTS", icon::kGift, 1, handler, &gifts);
-    AddEntry(*handler.carSelectionMenu, "Credits", "CREDITS", kInfo, 2, handler, &credits);
+    AddMenuEntry(*handler.carSelectionMenu, "Store", "STORE", icon::kStore, 0, handler, store);
+    AddMenuEntry(*handler.carSelectionMenu, "Gifts", "GIFTS", icon::kGift, 2, handler, gifts);
+    AddMenuEntry(*handler.carSelectionMenu, "Credits", "CREDITS", kInfo, 4, handler, credits);
 }
 
 }  // namespace dravelin::screens

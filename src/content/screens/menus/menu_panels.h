@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "game/garage/main_menu_handler.h"
 
 // The main menu's store and credits, and the buttons of the car selection that open them.
@@ -22,7 +23,14 @@ SceneObject& MakeCredits(SceneObject& canvas, ZD_MainMenuHandler& handler);
 // The gift panel: tabs "Free Gift", "Our Games" and "Rate Us" over their pages; "Open Store" leads to `store`.
 SceneObject& MakeGifts(SceneObject& canvas, ZD_MainMenuHandler& handler, SceneObject& store);
 
-// A full-screen page over the showroom with its title, and a "Back" (Esc) to the car selection.
+// A tile of the car selection's column down the left edge, under the way out: its icon over its caption; it opens
+// `page`. Rows count from the top; the store, boards, gifts, social and credits take rows 0 to 4.
+Button& AddMenuEntry(SceneObject& menu, std::string name, std::string caption, const char* glyph, int row,
+                     ZD_MainMenuHandler& handler, SceneObject& page);
+// The column's right edge, in reference units from the canvas's left.
+float MenuEntriesRight();
+
+// A full-screen page over the showroom with its title, and a "Back" (Esc) that closes it and shows the car selection.
 SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title);
 
 }  // namespace dravelin::screens

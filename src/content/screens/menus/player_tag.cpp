@@ -1,6 +1,7 @@
 #include "content/screens/menus/player_tag.h"
 
 #include <memory>
+#include <optional>
 
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/text.h"
 #include "game/account/nicname_changer.h"
+#include "game/account/online_requests.h"
 #include "game/account/username_changer.h"
 #include "game/common/game_event.h"
+#include "game/record/database.h"
 
 namespace dravelin::screens {
 
@@ -20,6 +23,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* kEditIcon = "\xEE\x8F\x89";  // U+E3C9
+
 constexpr Vec2 kTagSize{380, kControlHeight};
 constexpr Vec2 kPanelSize{880, 560};
 constexpr Vec2 kFieldSize{880 - 2 * kMargin, kControlHeight};
@@ -27,11 +31,30 @@ constexpr Vec2 kButtonSize{300, kControlHeight};
 // The tag sits in the third row at the right, under the balances and the fuel gauge.
 constexpr float kTagTop = -kMargin - 2 * (kControlHeight + kGap);
 
+// The name stands over the id number, or alone in the middle of the tag until there is one.
+class TagLines : public Component {
+public:
+    Ref<Text> name, id;
+
+protected:
+    void OnLateUpdate() override {
+        if (!name || !id) return;
+        const bool alone = id->text.empty();
+        if (alone == alone_) return;
+        alone_ = alone;
+        const float bottom = alone ? 8 : kTagSize.y / 2 - 8;
+        name->GetRect().Stretch(24, bottom, kControlHeight + 8, 8);
+    }
+
+private:
+    std::optional<bool> alone_ = true;
+};
+
 SceneObject& MakeNamePanel(SceneObject& canvas, const std::shared_ptr<GameEvent>& nameChanged) {
     SceneObject& root = AddFill(canvas, "Name Panel");
     AddImage(root, kDim);
     SceneObject& panel = AddBox(root, "Panel", kPanelSize);
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
 
     Text& title = AddLabel(panel, "Title", "PLAYER NAME", kTitleText, kText, TextAlign::TopLeft, kTitleFont);
     title.GetRect().Stretch(kMargin, kPanelSize.y - kMargin - 64, kMargin, kMargin);
@@ -74,13 +97,20 @@ void MakePlayerTag(SceneObject& menu, SceneObject& canvas) {
     AddImage(tag, kPanelRaised, kRadius);
     // Until the server has answered: the name and id are the server's to give.
     Text& name = AddLabel(tag, "Player Name", "Connecting...", kBodyText, kText, TextAlign::Left);
-    name.GetRect().Stretch(24, kTagSize.y / 2 - 8, kControlHeight + 8, 8);
+    name.GetRect().Stretch(24, 8, kControlHeight + 8, 8);
     Text& id = AddLabel(tag, "Player Id", "", kSmallText, kMuted, TextAlign::Left);
     id.GetRect().Stretch(24, 8, kControlHeight + 8, kTagSize.y / 2);
+    TagLines& lines = tag.Add<TagLines>();
+    lines.name = &name;
+    lines.id = &id;
 
     NicnameChanger& labels = tag.Add<NicnameChanger>();
     labels.NickName = &name;
     labels.Idnumber = &id;
+    // The server's answer often comes before the menu, on a first start too: the tag shows it at once, and follows
+    // one that comes later without waiting for the labels' own rounds.
+    if (Database::ServerDataParsed) labels.ChangeNickNameListener();
+    OnlineRequests::userDataReceived.Subscribe(&labels, &NicnameChanger::ChangeNickNameListener);
     GameEventListener& listener = tag.Add<GameEventListener>();
     listener.Event = nameChanged;
     listener.Response = Bind(&labels, &NicnameChanger::ChangeNickNameListener);

@@ -29,9 +29,12 @@ constexpr float kCardGap = 32;
 // Between the page and the buy buttons, so that both stand out.
 constexpr Color kCardFill = Color::Hex(0x12161D, 0.96f);
 constexpr Color kBuyFill = Color::Hex(0x272E3B);
-constexpr float kSectionGap = 96;
+// As the cards' own gap: the page's end then shows the last two packs and the chests whole, with the margins of its
+// start.
+constexpr float kSectionGap = kCardGap;
 constexpr float kPageTop = kMargin + 96 + kGap + kControlHeight + kGap;  // Under the title and the tabs.
 constexpr Vec2 kTabSize{320, kControlHeight};
+constexpr float kTabBarHeight = 6;
 constexpr Vec2 kBuySize{340, kControlHeight};
 constexpr float kPackIcon = 112;
 constexpr Vec2 kResultSize{760, 380};
@@ -51,12 +54,34 @@ private:
     }
 };
 
+// The accent bar under the lit tab, as the kit's tab strips mark theirs: it follows the label that the strip's
+// controller lights.
+class TabBar : public Component {
+public:
+    Ref<Text> label;
+    Ref<SceneObject> bar;
+
+protected:
+    void OnLateUpdate() override {
+        if (!label || !bar) return;
+        const bool lit = label->color == kText;
+        if (bar->IsActiveSelf() != lit) bar->SetActive(lit);
+    }
+};
+
 // A tab whose label the strip's controller colours; the look only lights the background under the pointer.
 SceneObject& AddTab(SceneObject& strip, int index, const char* label, InAppSliderController& tabs) {
     SceneObject& tab = AddBox(strip, label, kTabSize);
     UiImage& background = AddImage(tab, kTransparent, kRadius);
     Button& button = tab.Add<Button>();
-    AddLabel(tab, "Label", label, kButtonText, kMuted);
+    Text& text = AddLabel(tab, "Label", label, kButtonText, kMuted);
+    SceneObject& bar = tab.AddChild("Bar");
+    bar.Add<RectTransform>().Place({0.5f, 0}, {0, 4}, {kTabSize.x - 2 * kMargin, kTabBarHeight});
+    AddImage(bar, kAccent, kTabBarHeight / 2).raycastTarget = false;
+    bar.SetActive(false);
+    TabBar& marker = tab.Add<TabBar>();
+    marker.label = &text;
+    marker.bar = &bar;
     StateLook& look = tab.Add<StateLook>();
     look.background = &background;
     look.fill = {kTransparent, Color::Hex(0xFFFFFF, 0.06f), Color::Hex(0x000000, 0.2f), kTransparent};
@@ -163,7 +188,7 @@ void MakeTabs(SceneObject& menu, ScrollRect& page) {
     tabs.scrollRect = &page;
     tabs.sliderEps = {0, kChestsBegin};
     tabs.textIndex = 0;
-    tabs.selectTextColor = kAccent;
+    tabs.selectTextColor = kText;
     tabs.notSelectedColor = kMuted;
     for (int i = 0; i < static_cast<int>(std::size(kTabLabels)); ++i) {
         tabs.iapSlider[i] = &AddTab(strip, i, kTabLabels[i], tabs);

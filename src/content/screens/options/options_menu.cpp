@@ -6,6 +6,7 @@
 #include "content/screens/kit/switch.h"
 #include "content/screens/kit/tab_strip.h"
 #include "content/screens/popups/popup_parts.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "game/controls/gyro_sensivity_controller.h"
@@ -25,9 +26,12 @@ constexpr float kMinTiltSensitivity = 0.5f;
 constexpr float kMaxTiltSensitivity = 5;
 constexpr float kTiltValueWidth = 120;
 constexpr float kTabWidth = kColumnWidth / 3;
+constexpr float kSteeringTabWidth = kColumnWidth / 4;
 constexpr Vec2 kButtonSize{300, kControlHeight};
 constexpr float kMinDrawDistance = 150;
 constexpr float kMaxDrawDistance = 1000;
+// The stored control type of the steering wheel.
+constexpr int kSteeringWheelType = 2;
 
 namespace glyph {
 constexpr const char* kExit = "\xEE\xA1\xB9";  // U+E879
@@ -49,12 +53,12 @@ struct Column {
     }
 };
 
-// Three tabs of which the one turned on applies its choice; the others' turning off applies nothing.
+// Tabs of which the one turned on applies its choice; the others' turning off applies nothing.
 TabStrip AddChoice(Column& column, const char* caption, const std::vector<std::string>& labels,
-                   const std::array<const char*, 3>& names, ZD_UIOptionsManager& options,
-                   void (ZD_UIOptionsManager::*handler)(Toggle&)) {
+                   const std::vector<const char*>& names, ZD_UIOptionsManager& options,
+                   void (ZD_UIOptionsManager::*handler)(Toggle&), float tabWidth = kTabWidth) {
     column.Caption(caption);
-    TabStrip strip = MakeTabStrip(*column.panel, caption, labels, kTabWidth);
+    TabStrip strip = MakeTabStrip(*column.panel, caption, labels, tabWidth);
     column.Take(*strip.root, kControlHeight);
     for (std::size_t i = 0; i < strip.tabs.size(); ++i) {
         Toggle& tab = *strip.tabs[i];
@@ -130,11 +134,17 @@ ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
 
     const float top = -kMargin - kTitleHeight - kGap;
     Column left{&panel, kMargin, top};
-    const TabStrip steering = AddChoice(left, "STEERING", {"TOUCH", "TILT", "JOYSTICK"},
-                                        {"Touchscreen", "Accelerometer", "Joystick"}, options, &M::SetControllerType);
+    const TabStrip steering = AddChoice(left, "STEERING", {"TOUCH", "TILT", "WHEEL", "JOYSTICK"},
+                                        {"Touchscreen", "Accelerometer", "SteeringWheel", "Joystick"}, options,
+                                        &M::SetControllerType, kSteeringTabWidth);
     options.touch = steering.tabs[0];
     options.tilt = steering.tabs[1];
-    options.joystick = steering.tabs[2];
+    options.joystick = steering.tabs[3];
+    // The panel shows the other three types as it opens; the wheel's tab is lit here, where the panel is made.
+    if (PlainPrefs().GetInt(ZD_UIOptionsManager::kControllerTypeKey, 0) == kSteeringWheelType) {
+        steering.tabs[0]->SetIsOnWithoutNotify(false);
+        steering.tabs[2]->SetIsOnWithoutNotify(true);
+    }
     const TabStrip graphics =
         AddChoice(left, "GRAPHICS", {"LOW", "MEDIUM", "HIGH"}, {"Low", "Medium", "High"}, options, &M::SetQuality);
     options.low = graphics.tabs[0];
@@ -144,7 +154,8 @@ ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
     options.antiAliasing = AddSwitch(left, "Anti-aliasing", "ANTI-ALIASING", options, &M::SetAntiAliasing);
     options.shadows = AddSwitch(left, "Shadows", "SHADOWS", options, &M::SetShadows);
 
-    Column right{&panel, kPanelSize.x - kMargin - kColumnWidth, top - kCaptionHeight};
+    // A slider carries its caption inside its own height: its caption lines up with the first one on the left.
+    Column right{&panel, kPanelSize.x - kMargin - kColumnWidth, top};
     options.drawDistance = AddSlider(right, "Draw Distance", "DRAW DISTANCE", kMinDrawDistance, kMaxDrawDistance,
                                      options, &M::SetDrawDistance);
     options.drawDistance->wholeNumbers = true;

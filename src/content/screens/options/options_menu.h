@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
-#include "game/front/ui_options_manager.h"
+#include "game/graphics/ui_options_manager.h"
 
 // The options panel, over the menu or the paused race. Activating its root opens it; its "Back" button (Esc) closes it.
 namespace dravelin::screens {

@@ -1,7 +1,7 @@
 #include "content/screens/popups/account_notices.h"
 
-#include "content/screens/kit/dialog.h"
 #include "content/screens/kit/parts.h"
+#include "content/screens/popups/popup_parts.h"
 #include "content/screens/popups/popups.h"
 #include "engine/ui/canvas.h"
 #include "game/online/banned_panel.h"
@@ -16,16 +16,6 @@ namespace {
 constexpr Vec2 kEndSize{440, 44};
 constexpr Vec2 kEndLabelAt{kMargin, kMargin + kEndSize.y};
 constexpr Vec2 kEndTextAt{kMargin, kMargin};
-
-Ref<SceneObject> AddNotice(SceneObject& root, std::string name, std::string title, std::string message) {
-    const Dialog notice = MakeDialog(root, std::move(name), std::move(title), std::move(message), "OK");
-    notice.yes->Object().SetName("Notice OK");
-    notice.yes->onClick.AddPersistentListener([shown = notice.root] {
-        if (shown) shown->SetActive(false);
-    });
-    notice.root->SetActive(false);
-    return notice.root;
-}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "content/screens/popups/popup_parts.h"
 #include "content/screens/popups/popups.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/tween.h"
+#include "engine/ui/spinner.h"
 
 namespace dravelin::screens {
 

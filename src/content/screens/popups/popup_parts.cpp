@@ -1,5 +1,6 @@
 #include "content/screens/popups/popup_parts.h"
 
+#include "content/screens/kit/dialog.h"
 #include "content/screens/kit/parts.h"
 #include "engine/ui/tween.h"
 #include "game/common/ui_key_enter.h"
@@ -35,6 +36,16 @@ Button& AddPopupButton(SceneObject& parent, std::string name, std::string label,
     Button& button = MakeButton(parent, std::move(name), std::move(label), style, icon, size);
     if (key) button.Object().Add<ZD_UIKeyEnter>().inputName = key;
     return button;
+}
+
+Ref<SceneObject> AddNotice(SceneObject& parent, std::string name, std::string title, std::string message) {
+    const Dialog notice = MakeDialog(parent, std::move(name), std::move(title), std::move(message), "OK");
+    notice.yes->Object().SetName("Notice OK");
+    notice.yes->onClick.AddPersistentListener([shown = notice.root] {
+        if (shown) shown->SetActive(false);
+    });
+    notice.root->SetActive(false);
+    return notice.root;
 }
 
 SceneObject& AddBadge(SceneObject& parent, const char* glyph, Color glyphColor, float size) {

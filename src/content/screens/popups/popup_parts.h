@@ -15,6 +15,9 @@ SceneObject& AddPopupPanel(SceneObject& parent, std::string name, Vec2 size);
 Button& AddPopupButton(SceneObject& parent, std::string name, std::string label, kit::ButtonStyle style,
                        const char* icon, Vec2 size, const char* key = nullptr);
 
+// A hidden notice with one button, "OK" ("Notice OK"), that closes it. Returns its root, which dims the screen.
+Ref<SceneObject> AddNotice(SceneObject& parent, std::string name, std::string title, std::string message);
+
 // A round badge with a glyph, to say at a glance what a panel is about.
 SceneObject& AddBadge(SceneObject& parent, const char* glyph, Color glyphColor, float size);
 

@@ -22,7 +22,8 @@ constexpr float kCaptionWidth = 440;
 constexpr Vec2 kButtonSize{320, kControlHeight};
 
 namespace glyph {
-constexpr const char* kVideo = "\xEE\x81\x8B";   // U+E04B
+// A screen with a play sign: not the camera of the view button.
+constexpr const char* kVideo = "\xEE\x98\xBA";   // U+E63A
 constexpr const char* kReplay = "\xEE\x81\x82";  // U+E042
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 }  // namespace glyph
@@ -89,10 +90,15 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     const Row nearMiss = AddRow(rows, "Near Misses", "NEAR MISSES", Shows::AmountAndMoney, last);
     const Row overspeed = AddRow(rows, "Overspeed", "OVERSPEED (S)", Shows::AmountAndMoney, last);
     const Row opposite = AddRow(rows, "Opposite Direction", "WRONG WAY (S)", Shows::AmountAndMoney, last);
-    const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", Shows::Money, last);
+    // A video bonus only where a video can be shown.
+    const bool videos = static_cast<bool>(RaceHooks::showRewardedVideo);
+    if (videos) {
+        const Row bonus = AddRow(rows, "Video Bonus", "VIDEO BONUS", Shows::Money, last);
+        // The bonus is written when a video pays, which may be while the lines still count.
+        bonus.money->Object().Get<ZD_UICountAnimation>()->Destroy();
+        results.adBonusText = bonus.money;
+    }
     const Row total = AddRow(rows, "Total", "TOTAL EARNED", Shows::Money, last);
-    // The bonus is written when a video pays, which may be while the lines still count.
-    bonus.money->Object().Get<ZD_UICountAnimation>()->Destroy();
     results.totalDistance = distance.amount;
     results.totalDistanceMoney = distance.money;
     results.totalNearMiss = nearMiss.amount;
@@ -101,7 +107,6 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     results.totalOverspeedMoney = overspeed.money;
     results.totalOppositeDirection = opposite.amount;
     results.totalOppositeDirectionMoney = opposite.money;
-    results.adBonusText = bonus.money;
     results.totalMoney = total.money;
     results.totalMoney->fontSize = kTitleText;
 
@@ -111,8 +116,7 @@ ZD_UIGameOverPanel& MakeResultsPanel(SceneObject& canvas) {
     row.kind = LayoutGroup::Kind::Row;
     row.spacing = kGap;
     row.childAlignment = TextAlign::Right;
-    // A video button only where a video can be shown.
-    if (RaceHooks::showRewardedVideo) {
+    if (videos) {
         Button& ads =
             AddPopupButton(buttons, "Watch Ad", "EARN x2", ButtonStyle::Secondary, glyph::kVideo, kButtonSize);
         ads.onClick.AddPersistentListener(Bind(&results, &ZD_UIGameOverPanel::WatchADSButton));

@@ -6,6 +6,7 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
 #include "content/screens/kit/tab_strip.h"
+#include "content/screens/menus/menu_panels.h"
 #include "content/screens/showroom/car_strip.h"
 #include "content/screens/showroom/place_pictures.h"
 #include "engine/prefs/preference_store.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_events.h"
+#include "game/account/network_connection_status.h"
 #include "game/common/dialog_box.h"
 #include "game/front/gold_currency_handler.h"
 #include "game/garage/showroom_camera.h"
@@ -25,10 +27,11 @@ using namespace kit;
 namespace {
 
 constexpr float kStripHeight = 160;
-constexpr Vec2 kBuySize{440, 128};
+constexpr Vec2 kBuySize = kCarActionSize;
 constexpr Vec2 kArrowSize{104, 152};
-// Level with the car, below the menu entries down the left edge.
-constexpr float kArrowRise = -40;
+// Level with the car, beside the menu's column down the left edge, and as far in from the right.
+constexpr float kArrowRise = 60;
+constexpr float kArrowGap = 24;
 constexpr Vec2 kBalanceSize{520, kControlHeight};
 // The race set-up lies in one low band under the car: the places, the modes, then the two ways to start.
 constexpr float kSetupHeight = 280;
@@ -46,6 +49,10 @@ constexpr const char* kChevronLeft = "\xEE\x97\x8B";  // U+E5CB
 constexpr const char* kFlag = "\xEE\x85\x93";         // U+E153
 constexpr const char* kGroup = "\xEE\x9F\xAF";        // U+E7EF
 constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
+// What each mode is about: the road one way, both ways, the clock, the fuse.
+constexpr const char* kModeIcons[] = {"\xEE\x97\x98", "\xEE\xA3\x95", "\xEE\x90\xA5", "\xEE\xA0\x8E"};
+constexpr float kModeIcon = 40;
+constexpr float kScoreHeight = 60;
 
 template <class Method>
 Action Call(ZD_MainMenuHandler& handler, Method method) {
@@ -129,15 +136,17 @@ void MakeCarSelection(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     handler.modCarPanel = &owned;
 
     Button& previous = MakeIconButton(menu, "Previous Car", kChevronLeft, "", kArrowSize);
-    previous.Object().Get<RectTransform>()->Place({0, 0.5f}, {kMargin, kArrowRise}, kArrowSize);
+    const float arrowInset = MenuEntriesRight() + kArrowGap;
+    previous.Object().Get<RectTransform>()->Place({0, 0.5f}, {arrowInset, kArrowRise}, kArrowSize);
     previous.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::NegativeCarIndex));
     previous.Object().Add<KeyShortcut>().key = "left";
     Button& next = MakeIconButton(menu, "Next Car", icon::kChevronRight, "", kArrowSize);
-    next.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kMargin, kArrowRise}, kArrowSize);
+    next.Object().Get<RectTransform>()->Place({1, 0.5f}, {-arrowInset, kArrowRise}, kArrowSize);
     next.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::PositiveCarIndex));
     next.Object().Add<KeyShortcut>().key = "right";
 
-    const float actionBottom = kMargin + kStripHeight + 24;
+    static_assert(kCarActionBottom == kMargin + kStripHeight + 24, "the car's actions stand over the strip");
+    const float actionBottom = kCarActionBottom;
     Button& buy = MakeButton(menu, "Buy Car", "BUY FOR\n0,000,000", ButtonStyle::Main, nullptr, kBuySize);
     buy.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, actionBottom}, kBuySize);
     buy.onClick.AddPersistentListener(Call(handler, &ZD_MainMenuHandler::ShowBuyConfirmPanel));
@@ -244,8 +253,13 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     Ref<Text>* scores[] = {&handler.bestScoreOneWay, &handler.bestScoreTwoWay, &handler.bestScoreTimeLeft,
                            &handler.bestScoreBomb};
     for (size_t i = 0; i < modes.tabs.size(); ++i) {
-        Text& score = AddLabel(*modes.contents[i], "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
-        score.GetRect().Place({0.5f, 0.5f}, {}, modes.contents[i]->Get<RectTransform>()->sizeDelta);
+        SceneObject& content = *modes.contents[i];
+        const Vec2 room = content.Get<RectTransform>()->sizeDelta;
+        Text& glyph = AddIcon(content, kModeIcons[i], kModeIcon, kAccent);
+        glyph.GetRect().Place({0.5f, 1}, {0, -8}, {kModeIcon, kModeIcon});
+        glyph.raycastTarget = false;
+        Text& score = AddLabel(content, "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
+        score.GetRect().Place({0.5f, 0}, {}, {room.x, kScoreHeight});
         score.raycastTarget = false;
         *scores[i] = &score;
         modes.tabs[i]->onValueChanged.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {
@@ -282,11 +296,23 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     UiImage& ring = AddImage(AddFill(online.Object(), "Outline"), kMuted, kRadius);
     ring.border = 2;
     ring.raycastTarget = false;
-    online.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
+    // The lobby opens from a button of its own, which the network gate presses once the game may go online.
+    SceneObject& lobbyDoor = panel.AddChild("Open Lobby");
+    lobbyDoor.SetActive(false);
+    Button& openLobby = lobbyDoor.Add<Button>();
+    openLobby.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), takeChoice] {
         if (!handler) return;
         takeChoice(*handler);
         handler->SelectCar();
         handler->SetMultiplayer(true);
+    });
+    online.onClick.AddPersistentListener([door = Ref<Button>(&openLobby)] {
+        if (!door) return;
+        if (const Ref<NetworkConnectionStatus> gate = NetworkConnectionStatus::Instance()) {
+            gate->CheckConnectionByButton(*door);
+        } else {
+            door->onClick.Invoke();
+        }
     });
 }
 

@@ -22,4 +22,9 @@ std::string RaceSceneLabel(std::string_view scene);
 // handler's widget fields.
 void MakeShowroomScreens(SceneObject& canvas, ZD_MainMenuHandler& handler);
 
+// The car's own actions stand at the bottom right, over the strip: the main one (buy or select) at the bottom, a second
+// one above it, as wide. Reference units.
+inline constexpr Vec2 kCarActionSize{440, 128};
+inline constexpr float kCarActionBottom = 48 + 160 + 24;
+
 }  // namespace dravelin::screens

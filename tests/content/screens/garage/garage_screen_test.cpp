@@ -102,6 +102,12 @@ TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
     // The siren is the page's one offer.
     Press("SIREN", 2);
     EXPECT_TRUE(Shown("Buy Siren"));
+    // A rim tried on is offered on its own page only: the paint page shows no rim for sale.
+    Press("RIMS", 2);
+    Press("Rim 3", 2);
+    EXPECT_TRUE(Shown("Buy Rim"));
+    Press("PAINT", 2);
+    EXPECT_FALSE(Shown("Buy Rim"));
 }
 
 // Each rim is photographed where the car stands, and the car on show is back in its place after each photograph.

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "content/screens/options/options_menu.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/render_hooks.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_screen.h"
 #include "game/controls/gyro_sensivity_controller.h"
 #include "game/record/database.h"
@@ -19,6 +22,8 @@
 
 namespace dravelin::test {
 namespace {
+
+constexpr float kTouchingPixels = 0.01f;
 
 void Shoot(OffscreenContext& gl, const std::string& name) {
     RunFrames(30);  // Past the panel's opening.
@@ -58,7 +63,9 @@ TEST(OptionsMenuScreen, FitsFromFourThirdsToUltraWide) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 if (items[i].kind != items[j].kind) continue;
-                EXPECT_TRUE(items[i].rect.Intersect(items[j].rect).IsEmpty())
+                // Side by side, two tabs may share an edge to within the rounding of their scaled widths.
+                const Rect common = items[i].rect.Intersect(items[j].rect);
+                EXPECT_TRUE(common.IsEmpty() || std::min(common.width, common.height) < kTouchingPixels)
                     << items[i].label << " over " << items[j].label << " at " << width << "x" << height;
             }
         }
@@ -110,6 +117,33 @@ TEST(OptionsMenuScreen, TheTiltSensitivityComesWithTilt) {
 
     options.joystick->SetIsOn(true);
     EXPECT_FALSE(slider.IsActiveSelf());
+}
+
+// The steering wheel is chosen here too; its tab stays lit in the panel of the next scene, which the three other
+// types' tabs alone could not show.
+TEST(OptionsMenuScreen, TheWheelTabChoosesTheSteeringWheel) {
+    screens::RegisterOptionsMenuTemplate();
+    const auto open = [] {
+        SceneObject& screen = Resources::Load<const Template>(screens::kOptionsMenuTemplate)->Instantiate();
+        ZD_UIOptionsManager& options = *screen.GetInChildren<ZD_UIOptionsManager>(Search::WithInactive);
+        options.Object().SetActive(true);
+        RunFrames(1);
+        return Ref<Toggle>(SceneObject::Find("SteeringWheel")->Get<Toggle>());
+    };
+    Ref<Toggle> wheel = open();
+    wheel->SetIsOn(true);
+    EXPECT_EQ(PlainPrefs().GetInt("ControllerType"), 2);
+    EXPECT_EQ(VehicleSettings::Controller(), MobileController::SteeringWheel);
+    wheel->Object().Root().Destroy();
+    RunFrames(1);
+
+    wheel = open();
+    EXPECT_TRUE(wheel->IsOn());
+    const Ref<ZD_UIOptionsManager> options = FindFirst<ZD_UIOptionsManager>(Search::WithInactive);
+    EXPECT_FALSE(options->touch->IsOn() || options->tilt->IsOn() || options->joystick->IsOn());
+    options->joystick->SetIsOn(true);
+    EXPECT_FALSE(wheel->IsOn());
+    EXPECT_EQ(PlainPrefs().GetInt("ControllerType"), 3);
 }
 
 }  // namespace

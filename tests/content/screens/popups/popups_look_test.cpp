@@ -179,6 +179,26 @@ TEST(PopupsLook, TheAccountNoticesAreTidy) {
     ExpectTidy("timed ban");
 }
 
+// A short question leaves no empty band above the buttons; a long one makes the panel taller, and every line stays in.
+TEST(PopupsLook, TheQuestionPanelFitsItsMessage) {
+    Menu menu;
+    Tavrin::DialogBox& dialog = *FindFirst<Tavrin::DialogBox>(Search::WithInactive);
+    const auto shown = [&](const char* message) {
+        dialog.Show({menu.canvas, [] {}}, {menu.canvas, [] {}}, nullptr, message);
+        RunFrames(2);
+        Text& text = *dialog.Message;
+        const Vec2 room = text.GetRect().Size();
+        EXPECT_LE(text.PreferredSize(room.x).y, room.y + 1) << message;
+        return dialog.Message->Object().Parent()->Get<RectTransform>()->Size().y;
+    };
+    const float shortPanel = shown("Leave the showroom?");
+    const float longPanel = shown(
+        "Leave the race? The cash you earned on this run is kept, but the run's score does not count for this week's "
+        "board, and a unit of fuel is spent when the next race starts.");
+    EXPECT_LT(shortPanel, longPanel);
+    EXPECT_LT(shortPanel, 400);
+}
+
 TEST(PopupsLook, NothingLeavesTheScreenFromFourByThreeToUltraWide) {
     Menu menu;
     PopupController::Instance()->ShowPopup(99999, 9999999, {menu.canvas, [] {}}, true);

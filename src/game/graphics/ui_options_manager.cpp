@@ -1,4 +1,4 @@
-#include "game/front/ui_options_manager.h"
+#include "game/graphics/ui_options_manager.h"
 
 #include <algorithm>
 #include <array>
