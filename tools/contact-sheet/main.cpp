@@ -161,7 +161,9 @@ void DressFully(SceneObject& car, int index) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: dravelin-contact-sheet cars|traffic|finishes|car NAME OUT.png\n"
+                     "usage: dravelin-contact-sheet cars|traffic|dressed-all OUT.png\n"
+                     "       dravelin-contact-sheet finishes [INDEX] OUT.png\n"
+                     "       dravelin-contact-sheet car|cockpit|dressed NAME OUT.png\n"
                      "       dravelin-contact-sheet screens COLUMNS WIDTH OUT.png SHOT.png...\n");
         return 2;
     }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,13 @@ double WallMilliseconds() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The processor time of the game's thread alone, which neither the machine's other work nor the waits count in.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The value below which that share of the samples lies, of samples that are not empty.
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
@@ -66,8 +74,14 @@ class FrameTimer : public Tracked {
 public:
     FrameTimer() {
         // Subscribed after the renderer and the widgets, so the stamps fall after their work at each point.
-        FrameLoop::At(Phase::Present).Subscribe(this, [this] { drawBegan_ = WallMilliseconds(); });
-        FrameLoop::At(Phase::Draw).Subscribe(this, [this] { drawEnded_ = WallMilliseconds(); });
+        FrameLoop::At(Phase::Present).Subscribe(this, [this] {
+            drawBegan_ = WallMilliseconds();
+            drawBeganThread_ = ThreadMilliseconds();
+        });
+        FrameLoop::At(Phase::Draw).Subscribe(this, [this] {
+            drawEnded_ = WallMilliseconds();
+            drawEndedThread_ = ThreadMilliseconds();
+        });
     }
     ~FrameTimer() override {
         FrameLoop::At(Phase::Present).Unsubscribe(this);
@@ -75,24 +89,30 @@ public:
     }
 
     void Run(ScriptedGame& game) {
-        drawBegan_ = drawEnded_ = 0;
+        drawBegan_ = drawEnded_ = drawBeganThread_ = drawEndedThread_ = 0;
         Drive();
+        const double threadBegan = ThreadMilliseconds();
         game.RunFrame(true);
         // Showing the picture waits for the drawing to be done, so it counts as drawing.
         const double presentBegan = WallMilliseconds();
+        const double presentBeganThread = ThreadMilliseconds();
         Window::Current()->Present();
         const double presenting = WallMilliseconds() - presentBegan;
+        const double presentingThread = ThreadMilliseconds() - presentBeganThread;
         // From after the wait that keeps a real-time run at its pace.
         const double frame = WallMilliseconds() - game.FrameBeganMilliseconds();
         frames.push_back(frame);
         logic.push_back(frame - std::max(0.0, drawEnded_ - drawBegan_) - presenting);
+        const double frameThread = ThreadMilliseconds() - threadBegan;
+        logicThread.push_back(frameThread - std::max(0.0, drawEndedThread_ - drawBeganThread_) - presentingThread);
         drawCalls.push_back(Renderer::Stats().drawCalls + UiSystem::DrawCalls());
     }
 
-    std::vector<double> frames, logic, drawCalls;
+    // The logic is the frame but for the drawing and the showing: by the clock on the wall, and in processor time.
+    std::vector<double> frames, logic, logicThread, drawCalls;
 
 private:
-    double drawBegan_ = 0, drawEnded_ = 0;
+    double drawBegan_ = 0, drawEnded_ = 0, drawBeganThread_ = 0, drawEndedThread_ = 0;
 };
 
 }  // namespace
@@ -128,6 +148,8 @@ void AddRaceCommands() {
             {"frame_ms_p99", Rounded(Percentile(timer.frames, kPercentile99))},
             {"logic_ms_median", Rounded(Percentile(timer.logic, 0.5))},
             {"logic_ms_p99", Rounded(Percentile(timer.logic, kPercentile99))},
+            {"logic_cpu_ms_median", Rounded(Percentile(timer.logicThread, 0.5))},
+            {"logic_cpu_ms_p99", Rounded(Percentile(timer.logicThread, kPercentile99))},
             {"draw_calls", static_cast<std::int64_t>(Percentile(timer.drawCalls, 0.5))},
             {"rss_mb", Rounded(ResidentMegabytes())},
             {"cpu_ms_per_frame",

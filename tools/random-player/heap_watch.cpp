@@ -37,20 +37,29 @@ std::size_t HeapBytes() {
 #endif
 }
 
+std::size_t HeapWatch::Settled() const {
+    if (earlierSettled_ > 0) return earlierSettled_;
+    return samples_.size() >= 2 ? samples_[1] : 0;
+}
+
 std::string HeapWatch::Verdict() const {
+    // A new life makes its caches again on its first visits, whatever level it is measured against.
     if (Visits() < kVisitsBeforeVerdict) return {};
-    const std::size_t settled = samples_[1];
+    const std::size_t settled = Settled();
     const std::size_t last = samples_.back();
     if (last <= settled + kAllowedGrowthBytes) return {};
     return fmt::format(
-        "the heap grew from {:.1f} MB to {:.1f} MB between the second and the last visit to the showroom",
+        "the heap grew from {:.1f} MB, where the run settled in the showroom, to {:.1f} MB at its last visit",
         Megabytes(settled), Megabytes(last));
 }
 
 std::string HeapWatch::Describe() const {
     std::string text;
     for (const std::size_t bytes : samples_) text += fmt::format("{}{:.1f}", text.empty() ? "" : " ", Megabytes(bytes));
-    return text.empty() ? "no visit" : text + " MB";
+    if (text.empty()) return "no visit";
+    return earlierSettled_ > 0
+               ? fmt::format("{} MB, against {:.1f} MB settled earlier", text, Megabytes(earlierSettled_))
+               : text + " MB";
 }
 
 }  // namespace dravelin::random_player

@@ -12,13 +12,20 @@ std::size_t HeapBytes();
 
 // Watches the heap at comparable moments: each time the player has settled in the showroom. The first visits fill the
 // caches that are made once (car pictures, meshes, sounds); after that, the heap at the showroom should stay level.
+// A run that quits and opens the game again hands the level it settled at to the next life, so that growth is
+// measured over the whole run rather than from each new start.
 class HeapWatch {
 public:
-    // Growth beyond this between the second visit and the last is a leak.
+    // Growth beyond this above the settled level is a leak.
     static constexpr std::size_t kAllowedGrowthBytes = std::size_t{48} << 20;
     static constexpr int kVisitsBeforeVerdict = 3;
 
+    // `settled`: the level that an earlier life of the run settled at; 0 in the first.
+    explicit HeapWatch(std::size_t settled = 0) : earlierSettled_(settled) {}
+
     void Sample() { samples_.push_back(HeapBytes()); }
+    // The level that the run settled at: the earlier life's, else the second visit's; 0 before that.
+    std::size_t Settled() const;
     // Why the heap looks like it leaks; empty when it does not, or when there were too few visits to tell.
     std::string Verdict() const;
     std::string Describe() const;
@@ -30,6 +37,7 @@ public:
     }
 
 private:
+    std::size_t earlierSettled_;
     std::vector<std::size_t> samples_;
 };
 

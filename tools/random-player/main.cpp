@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown too");
     cli.add_option("--size", size, "The window's size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--life", life, "How many times the game has been opened in this run")->group("");
+    std::size_t settledHeap = 0;
+    cli.add_option("--settled-heap", settledHeap, "The heap at which an earlier life settled, in bytes")->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -90,8 +92,8 @@ int main(int argc, char** argv) {
     StartGame();
 
     pilot::ScriptedGame game(false);
-    random_player::RandomPlayer player(game, seed,
-                                       {static_cast<float>(options.width), static_cast<float>(options.height)});
+    random_player::RandomPlayer player(
+        game, seed, {static_cast<float>(options.width), static_cast<float>(options.height)}, settledHeap);
     const double limit = minutes * kSecondsPerMinute;
     try {
         while (player.GameSeconds() < limit) player.Step();
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
                                           "--life",
                                           std::to_string(life + 1)};
         if (developer) again.emplace_back("--developer");
+        if (const std::size_t settled = player.Heap().Settled(); settled > 0) {
+            again.insert(again.end(), {"--settled-heap", std::to_string(settled)});
+        }
         Relaunch(again);
     } catch (const std::exception& error) {
         ReportFailure(player, seed, life, fmt::format("the game failed: {}", error.what()));

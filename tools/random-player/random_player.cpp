@@ -59,8 +59,8 @@ std::vector<ScreenItem> Pressable() {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize)
-    : game_(game), chance_(seed), windowSize_(windowSize) {}
+RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize, std::size_t settledHeap)
+    : game_(game), chance_(seed), windowSize_(windowSize), heap_(settledHeap) {}
 
 void RandomPlayer::Step() {
     ++steps_;
@@ -105,14 +105,7 @@ void RandomPlayer::Step() {
 }
 
 void RandomPlayer::TapControl() {
-    std::vector<ScreenItem> items = Pressable();
-    const bool quitAsked = std::ranges::any_of(ScreenReader::Items(), [](const ScreenItem& item) {
-        return item.kind == ScreenItem::Kind::Text && item.onScreen &&
-               item.label.find(kQuitQuestion) != std::string::npos;
-    });
-    std::erase_if(items, [this, quitAsked](const ScreenItem& item) {
-        return (item.name == "Quit" || (quitAsked && item.name == "Yes")) && !Chance(kQuitTapShare);
-    });
+    const std::vector<ScreenItem> items = Tappable();
     if (items.empty()) return TapAnywhere();
     // A control tapped less often is likelier, so that the shops, tabs and modes deep in the menus get their turns
     // beside the buttons that every screen shows.
@@ -130,6 +123,18 @@ void RandomPlayer::TapControl() {
     Frame();
 }
 
+std::vector<ScreenItem> RandomPlayer::Tappable() {
+    std::vector<ScreenItem> items = Pressable();
+    const bool quitAsked = std::ranges::any_of(ScreenReader::Items(), [](const ScreenItem& item) {
+        return item.kind == ScreenItem::Kind::Text && item.onScreen &&
+               item.label.find(kQuitQuestion) != std::string::npos;
+    });
+    std::erase_if(items, [this, quitAsked](const ScreenItem& item) {
+        return (item.name == "Quit" || (quitAsked && item.name == "Yes")) && !Chance(kQuitTapShare);
+    });
+    return items;
+}
+
 void RandomPlayer::TapAnywhere() {
     const Vec2 at = AnyPoint();
     Note(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
@@ -140,7 +145,7 @@ void RandomPlayer::TapAnywhere() {
 }
 
 void RandomPlayer::Drag() {
-    const std::vector<ScreenItem> items = Pressable();
+    const std::vector<ScreenItem> items = Tappable();
     const Vec2 from = items.empty() || Chance(0.3)
                           ? AnyPoint()
                           : items[static_cast<std::size_t>(Uniform(0, static_cast<int>(items.size()) - 1))].Center();
@@ -158,7 +163,7 @@ void RandomPlayer::Drag() {
 }
 
 void RandomPlayer::TwoFingers() {
-    const std::vector<ScreenItem> items = Pressable();
+    const std::vector<ScreenItem> items = Tappable();
     const Vec2 first = items.empty() ? AnyPoint() : items.front().Center();
     const Vec2 second = items.empty() ? AnyPoint() : items.back().Center();
     Note(fmt::format("two fingers at {:.0f} {:.0f} and {:.0f} {:.0f}", first.x, first.y, second.x, second.y));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/vector.h"
+#include "engine/ui/screen_reader.h"
 #include "heap_watch.h"
 #include "places.h"
 #include "scripted_game.h"
@@ -23,7 +24,8 @@ public:
     // How many recent steps a failure report lists.
     static constexpr std::size_t kRecentSteps = 25;
 
-    RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize);
+    // `settledHeap`: the level at which an earlier life of the run settled in the showroom; 0 in the first.
+    RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 windowSize, std::size_t settledHeap = 0);
 
     // One step and the checks after it. Throws a pilot::Failure saying what broke.
     void Step();
@@ -37,6 +39,8 @@ public:
 
 private:
     void TapControl();
+    // The controls that a finger could press now, less most of those that quit.
+    std::vector<ScreenItem> Tappable();
     void TapAnywhere();
     void Drag();
     void TwoFingers();

@@ -31,6 +31,12 @@ constexpr float kFarFromMetres = 90;
 constexpr float kSmallPartsCullMetres = 160;
 constexpr float kRpmPerNeedleDegree = 38;
 constexpr float kKmhPerNeedleDegree = 1.2f;
+// Marks on the dials where the needles read these steps, up to the end of each scale.
+constexpr float kRpmMarkStep = 1000, kRpmScaleEnd = 8000;
+constexpr float kKmhMarkStep = 50, kKmhScaleEnd = 300;
+constexpr float kMarkRadius = 0.052f;  // m from the needle's pivot, inside the chrome rim.
+constexpr Vec3 kMarkHalfSize{0.0025f, 0.007f, 0.001f};
+constexpr float kMarkBehindNeedle = 0.003f;  // m, between the dial's face and its needle.
 constexpr float kCabinCullMetres = 70;
 constexpr float kBeamIntensity = 2.5f;
 
@@ -64,6 +70,7 @@ struct CarMeshes {
     std::array<Part, 6> lamps;
     std::array<Part, 2> wheels, calipers;  // Left, right.
     Part steeringLow, steeringHigh, needle;
+    std::array<Part, 2> dialMarks;  // Engine speed, road speed.
     std::array<Part, kSpoilerCount> spoilers;
     Part sirenBase, sirenRed, sirenBlue, neonStrips, neonGlow, bomb, plate;
     std::array<Part, kDecalSlots> decals;
@@ -76,9 +83,20 @@ struct CarMeshes {
                                  &sirenBase, &sirenRed, &sirenBlue, &neonStrips, &neonGlow, &bomb, &plate}) {
             if (used(*part)) return true;
         }
-        return anyUsed(lamps) || anyUsed(wheels) || anyUsed(calipers) || anyUsed(spoilers) || anyUsed(decals);
+        return anyUsed(lamps) || anyUsed(wheels) || anyUsed(calipers) || anyUsed(spoilers) || anyUsed(decals) ||
+               anyUsed(dialMarks);
     }
 };
+
+// A mark where the needle stands at each step of its scale, in the needle's own frame: it turns as the needle does.
+Part DialMarks(float step, float end, float perDegree) {
+    MeshBuilder marks;
+    for (float value = 0; value <= end; value += step) {
+        const Quat turn = Quat::Euler(0, 0, -value / perDegree);
+        marks.Box(turn * Vec3{0, kMarkRadius, kMarkBehindNeedle}, kMarkHalfSize, Surface::Chrome, turn);
+    }
+    return Make(marks);
+}
 
 Part ShadowMesh(const CarShape& shape) {
     // A rounded pool, darkest under the middle, fading out well past the body.
@@ -183,6 +201,8 @@ std::unique_ptr<CarMeshes> MakeMeshes(const CarShape& shape, DetailLevel level, 
     m->steeringHigh = Make(steering);
     needle.Box({0, 0.03f, 0}, {0.004f, 0.03f, 0.002f}, Surface::Lamp);
     m->needle = Make(needle);
+    m->dialMarks = {DialMarks(kRpmMarkStep, kRpmScaleEnd, kRpmPerNeedleDegree),
+                    DialMarks(kKmhMarkStep, kKmhScaleEnd, kKmhPerNeedleDegree)};
     plate.Quad({-0.26f, -0.06f, 0}, {0.26f, -0.06f, 0}, {0.26f, 0.06f, 0}, {-0.26f, 0.06f, 0}, kForward,
                Surface::Plate);
     plate.Box({0, 0, -0.004f}, {0.27f, 0.065f, 0.003f}, Surface::Trim);
@@ -457,10 +477,12 @@ void BuildPlayerCar(SceneObject& root, const CarShape& shape) {
         for (SceneObject* wheel : {&lowWheel, &highWheel}) wheel->Add<SteeringWheelTurn>().car = controller;
     const Vec3 gauges{driver.wheel.x, driver.dashboard.y - 0.02f, driver.dashboard.z - 0.21f};
     for (int i = 0; i < 2; ++i) {
-        SceneObject& needle =
-            interior.AddChild(i == 0 ? kNeedleRpm : kNeedleKmh, gauges + Vec3{i == 0 ? -0.085f : 0.085f, 0, 0});
+        const Vec3 pivot = gauges + Vec3{i == 0 ? -0.085f : 0.085f, 0, 0};
+        SceneObject& needle = interior.AddChild(i == 0 ? kNeedleRpm : kNeedleKmh, pivot);
         needle.SetLocalRotation(Quat::Euler(0, 0, 120));
         ShowWith(needle, m.needle, LampMaterial(LampColor::Indicator));
+        Show(interior.AddChild(i == 0 ? "Engine Speed Marks" : "Road Speed Marks", pivot),
+             m.dialMarks[static_cast<std::size_t>(i)], paint);
         // From straight up, clockwise: 8000 rpm and 300 km/h near the end of the dial.
         if (i == 0) {
             needle.Add<DashBaglantiRPM>().RPMGostergeHassasiyet = kRpmPerNeedleDegree;

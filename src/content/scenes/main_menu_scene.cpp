@@ -34,6 +34,8 @@ constexpr float kFirstYaw = 142;
 constexpr float kFirstElevation = 10;
 constexpr float kCameraDistance = 7.8f;  // Metres.
 constexpr float kFieldOfView = 34;
+// Closer while the car is chosen: only the menu's edges stand beside it then.
+constexpr float kCloseUpFieldOfView = 30;
 // The camera aims below the car's middle, so the car stands above the strip of tiles.
 constexpr Vec3 kTarget{0, 0.3f, 0};
 
@@ -98,6 +100,8 @@ void BuildMainMenuScene() {
     framing.sidePanel = handler.multiplayerMenu;
     framing.sidePanelRight = screens::kLobbyPanelRight;
     framing.fieldOfView = kFieldOfView;
+    framing.closeUpMenu = handler.carSelectionMenu;
+    framing.closeUpFieldOfView = kCloseUpFieldOfView;
 
     SceneObject& photographer = SceneObject::Create("Picture Camera");
     Camera& pictureCamera = photographer.Add<Camera>();

@@ -2,8 +2,10 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 namespace dravelin::Log {
@@ -32,12 +34,36 @@ const char* LevelName(Level level) {
     return "?";
 }
 
+// A log that has grown past this by the time it is opened starts afresh, with the one before kept beside it.
+constexpr std::uintmax_t kKeptBytes = 1024 * 1024;
+
 // A listener that logs must not raise the event again from inside itself.
 thread_local bool raising = false;
 
+bool IsControl(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return (byte < 0x20 && character != '\n' && character != '\t') || byte == 0x7F;
+}
+
+std::string Harmless(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char character : message) {
+        if (IsControl(character)) {
+            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(character));
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
-void Write(Level level, std::string_view message) {
+void Write(Level level, std::string_view raw) {
+    std::string harmless;
+    if (std::ranges::any_of(raw, IsControl)) harmless = Harmless(raw);
+    const std::string_view message = harmless.empty() ? raw : harmless;
     Sink& sink = TheSink();
     {
         const std::lock_guard lock(sink.mutex);
@@ -59,6 +85,9 @@ void OpenFile(const std::string& path) {
     Sink& sink = TheSink();
     const std::lock_guard lock(sink.mutex);
     if (sink.file) std::fclose(sink.file);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kKeptBytes) std::filesystem::rename(path, path + ".old", error);
     sink.file = std::fopen(path.c_str(), "a");
 }
 

@@ -11,8 +11,10 @@ namespace dravelin::Log {
 
 enum class Level { Info, Warning, Error };
 
-// Goes to standard error, and to the file once one is opened.
+// Goes to standard error, and to the file once one is opened. Messages carry what servers and other players sent, so
+// control characters other than line ends and tabs are written as \xNN: no text can drive the terminal.
 void Write(Level level, std::string_view message);
+// Appends to the file; one that has grown past 1 MiB is first moved aside to PATH.old, over the one before.
 void OpenFile(const std::string& path);
 // The lowest level that standard error shows; the file gets everything.
 void SetConsoleLevel(Level level);

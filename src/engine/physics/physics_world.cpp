@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -74,6 +76,8 @@ struct World {
     std::vector<std::unique_ptr<SimObject>> loose;     // Static and trigger colliders.
     std::vector<Collider*> colliders;                  // In the order they were enabled.
     bool topologyDirty = false;
+    // The scene's counts of changes when the simulation last took up every pose and layer; none while it must.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> syncedChanges;
 
     World() {
         dynamics.setGravity(ToBullet(gravity));
@@ -278,6 +282,7 @@ void ApplyBodySettings(PhysicsBody& body) {
 void BuildBody(World& w, PhysicsBody& body, std::vector<Collider*> colliders) {
     Rigidbody& owner = *body.owner;
     SceneObject& object = owner.Object();
+    object.Watch();
     SimObject& sim = body.sim;
     w.Take(sim);
     w.DeleteShapes(sim);
@@ -293,6 +298,7 @@ void BuildBody(World& w, PhysicsBody& body, std::vector<Collider*> colliders) {
     float volume = 0;
     for (std::size_t i = 0; i < sim.colliders.size(); ++i) {
         Collider& collider = *sim.colliders[i];
+        collider.Object().Watch();
         PhysicsAccess::Sim(collider) = &sim;
         PhysicsAccess::Part(collider) = static_cast<int>(i);
         const BoxPart box = MakeBox(collider);
@@ -350,6 +356,7 @@ BodyPose ColliderPose(const Collider& collider, const BodyPose& shapeOffset) {
 void BuildLoose(World& w, SimObject& sim, Collider& collider, PhysicsBody* body) {
     w.Take(sim);
     w.DeleteShapes(sim);
+    collider.Object().Watch();
     const BoxPart box = MakeBox(collider);
     sim.body = body;
     sim.colliders = {&collider};
@@ -479,7 +486,25 @@ void RefreshPartPlaces(PhysicsBody& body) {
     }
 }
 
+std::pair<std::uint64_t, std::uint64_t> SceneChanges() {
+    return {Transform::WatchedChanges(), SceneObject::LayerChanges()};
+}
+
+// With no watched pose or layer changed since the last whole walk, only bodies moved by the simulation or by
+// MovePosition and MoveRotation can have left their riders behind.
+void PlaceMovedRiders(World& w) {
+    for (auto& body : w.bodies) {
+        if (!SamePose(body->current, body->ridersPlacedAt)) PlaceRiders(w, *body);
+    }
+}
+
 void SyncWorld(World& w) {
+    const auto changes = SceneChanges();
+    if (!w.topologyDirty && w.syncedChanges == changes) {
+        PlaceMovedRiders(w);
+        return;
+    }
+    w.syncedChanges.reset();
     if (w.topologyDirty) RebuildTopology(w);
     for (auto& owned : w.bodies) {
         PhysicsBody& body = *owned;
@@ -522,6 +547,8 @@ void SyncWorld(World& w) {
         sim->object->setWorldTransform(ToTransform(pose));
         w.dynamics.updateSingleAabb(sim->object);
     }
+    // A walk that moved an object itself (one placed where no number is) proves nothing for the next one.
+    if (!w.topologyDirty && SceneChanges() == changes) w.syncedChanges = changes;
 }
 
 // What a fast body's sweep may stop at: solid parts of others whose layers meet its own.
@@ -800,6 +827,7 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
     set(layerMatrix[layerB], layerA);
     if (!world) return;
     // Every object asks the filter again.
+    world->syncedChanges.reset();
     for (auto& body : world->bodies) body->sim.layers = ~LayerMask{0};
     for (auto& sim : world->loose) sim->layers = ~LayerMask{0};
 }

@@ -1,6 +1,7 @@
 #include "engine/prefs/store_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -70,10 +71,17 @@ void Execute(sqlite3* database, const char* sql) {
     if (code != SQLITE_OK) Fail(database, code, sql);
 }
 
-// A pragma's single value.
+// A pragma's single value. These read the file to see whether it is ours, so a plain error too means that SQLite cannot
+// make sense of it (a format it does not know, a schema it cannot parse): damage like a corrupt page, not a passing
+// fault that would leave the store unused for good.
 std::string Query(sqlite3* database, const char* sql) {
     Statement statement(database, sql);
-    if (!statement.Step()) Fail(database, statement.Code(), sql);
+    if (!statement.Step()) {
+        if ((statement.Code() & 0xff) == SQLITE_ERROR) {
+            throw StoreDamaged(fmt::format("{}: {}", sql, sqlite3_errmsg(database)));
+        }
+        Fail(database, statement.Code(), sql);
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*statement, 0));
     return text ? text : "";
 }
@@ -163,10 +171,20 @@ StoreFile::StoreFile(std::string path, const std::string* key) : path_(std::move
                                 kApplicationId, kSchemaVersion)
                         .c_str());
         }
-    } catch (...) {
+    } catch (const StoreDamaged&) {
         sqlite3_close_v2(database_);
         throw;
+    } catch (...) {
+        // A new store cannot be made in a file whose header refuses writes; there is nothing in it to keep.
+        const bool refuses = RefusesWrites();
+        sqlite3_close_v2(database_);
+        if (refuses) throw StoreDamaged("its header makes it read-only");
+        throw;
     }
+}
+
+bool StoreFile::RefusesWrites() const {
+    return sqlite3_db_readonly(database_, "main") == 1 && access(path_.c_str(), W_OK) == 0;
 }
 
 StoreFile::~StoreFile() {

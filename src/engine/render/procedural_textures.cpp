@@ -1,6 +1,7 @@
 #include "engine/render/procedural_textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -50,9 +51,31 @@ std::shared_ptr<Texture> MakeCloudTexture() {
     std::vector<float> sorted = values;
     std::sort(sorted.begin(), sorted.end());
     const float lowest = sorted[sorted.size() / 20], span = std::max(sorted[sorted.size() * 19 / 20] - lowest, 1e-3f);
-    std::vector<std::uint8_t> pixels(n * n);
-    for (int i = 0; i < n * n; ++i) pixels[i] = ToByte((values[i] - lowest) / span);
-    auto texture = Texture::FromPixels(n, n, pixels, Texture::Format::Alpha8, Texture::Filter::Mipmapped);
+    // Green is the same noise at twice the scale, shifted, which shades the clouds: the sky reads both in one lookup.
+    const auto sampled = [&](float x, float y) {
+        const float fx = x - std::floor(x / n) * n, fy = y - std::floor(y / n) * n;
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+        const int x1 = (x0 + 1) % n, y1 = (y0 + 1) % n;
+        const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        const float top = Lerp(values[y0 * n + x0], values[y0 * n + x1], tx);
+        const float bottom = Lerp(values[y1 * n + x0], values[y1 * n + x1], tx);
+        return Lerp(top, bottom, ty);
+    };
+    constexpr float kDetailScale = 2;
+    constexpr float kDetailShift = 0.31f * n;
+    std::vector<std::uint8_t> pixels(n * n * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float detail = sampled(kDetailScale * static_cast<float>(x) + 0.5f + kDetailShift,
+                                         kDetailScale * static_cast<float>(y) + 0.5f + kDetailShift);
+            std::uint8_t* p = &pixels[(y * n + x) * 4];
+            p[0] = ToByte((values[y * n + x] - lowest) / span);
+            p[1] = ToByte((detail - lowest) / span);
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    auto texture = Texture::FromPixels(n, n, pixels, Texture::Format::Rgba8, Texture::Filter::Mipmapped);
     texture->SetRepeat(true);
     texture->SetName("Clouds");
     return texture;

@@ -51,7 +51,7 @@ std::vector<Recipe> MakeRecipes() {
         {"unlit textured", "#define TEXTURED\n", src::kMeshVertex, src::kUnlitFragment, true},
         {"unlit cutout", "#define TEXTURED\n#define CUTOUT\n", src::kMeshVertex, src::kUnlitFragment, true},
         {"particles", "", src::kMeshVertex, src::kParticlesFragment, true},
-        {"sky", "", src::kScreenVertex, src::kSkyFragment, true},
+        {"sky", "", src::kSkyVertex, src::kSkyFragment, true},
         {"depth", "", src::kMeshVertex, src::kDepthFragment, false},
         {"depth cutout", "#define CUTOUT\n", src::kMeshVertex, src::kDepthFragment, false},
         {"copy", "", src::kScreenVertex, src::kCopyFragment, false},

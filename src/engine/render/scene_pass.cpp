@@ -21,6 +21,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
+#include "engine/render/sky_dome.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
@@ -47,10 +48,12 @@ struct Resources {
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> clouds;
     std::shared_ptr<Texture> softDot;
-    GLuint screenArray = 0;
     GLuint quadArray = 0;
     GLuint quadVertices = 0;
     GLuint quadIndices = 0;
+    GLuint skyArray = 0;
+    GLuint skyBuffers[2] = {};
+    int skyIndexCount = 0;
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     int shadowPixels = 0;
@@ -480,11 +483,11 @@ void DrawSky() {
     SetCull(false);
     glDepthFunc(GL_LEQUAL);
     BindTexture(kMainTextureUnit, resources.clouds.get());
-    glBindVertexArray(resources.screenArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(resources.skyArray);
+    glDrawElements(GL_TRIANGLES, resources.skyIndexCount, GL_UNSIGNED_SHORT, nullptr);
     glDepthFunc(GL_LESS);
     pass.stats->drawCalls += 1;
-    pass.stats->triangles += 1;
+    pass.stats->triangles += resources.skyIndexCount / 3;
 }
 
 const Light* FindSun() {
@@ -690,6 +693,23 @@ void CollectEffects(const Camera& camera, const Frustum& frustum, std::vector<Dr
     }
 }
 
+void SetUpSkyDome() {
+    const SkyDome dome = MakeSkyDome();
+    glGenVertexArrays(1, &resources.skyArray);
+    glBindVertexArray(resources.skyArray);
+    glGenBuffers(2, resources.skyBuffers);
+    glBindBuffer(GL_ARRAY_BUFFER, resources.skyBuffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.directions.size() * sizeof(float)),
+                 dome.directions.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resources.skyBuffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.indices.size() * sizeof(std::uint16_t)),
+                 dome.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    resources.skyIndexCount = static_cast<int>(dome.indices.size());
+}
+
 void SetUpQuadBuffers() {
     glGenVertexArrays(1, &resources.quadArray);
     glBindVertexArray(resources.quadArray);
@@ -709,18 +729,19 @@ void InitializeScenePass() {
     resources.white->SetName("White");
     resources.clouds = MakeCloudTexture();
     resources.softDot = MakeSoftDot();
-    glGenVertexArrays(1, &resources.screenArray);
     SetUpQuadBuffers();
+    SetUpSkyDome();
 }
 
 void ShutdownScenePass() {
     resources.white.reset();
     resources.clouds.reset();
     resources.softDot.reset();
-    glDeleteVertexArrays(1, &resources.screenArray);
     glDeleteVertexArrays(1, &resources.quadArray);
     glDeleteBuffers(1, &resources.quadVertices);
     glDeleteBuffers(1, &resources.quadIndices);
+    glDeleteVertexArrays(1, &resources.skyArray);
+    glDeleteBuffers(2, resources.skyBuffers);
     if (resources.shadowTexture) glDeleteTextures(1, &resources.shadowTexture);
     if (resources.shadowFramebuffer) glDeleteFramebuffers(1, &resources.shadowFramebuffer);
     resources = {};
@@ -759,8 +780,9 @@ void DrawCameraView(Camera& camera, const PassTarget& target, RenderStats& stats
     switch (camera.clear) {
         case ClearMode::Sky:
         case ClearMode::Color: {
-            // A picture for a tile may keep a see-through background.
-            const Color c = camera.clear == ClearMode::Sky ? RenderSettings::skyHorizon : camera.background;
+            // A picture for a tile may keep a see-through background. Under the sky's dome the sky is its plain
+            // ground colour.
+            const Color c = camera.clear == ClearMode::Sky ? RenderSettings::skyGround : camera.background;
             glClearColor(c.r, c.g, c.b, camera.clear == ClearMode::Sky ? 1 : c.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;

@@ -46,6 +46,19 @@ void main() {
 }
 )";
 
+// The sky dome's directions about the eye, drawn on the far plane. The point that a pixel sees on a flat triangle
+// of the dome lies on that pixel's view ray, so its direction from the eye is exact.
+const char* const kSkyVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
+void main() {
+    vRay = aPosition;
+    gl_Position = (uViewProjection * vec4(uEye + aPosition, 1.0)).xyww;
+}
+)";
+
 // Sky, reflections, tone and haze, shared by the fragment stages. Colours named linear are light; the others are as
 // they show on screen.
 const char* const kAtmosphere = R"(
@@ -244,26 +257,25 @@ void main() {
 }
 )";
 
+// The cloud texture holds the cover in red and a finer noise for its shading in green, so one lookup serves both.
 const char* const kSkyFragment = R"(
-in vec2 vUv;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform sampler2D uMainTexture;
 uniform float uCloudCover;
 uniform float uTime;
 out vec4 oColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - uEye);
+    vec3 d = normalize(vRay);
     vec3 sky = SkyLinear(d);
-    float toSun = max(dot(d, uSunDirection), 0.0);
-    sky += uSunColor * (pow(toSun, 900.0) * 12.0 + pow(toSun, 12.0) * 0.06);
+    float toSun = log2(max(dot(d, uSunDirection), 1e-6));
+    sky += uSunColor * (exp2(toSun * 900.0) * 12.0 + exp2(toSun * 12.0) * 0.06);
     if (d.y > 0.0 && uCloudCover > 0.0) {
         vec2 at = d.xz / (d.y + 0.12) * 0.18 + vec2(uTime * 0.002, 0.0);
-        float density = texture(uMainTexture, at).r;
-        float cover = smoothstep(1.0 - uCloudCover - 0.2, 1.0 - uCloudCover + 0.25, density);
+        vec2 density = texture(uMainTexture, at).rg;
+        float cover = smoothstep(1.0 - uCloudCover - 0.2, 1.0 - uCloudCover + 0.25, density.r);
         cover *= smoothstep(0.0, 0.2, d.y);
         vec3 lit = mix(vec3(1.0, 0.98, 0.95), uSkyHorizon * 0.8, uCloudCover * 0.7);
-        vec3 cloud = lit * (0.75 + 0.35 * texture(uMainTexture, at * 2.3 + 0.31).r);
+        vec3 cloud = lit * (0.75 + 0.35 * density.g);
         sky = mix(sky, cloud, cover * 0.92);
     }
     vec3 shown = sqrt(clamp(sky, 0.0, 1.0));

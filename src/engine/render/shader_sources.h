@@ -5,6 +5,7 @@ namespace dravelin::shader_sources {
 // The GLSL of the renderer's programs. Each stage begins with its #version line and the defines of its variant.
 extern const char* const kMeshVertex;
 extern const char* const kScreenVertex;
+extern const char* const kSkyVertex;
 extern const char* const kAtmosphere;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;

@@ -7,6 +7,7 @@ namespace dravelin {
 namespace {
 
 struct TypeList {
+    const std::type_info* type;
     bool (*isOfType)(const Component*);
     std::vector<Ref<Component>> members;  // In the order of construction.
 };
@@ -32,18 +33,18 @@ void ComponentRegistry::Add(Component& component) {
     Registry& registry = Components();
     registry.all.push_back(&component);
     for (auto& [type, list] : registry.byType) {
-        if (list.isOfType(&component)) list.members.push_back(&component);
+        if (SceneObject::IsOf(component, *list.type, list.isOfType)) list.members.push_back(&component);
     }
 }
 
 std::vector<Component*> ComponentRegistry::Find(const std::type_info& type, bool (*isOfType)(const Component*),
                                                 Search search) {
     Registry& registry = Components();
-    const auto [entry, isNew] = registry.byType.try_emplace(type, TypeList{isOfType, {}});
+    const auto [entry, isNew] = registry.byType.try_emplace(type, TypeList{&type, isOfType, {}});
     TypeList& list = entry->second;
     if (isNew) {
         for (const Ref<Component>& component : registry.all) {
-            if (component && isOfType(component)) list.members.push_back(component);
+            if (component && SceneObject::IsOf(*component, type, isOfType)) list.members.push_back(component);
         }
     }
     std::vector<Component*> found;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
@@ -203,6 +205,19 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     ComponentRegistry::Add(added);
     if (active_) RunActivationSteps({&added});
     return added;
+}
+
+bool SceneObject::IsOf(const Component& component, const std::type_info& type, Test cast) {
+    using Classes = std::pair<const std::type_info*, const std::type_info*>;
+    struct Hash {
+        std::size_t operator()(const Classes& classes) const {
+            return std::hash<const void*>()(classes.first) * 31 + std::hash<const void*>()(classes.second);
+        }
+    };
+    static std::unordered_map<Classes, bool, Hash> known;
+    const auto [entry, fresh] = known.try_emplace({&typeid(component), &type}, false);
+    if (fresh) entry->second = cast(&component);
+    return entry->second;
 }
 
 Component* SceneObject::FirstOwn(Test test) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -37,7 +38,13 @@ public:
 
     // 0..31; see layers.h.
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Grows whenever an object's layer changes.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
 
     // The object's own flag.
     bool IsActiveSelf() const { return activeSelf_; }
@@ -62,6 +69,11 @@ public:
     void SetSiblingIndex(int index);
     // This object and all below it, parents first.
     std::vector<Ref<SceneObject>> Tree(Search search = Search::ActiveOnly);
+
+    using Test = bool (*)(const Component*);
+    // The answer of `cast`, which tells whether a component is of `type`, remembered by the component's class: a cast
+    // walks the classes and compares their names, which costs far more than the lookup in trees searched every frame.
+    static bool IsOf(const Component& component, const std::type_info& type, Test cast);
 
     template <class T>
     Ref<T> Get() const {
@@ -123,11 +135,10 @@ private:
     friend class Scenes;
     friend class Template;
 
-    using Test = bool (*)(const Component*);
-
     template <class T>
     static bool Is(const Component* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        return IsOf(*component, typeid(T),
+                    [](const Component* tested) { return dynamic_cast<const T*>(tested) != nullptr; });
     }
 
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
@@ -149,6 +160,7 @@ private:
     std::shared_ptr<const Template> recipe_;
     Scene* scene_ = nullptr;  // Set on roots only.
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
     bool doomed_ = false;

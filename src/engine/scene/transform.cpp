@@ -117,6 +117,7 @@ void Transform::Invalidate() {
     // A stale transform has only stale descendants, so the walk stops there.
     if (stale_) return;
     stale_ = true;
+    if (watched_) ++watchedChanges_;
     for (Transform* child : children_) child->Invalidate();
 }
 

@@ -38,6 +38,13 @@ public:
     // Differs from an earlier reading when the world pose may have changed since, also through an ancestor.
     std::uint32_t PoseVersion() const;
 
+    // A watched transform counts in WatchedChanges. It stays watched.
+    void Watch() const { watched_ = true; }
+    // Grows when the world pose of a watched transform that was read since its last change may change again, also
+    // through an ancestor. While it stands still, every watched pose read since it last grew still holds, so a copy
+    // of them needs no walk to be known current.
+    static std::uint64_t WatchedChanges() { return watchedChanges_; }
+
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -66,6 +73,9 @@ private:
     mutable Pose world_;
     mutable std::uint32_t version_ = 0;
     mutable bool stale_ = true;  // When set, it is set on every descendant too.
+    mutable bool watched_ = false;
+
+    static inline std::uint64_t watchedChanges_ = 0;
 };
 
 }  // namespace dravelin

@@ -39,6 +39,15 @@ std::uint8_t Clamp255(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
+// Whether the decoder's plane holds the pixels up to that column and row, not counting them.
+bool Covers(const th_img_plane& plane, int right, int bottom) {
+    return plane.data && plane.width >= right && plane.height >= bottom;
+}
+
+constexpr std::uint8_t kOpaque = 255;
+// A damaged header can claim a frame of many gigabytes; no screen shows more than this.
+constexpr std::uint64_t kLargestFramePixels = std::uint64_t{7680} * 4320;
+
 }  // namespace
 
 struct TheoraStream::State {
@@ -48,6 +57,8 @@ struct TheoraStream::State {
     th_dec_ctx* decoder = nullptr;
     std::vector<Packet> frames;
     long next = 0;  // The frame the decoder takes next.
+    // Whether the decoder has made a picture since it began: before that it hands out a buffer that it never set up.
+    bool hasPicture = false;
 
     State() {
         th_info_init(&info);
@@ -64,19 +75,33 @@ struct TheoraStream::State {
         if (decoder) th_decode_free(decoder);
         decoder = th_decode_alloc(&info, setup);
         next = 0;
+        hasPicture = false;
     }
 
     // Studio-range BT.601, in fixed point with 16 fraction bits.
     void Convert(std::vector<std::uint8_t>& rgba) const {
-        th_ycbcr_buffer planes;
-        th_decode_ycbcr_out(decoder, planes);
+        th_ycbcr_buffer planes{};
         const int width = static_cast<int>(info.pic_width);
         const int height = static_cast<int>(info.pic_height);
         const int left = static_cast<int>(info.pic_x);
         const int top = static_cast<int>(info.pic_y);
         const int xShift = info.pixel_fmt == TH_PF_444 ? 0 : 1;
         const int yShift = info.pixel_fmt == TH_PF_420 ? 1 : 0;
-        rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        const int chromaRight = ((left + width - 1) >> xShift) + 1;
+        const int chromaBottom = ((top + height - 1) >> yShift) + 1;
+        // A damaged clip can leave the decoder with no picture, or one smaller than its header promised: the picture
+        // before stays, and before the first one the screen is black.
+        const bool whole = hasPicture && th_decode_ycbcr_out(decoder, planes) == 0 &&
+                           Covers(planes[0], left + width, top + height) &&
+                           Covers(planes[1], chromaRight, chromaBottom) && Covers(planes[2], chromaRight, chromaBottom);
+        const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+        if (!whole) {
+            if (rgba.size() == bytes) return;
+            rgba.assign(bytes, 0);
+            for (std::size_t alpha = 3; alpha < bytes; alpha += 4) rgba[alpha] = kOpaque;
+            return;
+        }
+        rgba.resize(bytes);
         for (int y = 0; y < height; ++y) {
             const int row = top + y;
             const std::uint8_t* luma = planes[0].data + row * planes[0].stride + left;
@@ -92,7 +117,7 @@ struct TheoraStream::State {
                 *out++ = Clamp255((l + 104597 * cr + kHalf) >> 16);
                 *out++ = Clamp255((l - 25675 * cb - 53279 * cr + kHalf) >> 16);
                 *out++ = Clamp255((l + 132201 * cb + kHalf) >> 16);
-                *out++ = 255;
+                *out++ = kOpaque;
             }
         }
     }
@@ -128,7 +153,9 @@ std::unique_ptr<TheoraStream> TheoraStream::Read(std::string_view bytes, VorbisD
         }
         state->frames.push_back(std::move(stored));
     }
-    if (!headersDone || state->frames.empty() || state->info.pic_width == 0 || state->info.pic_height == 0) {
+    const th_info& info = state->info;
+    if (!headersDone || state->frames.empty() || info.pic_width == 0 || info.pic_height == 0 ||
+        static_cast<std::uint64_t>(info.frame_width) * info.frame_height > kLargestFramePixels) {
         return nullptr;
     }
     state->Restart();
@@ -164,6 +191,7 @@ void TheoraStream::DecodeTo(long frame, std::vector<std::uint8_t>& rgba) {
         ogg_int64_t granule = 0;
         const int result = th_decode_packetin(state.decoder, &raw, &granule);
         decoded = decoded || result == 0 || result == TH_DUPFRAME;
+        state.hasPicture = state.hasPicture || result == 0;
     }
     if (decoded || rgba.empty()) state.Convert(rgba);
 }

@@ -128,6 +128,8 @@ TEST_F(CarSoundTest, TheBusiestMomentsOfARaceDoNotClip) {
     inputs_ = {.rpm = 900, .load = 0, .speedKmh = 200, .engineRunning = false};
     test::RunSeconds(3);
     EXPECT_LT(peakOf({SoundNames::kCrash, SoundNames::kExplosion}), 1);
+    // The results count up over the music while their lines slide in.
+    EXPECT_LT(peakOf({SoundNames::kCountingPoints, SoundNames::kLabelSlide}), 1);
 }
 
 }  // namespace

@@ -129,5 +129,41 @@ TEST_F(Queries, TurnedBoxesOfABodyAreMetWhereTheyLie) {
     EXPECT_FALSE(Physics::Raycast({0, 5.5f, 0}, kForward, 0.9f));
 }
 
+TEST_F(Queries, FollowEveryChangeMadeBetweenThem) {
+    // A box below an object without a collider, and a held body with a solid part and a sensor on it.
+    SceneObject& post = SceneObject::Create("Post");
+    post.AddChild("Pin", {0, 10, 10}).Add<BoxCollider>();
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetPosition({10, 10, 0});
+    car.Add<BoxCollider>();
+    car.AddChild("Bumper", {0, 0, 2}).Add<BoxCollider>();
+    SceneObject& eye = car.AddChild("Eye", {0, 0, 5});
+    eye.Add<BoxCollider>().SetTrigger(true);
+    Rigidbody& body = car.Add<Rigidbody>();
+    body.SetKinematic(true);
+    const auto nameAt = [](Vec3 from, LayerMask mask = kAllLayers) {
+        const auto hit = Physics::Raycast(from, kForward, 100, mask);
+        return hit ? hit->collider->Object().Name() : "";
+    };
+    EXPECT_EQ(nameAt({0, 10, 0}), "Pin");
+    EXPECT_EQ(nameAt({10, 10, 1.2f}), "Bumper");
+
+    post.SetPosition({3, 0, 0});  // Through an ancestor that the simulation knows nothing of.
+    EXPECT_EQ(nameAt({0, 10, 0}), "");
+    EXPECT_EQ(nameAt({3, 10, 0}), "Pin");
+    EXPECT_EQ(nameAt({3, 10, 0}, MaskOf(traffic)), "");
+    post.Child(0).SetLayer(traffic);
+    EXPECT_EQ(nameAt({3, 10, 0}, MaskOf(traffic)), "Pin");
+    post.Child(0).SetLocalScale({8, 1, 1});
+    EXPECT_EQ(nameAt({6.5f, 10, 0}), "Pin");
+
+    car.FindChild("Bumper")->SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(nameAt({10, 10, 1.2f}), "Bumper");
+    EXPECT_NEAR(Physics::Raycast({10, 10, 1.2f}, kForward)->distance, 1.3f, 1e-3f);
+    body.MovePosition({20, 10, 0});  // The sensor rides along though no transform has changed yet.
+    EXPECT_EQ(Names(Physics::OverlapSphere({20, 10, 5}, 0.1f)), std::vector<std::string>{"Eye"});
+    EXPECT_TRUE(Physics::OverlapSphere({10, 10, 5}, 0.1f).empty());
+}
+
 }  // namespace
 }  // namespace dravelin::test

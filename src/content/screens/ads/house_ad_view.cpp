@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "game/common/ui_key_enter.h"
 
 namespace dravelin::screens {
 
@@ -77,13 +78,13 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
     fullScreen_ = cover;
 
     SceneObject& panel = AddBox(cover, "Panel", kPanelSize);
-    AddImage(panel, kPanelRaised, kRadius);
+    AddImage(panel, kDialogFill, kRadius);
     Text& sponsor = AddLabel(panel, "Sponsor", "FROM THE SHOWROOM", kSmallText, kMuted, TextAlign::Left);
     sponsor.GetRect().Place({0, 1}, {kMargin, -kMargin}, {kPanelSize.x - 2 * kMargin, 36});
 
     SceneObject& picture = AddBox(panel, "Picture", kPictureSize);
     picture.Get<RectTransform>()->SetAnchoredPosition({0, kPictureLift});
-    AddImage(picture, kPanel, kRadius);
+    AddImage(picture, kPanelRaised, kRadius);
     if (ad.picture && ad.picture->Width() > 0 && ad.picture->Height() > 0) {
         // As tall as the frame, and as wide as the photograph's shape makes it.
         const float height = kPictureSize.y - 2 * kPictureInset;
@@ -105,9 +106,11 @@ SceneObject& HouseAdView::MakeFullScreen(const HouseAd& ad, const char* kind) {
 
 void HouseAdView::ShowInterstitial(const HouseAd& ad, Action close) {
     SceneObject& panel = MakeFullScreen(ad, "Interstitial");
-    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Secondary);
+    // The one way on from the ad, so in the accent.
+    Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
+    button.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
 }
 
 void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> secondsLeft, Action close) {
@@ -118,6 +121,7 @@ void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> seconds
     Button& button = MakeButton(panel, "Close Ad", "COLLECT", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
+    button.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
 
     RewardedCountdown& countdown = panel.Add<RewardedCountdown>();
     countdown.secondsLeft = std::move(secondsLeft);

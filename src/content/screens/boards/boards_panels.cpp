@@ -27,16 +27,6 @@ void AddDevEntry(SceneObject& menu, ZD_MainMenuHandler& handler, SceneObject& pa
 
 }  // namespace
 
-SceneObject& MakeBoardsPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title) {
-    SceneObject& page = MakeMenuPage(canvas, handler, std::move(name), std::move(title));
-    if (const Ref<SceneObject> back = page.FindChild("Back")) {
-        back->Get<Button>()->onClick.AddPersistentListener([page = Ref<SceneObject>(&page)] {
-            if (page) page->SetActive(false);
-        });
-    }
-    return page;
-}
-
 void MakeBoardsPanels(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& boards = MakeLeaderboard(canvas, handler);
     SceneObject& social = MakeSocial(canvas, handler);

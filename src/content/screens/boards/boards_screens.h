@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/scene_object.h"
 #include "game/garage/main_menu_handler.h"
 
@@ -20,8 +18,5 @@ void MakePrizePopup(SceneObject& canvas);
 SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler);
 // "Developer Consoles": the server, ad and record buttons, each named after what it does.
 SceneObject& MakeDevConsoles(SceneObject& canvas, ZD_MainMenuHandler& handler);
-
-// A page of the menu with its own way back, which the menu handler does not know of.
-SceneObject& MakeBoardsPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title);
 
 }  // namespace dravelin::screens

@@ -5,6 +5,7 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/text_field.h"
+#include "content/screens/menus/menu_panels.h"
 #include "engine/scene/lookup.h"
 #include "engine/ui/layout_group.h"
 #include "game/dev/cheat_panel.h"
@@ -64,7 +65,7 @@ void MakeAddressRow(SceneObject& panel) {
 }  // namespace
 
 SceneObject& MakeDevConsoles(SceneObject& canvas, ZD_MainMenuHandler& handler) {
-    SceneObject& page = MakeBoardsPage(canvas, handler, "Developer Consoles", "DEVELOPER");
+    SceneObject& page = MakeMenuPage(canvas, handler, "Developer Consoles", "DEVELOPER");
     page.SetActive(false);
     SceneObject& panel = MakePanel(page, "Consoles", kPanelSize);
     panel.Get<RectTransform>()->Place({0.5f, 1}, {0, -kPanelTop}, kPanelSize);

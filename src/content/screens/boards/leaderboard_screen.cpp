@@ -3,6 +3,7 @@
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/state_look.h"
+#include "content/screens/menus/menu_panels.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -250,7 +251,7 @@ void MakeWinnersPanel(SceneObject& page, LeaderboardUIController& view) {
 }  // namespace
 
 SceneObject& MakeLeaderboard(SceneObject& canvas, ZD_MainMenuHandler& handler) {
-    SceneObject& page = MakeBoardsPage(canvas, handler, "Leaderboard", "LEADERBOARDS");
+    SceneObject& page = MakeMenuPage(canvas, handler, "Leaderboard", "LEADERBOARDS");
     page.SetActive(false);
     LeaderboardUIController& view = page.Add<LeaderboardUIController>();
     view.normalTextColor = kMuted;

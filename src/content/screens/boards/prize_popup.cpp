@@ -5,6 +5,7 @@
 #include "content/screens/popups/popups.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/key_shortcut.h"
+#include "engine/ui/layout_group.h"
 #include "game/leaderboard/leaderboard_gift_manager.h"
 
 namespace dravelin::screens {
@@ -33,7 +34,7 @@ void MakePrizePopup(SceneObject& canvas) {
     prizes.giftPanel = &cover;
     SceneObject& panel = MakePanel(cover, "Prize Box", kPopupSize);
     // Darker than the buttons on it.
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
     Text& trophy = AddIcon(panel, icon::kTrophy, 80, kAccent);
     trophy.GetRect().Place({0.5f, 1}, {0, -32}, {80, 80});
     Text& title = AddLabel(panel, "Title", "", kTitleText * 0.8f, kText, TextAlign::Center, kTitleFont);
@@ -41,13 +42,21 @@ void MakePrizePopup(SceneObject& canvas) {
     title.GetRect().Place({0.5f, 1}, {0, -124}, {kPopupSize.x - 2 * kMargin, 110});
     prizes.title = &title;
 
-    Text& glyph = AddIcon(panel, icon::kGold, kPrizeIcon, kGold);
-    glyph.GetRect().Place({0.5f, 1}, {-130, -250}, {kPrizeIcon, kPrizeIcon});
+    // The prize's currency and amount, centred together.
+    const Vec2 rowSize{kPopupSize.x - 2 * kMargin, kBigNumber * 1.4f};
+    SceneObject& row = panel.AddChild("Prize Row");
+    row.Add<RectTransform>().Place({0.5f, 1}, {0, -244}, rowSize);
+    LayoutGroup& layout = row.Add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Row;
+    layout.spacing = kGap;
+    layout.childAlignment = TextAlign::Center;
+    Text& glyph = AddIcon(row, icon::kGold, kPrizeIcon, kGold);
     prizes.giftIcon = &glyph;
     prizes.goldIcon = {icon::kGold, kGold};
     prizes.cashIcon = {icon::kCash, kCash};
-    Text& amount = AddLabel(panel, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
-    amount.GetRect().Place({0.5f, 1}, {70, -244}, {320, kBigNumber * 1.4f});
+    Text& amount = AddLabel(row, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
+    amount.GetRect().SetSize({rowSize.x / 2, rowSize.y});
+    amount.Object().Add<FitToText>().text = &amount;
     prizes.price = &amount;
 
     Button& claim = MakeButton(panel, "Claim Prize", "CLAIM", ButtonStyle::Main, icon::kCheck, kButtonSize);

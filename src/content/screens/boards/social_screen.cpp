@@ -4,6 +4,7 @@
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/panel.h"
 #include "content/screens/kit/parts.h"
+#include "content/screens/menus/menu_panels.h"
 #include "engine/core/text.h"
 #include "engine/ui/layout_group.h"
 #include "game/front/db_manager.h"
@@ -76,7 +77,7 @@ void AddRow(SceneObject& list, const SocialPage& page, DBManager& manager, int r
 }  // namespace
 
 SceneObject& MakeSocial(SceneObject& canvas, ZD_MainMenuHandler& handler) {
-    SceneObject& page = MakeBoardsPage(canvas, handler, "Social Rewards", "SOCIAL");
+    SceneObject& page = MakeMenuPage(canvas, handler, "Social Rewards", "SOCIAL");
     page.SetActive(false);
     // Lives with the menu, not with the page: it saves on pause and takes the server's list whenever it comes.
     SceneObject& keeper = SceneObject::Create("Social Rewards Manager");

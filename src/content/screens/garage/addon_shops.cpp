@@ -7,6 +7,7 @@
 #include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
+#include "engine/core/text.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 #include "game/garage/neon_tile.h"
@@ -60,8 +61,8 @@ void MakeSpoilerTile(SceneObject& row, TileOffers& offers, int index) {
 void MakeNeonTile(SceneObject& row, TileOffers& offers, int index) {
     const bool none = index == CarProperty::kNone;
     const std::string colour = none ? "NONE" : NeonColors()[static_cast<size_t>(index)].name;
-    const AddonTile parts =
-        MakeAddonTile(row, offers, none ? "No Neon" : "Neon " + colour, colour, kNeonTileSize, icon::kCash, false);
+    const AddonTile parts = MakeAddonTile(row, offers, none ? "No Neon" : "Neon " + colour, ToUpper(colour),
+                                          kNeonTileSize, icon::kCash, false);
     SceneObject& tile = parts.tap->Object();
     if (!none) {
         // The colour it lights, as a glowing bar over the caption.

@@ -46,7 +46,7 @@ Dialog MakeDialog(SceneObject& parent, std::string name, std::string title, std:
     SceneObject& root = AddFill(parent, std::move(name));
     AddImage(root, kDim);
     SceneObject& panel = AddBox(root, "Panel", kPanelSize);
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
 
     Dialog dialog{&root, nullptr, nullptr, nullptr, nullptr};
     Text& heading = AddLabel(panel, "Title", std::move(title), kTitleText, kText, TextAlign::TopLeft, kTitleFont);

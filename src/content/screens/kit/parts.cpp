@@ -45,4 +45,8 @@ Text& AddIcon(SceneObject& parent, const char* glyph, float size, Color color) {
     return icon;
 }
 
+void FitToText::OnLateUpdate() {
+    if (text) text->GetRect().SetSize({text->PreferredSize().x + 8, text->GetRect().Size().y});
+}
+
 }  // namespace dravelin::kit

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/kit/theme.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,5 +22,15 @@ Text& AddLabel(SceneObject& parent, std::string name, std::string text, float si
                TextAlign align = TextAlign::Center, FontStyle font = kFont);
 // A glyph of the icon font in a square of `size`.
 Text& AddIcon(SceneObject& parent, const char* glyph, float size = kIconSize, Color color = kText);
+
+// Keeps a label as wide as its text, so that a row lays it out beside an icon with both centred together, whatever
+// the amount it shows.
+class FitToText : public Component {
+public:
+    Ref<Text> text;
+
+protected:
+    void OnLateUpdate() override;
+};
 
 }  // namespace dravelin::kit

@@ -11,6 +11,8 @@ inline constexpr Color kAccent = Color::Hex(0xF26F00);
 inline constexpr Color kAccentHover = Color::Hex(0xFF8A26);
 inline constexpr Color kAccentPressed = Color::Hex(0xC95A00);
 inline constexpr Color kPanel = Color::Hex(0x0C0F14, 0.8f);
+// A panel over a dimmed screen: nearly solid, and darker than the buttons on it.
+inline constexpr Color kDialogFill = Color::Hex(0x0C0F14, 0.96f);
 inline constexpr Color kPanelRaised = Color::Hex(0x1B2029, 0.92f);
 inline constexpr Color kPanelHover = Color::Hex(0x343C4A, 0.95f);
 inline constexpr Color kPanelPressed = Color::Hex(0x10141A, 0.95f);

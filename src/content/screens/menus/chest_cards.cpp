@@ -22,18 +22,6 @@ constexpr float kGiftIcon = 96;
 constexpr float kGiftRowTop = 122;
 constexpr float kGiftRowGap = 12;
 
-// Each chest gives another amount: its label keeps to the width of its text, so that the icon and the amount stay
-// centred together.
-class FitToText : public Component {
-public:
-    Ref<Text> text;
-
-private:
-    void OnLateUpdate() override {
-        if (text) text->GetRect().SetSize({text->PreferredSize().x + 8, text->GetRect().Size().y});
-    }
-};
-
 Text& AddLine(SceneObject& parent, std::string name, std::string text, float size, Color color, float fromTop,
               float width, FontStyle font = kFont) {
     Text& label = AddLabel(parent, std::move(name), std::move(text), size, color, TextAlign::Center, font);
@@ -127,7 +115,7 @@ void MakeGiftPanel(SceneObject& canvas) {
     }
     Text& amount = AddLabel(row, "Amount", "0", kBigNumber, kText, TextAlign::Left, kTitleFont);
     amount.GetRect().SetSize({rowSize.x / 2, rowSize.y});
-    amount.Object().Add<FitToText>().text = &amount;
+    amount.Object().Add<FitToText>().text = &amount;  // The icon and the amount stay centred together.
     show.giftAmountText = &amount;
 
     Button& ok = MakeButton(panel, "Gift OK", "OK", ButtonStyle::Main, nullptr, {300, kControlHeight});

@@ -97,18 +97,13 @@ SceneObject& MakeGifts(SceneObject& canvas, ZD_MainMenuHandler& handler, SceneOb
     Button& open = AddPopupButton(*pages[GiftPanelSelection::freegift], "Open Store", "OPEN STORE", ButtonStyle::Main,
                                   icon::kStore, kActionSize, "Submit");
     open.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 0}, kActionSize);
-    // The handler's menus do not include this page, so it closes itself when the player leaves it.
+    // The handler's menus do not include this page, so it closes itself when the player leaves it for the store.
     const Ref<SceneObject> self = &menu;
     open.onClick.AddPersistentListener(
         [handler = Ref<ZD_MainMenuHandler>(&handler), store = Ref<SceneObject>(&store), self] {
             if (handler && store) handler->EnableMenu(store.Get());
             if (self) self->SetActive(false);
         });
-    if (const Ref<SceneObject> back = menu.FindChild("Back")) {
-        back->Get<Button>()->onClick.AddPersistentListener([self] {
-            if (self) self->SetActive(false);
-        });
-    }
 
     for (const Tab& tab : kTabs) {
         GiftPanelTextSceneObject parts = AddTab(strip, tab, gifts);

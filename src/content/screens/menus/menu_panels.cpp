@@ -35,8 +35,10 @@ SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std:
     SceneObject& page = AddFill(canvas, std::move(name));
     AddImage(page, kMenuBackdrop);
     Button& back = MakeBackButton(page);
-    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler)] {
+    // The handler hides only the menus it knows of, so the page closes itself too.
+    back.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), self = Ref<SceneObject>(&page)] {
         if (handler) handler->EnableMenu(handler->carSelectionMenu.Get());
+        if (self) self->SetActive(false);
     });
     Text& heading = AddLabel(page, "Title", std::move(title), kBigNumber, kText, TextAlign::Center, kTitleFont);
     heading.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {900, 96});

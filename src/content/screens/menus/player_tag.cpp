@@ -54,7 +54,7 @@ SceneObject& MakeNamePanel(SceneObject& canvas, const std::shared_ptr<GameEvent>
     SceneObject& root = AddFill(canvas, "Name Panel");
     AddImage(root, kDim);
     SceneObject& panel = AddBox(root, "Panel", kPanelSize);
-    AddImage(panel, Color::Hex(0x0C0F14, 0.96f), kRadius);
+    AddImage(panel, kDialogFill, kRadius);
 
     Text& title = AddLabel(panel, "Title", "PLAYER NAME", kTitleText, kText, TextAlign::TopLeft, kTitleFont);
     title.GetRect().Stretch(kMargin, kPanelSize.y - kMargin - 64, kMargin, kMargin);

@@ -154,7 +154,8 @@ ZD_UIOptionsManager& MakeOptionsMenu(SceneObject& canvas) {
     options.antiAliasing = AddSwitch(left, "Anti-aliasing", "ANTI-ALIASING", options, &M::SetAntiAliasing);
     options.shadows = AddSwitch(left, "Shadows", "SHADOWS", options, &M::SetShadows);
 
-    Column right{&panel, kPanelSize.x - kMargin - kColumnWidth, top - kCaptionHeight};
+    // A slider carries its caption inside its own height: its caption lines up with the first one on the left.
+    Column right{&panel, kPanelSize.x - kMargin - kColumnWidth, top};
     options.drawDistance = AddSlider(right, "Draw Distance", "DRAW DISTANCE", kMinDrawDistance, kMaxDrawDistance,
                                      options, &M::SetDrawDistance);
     options.drawDistance->wholeNumbers = true;

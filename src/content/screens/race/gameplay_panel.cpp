@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/slider.h"
@@ -7,6 +9,7 @@
 #include "content/sound/sound_names.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "game/common/ui_key_enter.h"
 #include "game/race/gameplay_handler.h"
 
@@ -23,10 +26,28 @@ constexpr float kBadgeCaptionWidth = 190;
 constexpr float kBadgeValueWidth = 120;
 constexpr Vec2 kBombSize{360, 96};
 constexpr Vec2 kPauseSize{120, 120};
+constexpr Vec2 kPopupSize{400, 100};
+// On the road ahead near the horizon, where the cars just passed are left behind; above the countdown.
+constexpr Vec2 kPopupPlace{0, 180};
 
 namespace glyph {
 constexpr const char* kPause = "\xEE\x80\xB4";  // U+E034
 }  // namespace glyph
+
+// The bomb's bar turns red when little of the bomb's health is left.
+class BombGaugeLook : public Component {
+public:
+    static constexpr float kLowShare = 0.3f;
+    static constexpr Color kLow = Color::Hex(0xE5484D);
+
+    Ref<Slider> gauge;
+    Ref<UiImage> fill;
+
+private:
+    void OnLateUpdate() override {
+        if (gauge && fill) fill->color = gauge->Value() <= kLowShare ? kLow : kAccent;
+    }
+};
 
 // A dark box at a corner of the screen with a big number and a caption under it.
 Text& AddReadout(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string caption,
@@ -69,10 +90,13 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     panel.distance =
         AddReadout(content, "Distance", {0, 1}, {kMargin + kScoreBox.x + kGap, -kMargin}, kSpeedBox, "KM", kText);
     panel.speed = AddReadout(content, "Speed", {1, 0}, {-kMargin, kMargin}, kSpeedBox, "KM/H", kAccent);
-    panel.timeLeft = AddBadgeLine(content, "Time Left", {0.5f, 1}, {0, -kMargin}, "TIME", kGold);
+    // At the top, as near the middle as the score and distance beside it leave room for on the narrowest screen.
+    const float timeLeftEdge = kMargin + kScoreBox.x + kGap + kSpeedBox.x + kGap;
+    const float timeCentre = std::max(0.0f, timeLeftEdge + kBadgeSize.x / 2 - Canvas::kReferenceWidth / 2);
+    panel.timeLeft = AddBadgeLine(content, "Time Left", {0.5f, 1}, {timeCentre, -kMargin}, "TIME", kGold);
 
     const float badgesTop = -kMargin - kScoreBox.y - kGap;
-    panel.combo = AddBadgeLine(content, "Combo", {0, 1}, {kMargin, badgesTop}, "COMBO x", kGold);
+    panel.combo = AddBadgeLine(content, "Combo", {0, 1}, {kMargin, badgesTop}, "COMBO", kGold);
     panel.oppositeDirection = AddBadgeLine(content, "Opposite Direction", {0, 1},
                                            {kMargin, badgesTop - kBadgeSize.y - kGap}, "WRONG WAY", kCash);
     panel.highSpeed =
@@ -89,6 +113,9 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     if (const Ref<SceneObject> handle = bomb.Object().FindChild("Track/Handle")) handle->SetActive(false);
     bomb.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, badgesTop - 2 * (kBadgeSize.y + kGap)}, kBombSize);
     bomb.SetValueWithoutNotify(1);
+    BombGaugeLook& bombLook = bomb.Object().Add<BombGaugeLook>();
+    bombLook.gauge = bomb;
+    if (const Ref<SceneObject> fill = bomb.Object().FindChild("Track/Fill")) bombLook.fill = fill->Get<UiImage>();
     panel.bombSlider = bomb;
     panel.multiplayerPanel = MakeOnlineRacePanel(content);
 
@@ -104,11 +131,12 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
 }
 
 ZD_UIDynamicScoreDisplayer& MakeScorePopups(SceneObject& canvas) {
-    SceneObject& root = AddBox(canvas, "Score Popups", {400, 100});
-    root.Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 220}, {400, 100});
+    SceneObject& root = AddBox(canvas, "Score Popups", kPopupSize);
+    root.Get<RectTransform>()->Place({0.5f, 0.5f}, kPopupPlace, kPopupSize);
     ZD_UIDynamicScoreDisplayer& popups = root.Add<ZD_UIDynamicScoreDisplayer>();
     popups.popup = Resources::Load<const Template>(kScorePopupTemplate);
     popups.lifeTime = 0.8f;
+    popups.useImage = true;
     return popups;
 }
 

@@ -9,6 +9,7 @@
 #include "game/common/ui_button_sound.h"
 #include "game/controls/ui_controller_type.h"
 #include "game/graphics/ui_graphics_button.h"
+#include "game/hud/pause_when_hidden.h"
 
 namespace dravelin::screens {
 
@@ -33,7 +34,8 @@ constexpr Vec2 kSteeringSize{(kLevelsWidth - kCaptionWidth - 2 * kLevelGap) / 2,
 namespace glyph {
 constexpr const char* kPlay = "\xEE\x80\xB7";    // U+E037
 constexpr const char* kReplay = "\xEE\x81\x82";  // U+E042
-constexpr const char* kCamera = "\xEE\x90\x92";  // U+E412
+// As on the view button beside the pause button.
+constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 constexpr const char* kLayout = "\xEE\x8F\x89";  // U+E3C9
 }  // namespace glyph
@@ -120,6 +122,7 @@ void AddSteering(SceneObject& panel) {
 ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
     SceneObject& root = AddFill(canvas, "Pause Menu");
     ZD_UIOptionsHandler& handler = root.Add<ZD_UIOptionsHandler>();
+    root.Add<PauseWhenHidden>();
     SceneObject& panel = AddPopupPanel(root, "Paused", kPanelSize);
     handler.pausedMenu = panel.Parent();
 

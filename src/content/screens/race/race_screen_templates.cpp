@@ -15,6 +15,8 @@ namespace {
 // Between the score and the buttons at the top, where nothing of the race is read.
 constexpr Vec2 kFrameTimePlace{0, -kMargin};
 constexpr Vec2 kFrameTimeSize{320, 48};
+// Wide enough for the most that one near miss pays.
+constexpr Vec2 kPopupBadgeSize{240, 96};
 
 // The developer build shows how long frames take while it drives.
 void AddFrameTime(SceneObject& canvas) {
@@ -29,8 +31,10 @@ void AddFrameTime(SceneObject& canvas) {
 }  // namespace
 
 void RegisterRaceScreenTemplates() {
+    // The points on a dark badge, so that they read over a bright sky as well as over the road.
     Template::Register(std::string(kScorePopupTemplate), [](SceneObject& root) {
         root.Add<RectTransform>().sizeDelta = {400, 100};
+        AddImage(AddBox(root, "Badge", kPopupBadgeSize), kPanel, kRadius).raycastTarget = false;
         AddLabel(root, "Points", {}, kBigNumber, kGold, TextAlign::Center, kTitleFont).GetRect().Stretch();
     });
     // In the order they lie on each other: the results over the pause menu, which the finish also raises.

@@ -22,7 +22,8 @@ constexpr float kCaptionWidth = 440;
 constexpr Vec2 kButtonSize{320, kControlHeight};
 
 namespace glyph {
-constexpr const char* kVideo = "\xEE\x81\x8B";   // U+E04B
+// A screen with a play sign: not the camera of the view button.
+constexpr const char* kVideo = "\xEE\x98\xBA";   // U+E63A
 constexpr const char* kReplay = "\xEE\x81\x82";  // U+E042
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 }  // namespace glyph

@@ -22,6 +22,12 @@ float ShowroomFraming::FieldOfViewFor(float baseDegrees, float aspect) {
     return std::min(2 * std::atan(halfHeight) * kDegreesPerRadian, kMaxFieldOfView);
 }
 
+float ShowroomFraming::CloseUpFor(float closeUpDegrees, float aspect) {
+    if (aspect <= 0 || aspect >= kCloseUpAspect) return closeUpDegrees;
+    const float halfHeight = std::tan(closeUpDegrees * kRadiansPerDegree / 2) * kCloseUpAspect / aspect;
+    return std::min(2 * std::atan(halfHeight) * kDegreesPerRadian, kMaxFieldOfView);
+}
+
 float ShowroomFraming::ShiftFor(float panelRightShare) {
     if (panelRightShare <= 0 || panelRightShare > kMaxPanelShare) return 0;
     return panelRightShare / 2;
@@ -33,11 +39,15 @@ void ShowroomFraming::OnUpdate() {
     const float scale = canvas ? canvas->ScaleFactor() : 1;
     const bool beside = orbit && target && sidePanel && sidePanel->IsActive() && width > 0;
     const float wanted = beside ? ShiftFor(sidePanelRight * scale / width) : 0;
-    shift_ += (wanted - shift_) * std::clamp(Time::RealDelta() * kSlideRate, 0.0f, 1.0f);
+    const float ease = std::clamp(Time::RealDelta() * kSlideRate, 0.0f, 1.0f);
+    shift_ += (wanted - shift_) * ease;
+    const float aspect = camera->Aspect();
+    const bool closeUp = closeUpMenu && closeUpMenu->IsActive();
+    const float wantedBase = closeUp ? CloseUpFor(closeUpFieldOfView, aspect) : fieldOfView;
+    base_ = base_ > 0 ? base_ + (wantedBase - base_) * ease : wantedBase;
 
     // Beside a panel the car has to fit the room that is left, as narrow as the window less the panel.
-    const float aspect = camera->Aspect();
-    camera->fieldOfView = FieldOfViewFor(fieldOfView, aspect * (1 - 2 * shift_));
+    camera->fieldOfView = FieldOfViewFor(base_, aspect * (1 - 2 * shift_));
     if (!orbit || !target) return;
 
     // The camera steps to its left, so the car moves right on screen without turning.

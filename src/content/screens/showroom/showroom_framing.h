@@ -23,9 +23,18 @@ public:
     Ref<SceneObject> sidePanel;
     float sidePanelRight = 0;  // Reference units from the left edge of the canvas.
     float fieldOfView = 34;    // Degrees, vertical, in a window no narrower than kNarrowestAspect.
+    // While this menu is open the view narrows towards `closeUpFieldOfView`, so that the car fills more of the screen
+    // where nothing but the menu's edges stands beside it. None keeps `fieldOfView` throughout.
+    Ref<SceneObject> closeUpMenu;
+    float closeUpFieldOfView = 30;
 
     // The vertical view of a window of that shape: wider than `fieldOfView` in a narrower window, never narrower.
     static float FieldOfViewFor(float baseDegrees, float aspect);
+    // The close-up's view in a window of that shape: `closeUpDegrees` in a window of kCloseUpAspect or wider; in a
+    // narrower one, where the menu's edges come closer to the car, as wide as keeps the car's share of the window's
+    // width, up to kMaxFieldOfView.
+    static constexpr float kCloseUpAspect = 16.0f / 9;
+    static float CloseUpFor(float closeUpDegrees, float aspect);
     // The share of the window's width by which the car moves right, so that it centres in the room beside a panel
     // that ends at that share; none when the room is too narrow to hold it.
     static float ShiftFor(float panelRightShare);
@@ -35,6 +44,7 @@ protected:
 
 private:
     float shift_ = 0;  // Share of the window's width.
+    float base_ = 0;   // Degrees: the view on its way between `fieldOfView` and the close-up.
     Vec3 applied_{};   // Metres the camera and its target stand aside.
 };
 

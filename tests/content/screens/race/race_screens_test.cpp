@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/controls/race_controls.h"
 #include "game/controls/ui_controller_type.h"
+#include "game/controls/ui_horn.h"
 #include "game/graphics/ui_graphics_button.h"
 #include "game/record/database.h"
 #include "support/screen_taps.h"
@@ -43,9 +45,9 @@ void ExpectAllOnScreen(const char* when) {
 }
 
 // A race scene with its screens, as a scene recipe puts them in.
-void RaceWithScreens(Vec2 window) {
+void RaceWithScreens(Vec2 window, ZD_GamePlayHandler::Mode mode = ZD_GamePlayHandler::Mode::OneWay) {
     UiScreen::SetSize(window);
-    SetUpRace(ZD_GamePlayHandler::Mode::OneWay);
+    SetUpRace(mode);
     screens::RegisterRaceScreenTemplates();
     Scenes::Register({"Screen Highway", 2, [] {
                           Resources::Load<const Template>(screens::kRaceScreensTemplate)->Instantiate();
@@ -76,6 +78,16 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_FALSE(Shown("PAUSED"));
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 
+    // A minimised game does not race on unseen: the player comes back to the pause menu.
+    Application::SetPaused(true);
+    RunFrames(2);
+    Application::SetPaused(false);
+    RunFrames(kPanelFrames);
+    EXPECT_TRUE(Shown("PAUSED"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0);
+    PressAndWait("RESUME");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
     Player().GameOver();
     RunSeconds(1.2);
     EXPECT_TRUE(Shown("RESULTS"));
@@ -89,6 +101,7 @@ TEST(RaceScreens, CountDownPanelPauseAndResults) {
     EXPECT_TRUE(Shown("MAIN MENU"));
     // No video can be shown here, so no button offers one.
     EXPECT_FALSE(ScreenReader::Find("EARN x2"));
+    EXPECT_FALSE(Shown("VIDEO BONUS"));
     ExpectAllOnScreen("results");
 
     PressAndWait("RESTART");
@@ -220,6 +233,87 @@ TEST(RaceScreens, EveryControlShowsItsKeyUncovered) {
         }
         EXPECT_GT(keys.size(), 3u);
     }
+}
+
+// Held, the flash button lights up like a lamp, and its sign and key stay readable on the lit face.
+TEST(RaceScreens, TheFlashButtonLightsWhileHeld) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    const Ref<ZD_UIHorn> flash = FindFirst<RaceControls>()->flash;
+    SceneObject& control = *flash->Object().Parent();
+    const Ref<Text> icon = control.FindChild("Icon")->Get<Text>();
+    const Color rest = icon->color;
+    Input::FeedKey("h", true);
+    RunFrames(2);
+    ASSERT_TRUE(flash->isPressing);
+    const Color face = flash->Object().Get<UiImage>()->color;
+    EXPECT_EQ(face.WithAlpha(1), ZD_UIHorn::kPressedColor);
+    EXPECT_EQ(icon->color, kit::kPanel.WithAlpha(rest.a)) << "a dark sign on the lit face";
+    Input::FeedKey("h", false);
+    RunFrames(2);
+    EXPECT_FALSE(flash->isPressing);
+    EXPECT_EQ(icon->color, rest);
+
+    // Faded in the layout since: a press and a release, or a pointer passing over it, keep the new opacity.
+    UiImage& faceImage = *flash->Object().Get<UiImage>();
+    faceImage.color.a = 0.4f;
+    flash->Release();
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
+    Input::FeedKey("h", true);
+    RunFrames(2);
+    Input::FeedKey("h", false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
+}
+
+// The time left stands at the top beside the score and distance, apart from them, from 4:3 to 21:9.
+TEST(RaceScreens, TheTimeLeftStandsApartFromTheReadouts) {
+    for (const Vec2 window : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        RaceWithScreens(window, ZD_GamePlayHandler::Mode::TimeAttack);
+        RunCountdown();
+        ASSERT_TRUE(Shown("TIME"));
+        const Rect time = SceneObject::Find("Time Left Badge")->Get<RectTransform>()->ScreenRect();
+        const Rect distance = SceneObject::Find("Distance")->Get<RectTransform>()->ScreenRect();
+        EXPECT_GT(time.Min().x, distance.Max().x) << window.x;
+    }
+}
+
+// The bomb's bar warns in red when little of its health is left.
+TEST(RaceScreens, TheBombBarTurnsRedWhenLittleIsLeft) {
+    RaceWithScreens({1280, 720}, ZD_GamePlayHandler::Mode::Bomb);
+    RunCountdown();
+    const Ref<UiImage> fill = SceneObject::Find("Bomb")->FindChild("Track/Fill")->Get<UiImage>();
+    Player().bombTriggered = true;
+    Player().bombHealth = 80;
+    RunFrames(2);
+    EXPECT_EQ(fill->color, kit::kAccent);
+    Player().bombHealth = 20;
+    RunFrames(2);
+    EXPECT_NE(fill->color, kit::kAccent);
+    EXPECT_GT(fill->color.r, 2 * fill->color.g) << "red";
+}
+
+// The pedals and arrows look held while a finger or their key holds them, so the keys are seen to work.
+TEST(RaceScreens, AHeldControlLooksHeldByFingerOrKey) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    MobileControls& controls = *FindFirst<MobileControls>();
+    const auto shade = [](const Ref<SceneObject>& control) { return control->Get<UiImage>()->color.WithAlpha(1); };
+    const Color rest = shade(controls.gas);
+    Input::FeedKey("w", true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.gas), rest);
+    EXPECT_EQ(shade(controls.brake), rest);
+    Input::FeedKey("w", false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.gas), rest);
+    const Vec2 brake = controls.brake->Get<RectTransform>()->ScreenRect().Center();
+    Input::FeedPointer(0, brake, true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.brake), rest);
+    Input::FeedPointer(0, brake, false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.brake), rest);
 }
 
 }  // namespace

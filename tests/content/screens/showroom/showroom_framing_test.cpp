@@ -29,6 +29,22 @@ TEST(ShowroomFraming, ANarrowWindowWidensTheViewToKeepTheCarAcross) {
     EXPECT_FLOAT_EQ(ShowroomFraming::FieldOfViewFor(kBase, 0.1f), ShowroomFraming::kMaxFieldOfView);
 }
 
+// The close-up holds the car's share of the window's width in every window narrower than the one it was made for,
+// whose menu stands closer to the car; a wider one keeps its view.
+TEST(ShowroomFraming, TheCloseUpKeepsTheCarAsWideAcrossTheWindow) {
+    constexpr float kCloseUp = 29;
+    constexpr float kMade = ShowroomFraming::kCloseUpAspect;
+    for (const float aspect : {21.0f / 9, kMade}) {
+        EXPECT_FLOAT_EQ(ShowroomFraming::CloseUpFor(kCloseUp, aspect), kCloseUp) << aspect;
+    }
+    for (const float aspect : {1.6f, 4.0f / 3}) {
+        const float widened = ShowroomFraming::CloseUpFor(kCloseUp, aspect);
+        EXPECT_GT(widened, kCloseUp) << aspect;
+        EXPECT_NEAR(HalfWidth(widened, aspect), HalfWidth(kCloseUp, kMade), 1e-4f) << aspect;
+    }
+    EXPECT_FLOAT_EQ(ShowroomFraming::CloseUpFor(kCloseUp, 0.05f), ShowroomFraming::kMaxFieldOfView);
+}
+
 // Beside a panel the car centres in the room that is left; where that room is too narrow it stays in the middle.
 TEST(ShowroomFraming, TheCarCentresInTheRoomBesideAPanel) {
     EXPECT_FLOAT_EQ(ShowroomFraming::ShiftFor(0), 0);
