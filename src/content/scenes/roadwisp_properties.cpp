@@ -21,9 +21,9 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     // swerve into its side or a rear-end at 20 km/h does not.
     settings->_minimumCollisionForGameOver = 2;
     settings->_tiltCamera = true;
-    // A good two-minute run through the traffic (3.8 km, 5 near misses, 45 s above the high speed) pays about 9,600,
-    // a very good one (4.2 km, 11 near misses, 65 s) about 12,500, one that crashes in the first minute a third.
-    settings->_totalDistanceMoneyMP = 1600;  // A kilometre.
+    // A good two-minute run through the traffic (4.2 km, 6 near misses, 70 s above the high speed) pays about 11,000,
+    // a weaker one (3.9 km, 2 near misses, 55 s) about 8,700, a very good one (4.5 km, 12, 88 s) about 13,600.
+    settings->_totalDistanceMoneyMP = 1400;  // A kilometre.
     settings->_totalNearMissMoneyMP = 250;
     settings->_totalOverspeedMoneyMP = 50;     // A second.
     settings->_totalOppositeDirectionMP = 40;  // A second.

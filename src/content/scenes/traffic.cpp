@@ -35,10 +35,10 @@ struct TrafficKind {
     int slowLanes;  // 0 for any lane
 };
 
-// On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading: cars then
-// drive 75 to 110 km/h, compacts 60 to 90 and lorries 50 to 80, slow enough that a player at highway speed meets one
-// every few seconds, fast enough that the road looks like a road. Kinds far apart in speed keep the lanes from
-// settling into rows at one pace: the cars in one lane draw past those in the next, and gaps open.
+// On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading. Each lane
+// takes its share of a trip's spread, the slow lane at the carriageway's edge the lowest: cars then drive 80 to 120
+// km/h, compacts 76 to 113, and lorries, which keep to the two slow lanes, 65 to 81. A player at 150 km/h closes on
+// them at 30 to 85 km/h, and the lanes draw past each other, so that rows of cars side by side soon break up.
 constexpr TrafficKind kKinds[] = {
     {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 37, 0.6f, 0},
     {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 35, 0.25f, 0},
@@ -62,9 +62,9 @@ constexpr float kChangeRoom = 30;  // m
 constexpr float kGroundClearance = 0.12f;  // m
 
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
-// time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
-// meets one every two or three seconds.
-constexpr float kSpacingPerLane = 75;  // m
+// time, for a place that they would have shared with another car. Denser traffic stands in rows that hold a player
+// back to its pace, sparser leaves whole stretches with nothing to steer round.
+constexpr float kSpacingPerLane = 90;  // m
 // A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
 // behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
 constexpr float kPlacementGap = 25;      // m
@@ -77,7 +77,7 @@ constexpr float kBesideGap = 15;  // m
 // pixels anyway and a far placement would only leave the road ahead empty.
 constexpr float kHiddenByHaze = 0.92f;
 constexpr float kLongestReach = 560;      // m
-constexpr float kPlacementStretch = 120;  // m: new cars land within this stretch beyond the nearest placement
+constexpr float kPlacementStretch = 160;  // m: new cars land within this stretch beyond the nearest placement
 constexpr float kFirstWaveNearest = 30;   // m: at the start the player's lane is clear up to here
 constexpr float kBehindCamera = 40;       // m
 

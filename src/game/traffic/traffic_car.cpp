@@ -40,6 +40,8 @@ constexpr Vec3 kLaneProbeMinimum{1.25f, 1, 8};
 constexpr Vec3 kDefaultBodyExtents{1.2f, 1, 2.5f};
 // A player's car keeps a lane from being clear from this far behind the traffic car on: it comes up fast.
 constexpr float kPlayerLookBehind = 60;  // m
+// A player's car this far beyond the lane's edge keeps it from being clear as well: it may be moving into it.
+constexpr float kPlayerMovingOver = 1.75f;  // m
 
 // The player's car, or an opponent's, that the collider belongs to.
 const ZD_PlayerHandler* PlayerCarOf(const Collider& collider) {
@@ -262,9 +264,10 @@ bool ZD_TrafficCar::IsLineClear(int line) const {
     for (const Ref<ZD_PlayerHandler>& player : FindAll<ZD_PlayerHandler>()) {
         const Vec3 offset = player->Object().Position() - centre;
         const float ahead = offset.z * along;
-        if (std::abs(offset.x) < half.x + kLaneProbeMinimum.x && ahead < half.z && ahead > -kPlayerLookBehind) {
-            return false;
-        }
+        // One behind this car in its own lane is what it moves over for; one beside the lane may be on its way in.
+        const bool behindThis = std::abs(player->Object().Position().x - here.x) < half.x + kLaneProbeMinimum.x;
+        const float reach = half.x + kLaneProbeMinimum.x + (behindThis ? 0 : kPlayerMovingOver);
+        if (std::abs(offset.x) < reach && ahead < half.z && ahead > -kPlayerLookBehind) return false;
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "content/screens/ads/house_ad_view.h"
 #include "content/screens/showroom/car_picture_shelf.h"
 #include "engine/core/random.h"
@@ -19,7 +21,13 @@ constexpr std::uint64_t kAdSeed = 0xAD5;
 HouseAd NextCarAd() {
     static Random chance(kAdSeed);
     const auto& cars = GameConfig::Cars();
-    const int index = chance.Range(0, static_cast<int>(cars.size()));
+    // A car the showroom has photographed, while there is one: the ad shows the car, not its sign.
+    std::vector<int> pictured;
+    for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
+        if (CarPictureShelf::Get(cars[i])) pictured.push_back(i);
+    }
+    const int index = pictured.empty() ? chance.Range(0, static_cast<int>(cars.size()))
+                                       : pictured[chance.Range(0, static_cast<int>(pictured.size()))];
     const bool gold = GameConfig::GoldCont().at(index);
     const int price = gold ? GameConfig::CarPearlPrices().at(index) : GameConfig::CarPrices().at(index);
     return {ToUpper(CarDisplayName(cars[index])),

@@ -25,6 +25,7 @@ namespace {
 constexpr Vec2 kPanelSize{kLobbyPanelWidth, 600};
 constexpr Vec2 kWideButton{560, kControlHeight};
 constexpr float kTitleHeight = 64;
+constexpr float kTitleWidth = 900;  // The page's heading, between the way back and the balances.
 constexpr float kLineHeight = 96;
 constexpr float kListWidth = kPanelSize.x - 2 * kMargin;
 constexpr float kLineGap = 8;
@@ -256,6 +257,9 @@ void MakeKickDialog(SceneObject& lobby, ZD_PlexoLobbyManager& m) {
 ZD_PlexoLobbyManager& MakeLobbyScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     SceneObject& lobby = AddFill(canvas, "Online Lobby");
     ZD_PlexoLobbyManager& m = lobby.Add<ZD_PlexoLobbyManager>();
+    // One heading over all the lobby's pages, as the other pages have theirs.
+    Text& title = AddLabel(lobby, "Title", "ONLINE", kBigNumber, kText, TextAlign::Center, kTitleFont);
+    title.GetRect().Place({0.5f, 1}, {0, -kMargin + 4}, {kTitleWidth, 96});
     m.roomListEntryPrefab = Resources::Load<const Template>(kRoomLineTemplate);
     m.playerListEntryPrefab = Resources::Load<const Template>(kPlayerLineTemplate);
     MakeLogin(lobby, m);

@@ -7,8 +7,8 @@
 namespace dravelin::screens {
 namespace {
 
-constexpr float kDistance = 7.4f;     // Metres from the car's place.
-constexpr float kElevation = 9;       // Degrees.
+constexpr float kDistance = 6.8f;     // Metres from the car's place.
+constexpr float kElevation = 22;      // Degrees.
 constexpr float kFrontQuarter = 142;  // Degrees about the vertical: the front left three-quarter.
 constexpr float kAimHeight = 0.55f;   // Metres above the floor.
 

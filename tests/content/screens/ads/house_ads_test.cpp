@@ -87,6 +87,20 @@ TEST_F(HouseAdsTest, AnAdShowsTheShowroomsPictureOfItsCar) {
     Tap("CLOSE");
 }
 
+// While only some cars have been photographed, the ads choose among those.
+TEST_F(HouseAdsTest, AnAdPrefersACarThatHasAPicture) {
+    for (const std::string& car : GameConfig::Cars()) screens::CarPictureShelf::Put(car, nullptr);
+    const std::shared_ptr<Texture> picture = Texture::Empty(384, 200);
+    screens::CarPictureShelf::Put(GameConfig::Cars().back(), picture);
+    for (int shown = 0; shown < 3; ++shown) {
+        ShowInterstitial("ad_interstitial_partial.png");
+        const std::vector<Ref<RawImage>> pictures = FindAll<RawImage>();
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->texture, picture);
+        Tap("CLOSE");
+    }
+}
+
 TEST_F(HouseAdsTest, ARewardedVideoCountsDownAndPaysOnlyWhenWatched) {
     AdNetwork& network = AdNetwork::Instance();
     int rewarded = 0;
