@@ -41,6 +41,21 @@ private:
     void Refresh();
 };
 
+// Until the shop offers its buy button, a disabled button of the same look stands in its place, so that a price never
+// stands alone. Made beside `buy`, in the same place, captioned `caption`.
+class StandIn : public Component {
+public:
+    Ref<SceneObject> buy;
+    Ref<SceneObject> standIn;
+
+protected:
+    void OnLateUpdate() override {
+        if (buy && standIn) standIn->SetActive(!buy->IsActiveSelf());
+    }
+};
+// The watcher lives on `owner`, which stays active while the shop is open.
+void AddStandIn(SceneObject& owner, SceneObject& buy, const std::string& caption);
+
 // A tile that answers a tap, its caption above its price. The price hides once the part is owned.
 struct AddonTile {
     Button* tap;
