@@ -47,17 +47,15 @@ SceneObject& AddSelectionFrame(SceneObject& tile) {
 }
 
 void AddStandIn(SceneObject& owner, SceneObject& buy, const std::string& caption) {
-    const Ref<RectTransform> place = buy.Get<RectTransform>();
-    Button& stand = MakeButton(*buy.Parent(), buy.Name() + " Stand In", caption, ButtonStyle::Main, nullptr,
-                               place ? place->sizeDelta : Vec2{360, 88});
+    const RectTransform& place = *buy.Get<RectTransform>();
+    Button& stand =
+        MakeButton(*buy.Parent(), buy.Name() + " Stand In", caption, ButtonStyle::Main, nullptr, place.sizeDelta);
     stand.interactable = false;
-    if (place) {
-        RectTransform& to = *stand.Object().Get<RectTransform>();
-        to.anchorMin = place->anchorMin;
-        to.anchorMax = place->anchorMax;
-        to.pivot = place->pivot;
-        to.SetAnchoredPosition(place->AnchoredPosition());
-    }
+    RectTransform& to = *stand.Object().Get<RectTransform>();
+    to.anchorMin = place.anchorMin;
+    to.anchorMax = place.anchorMax;
+    to.pivot = place.pivot;
+    to.SetAnchoredPosition(place.AnchoredPosition());
     StandIn& watch = owner.Add<StandIn>();
     watch.buy = &buy;
     watch.standIn = &stand.Object();

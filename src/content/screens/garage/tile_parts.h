@@ -41,8 +41,8 @@ private:
     void Refresh();
 };
 
-// Until the shop offers its buy button, a disabled button of the same look stands in its place, so that a price never
-// stands alone. Made beside `buy`, in the same place, captioned `caption`.
+// While the buy button is hidden, a disabled button of the same look stands in its place, so that a price never stands
+// alone.
 class StandIn : public Component {
 public:
     Ref<SceneObject> buy;
@@ -53,7 +53,8 @@ protected:
         if (buy && standIn) standIn->SetActive(!buy->IsActiveSelf());
     }
 };
-// The watcher lives on `owner`, which stays active while the shop is open.
+// A stand-in for `buy`, beside it and of its size, captioned `caption`. It is watched from `owner`, which stays active
+// while the shop is open.
 void AddStandIn(SceneObject& owner, SceneObject& buy, const std::string& caption);
 
 // A tile that answers a tap, its caption above its price. The price hides once the part is owned.
