@@ -1,12 +1,10 @@
 #include "vehicle/car_builder.h"
 
 #include <array>
-#include <string>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/template.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_light.h"
 
@@ -103,12 +101,6 @@ CarController& BuildCar(SceneObject& root, const CarSpec& spec) {
     car.driveWheels = spec.drive;
     car.useNOS = false;
     return car;
-}
-
-void RegisterCarTemplates() {
-    for (const CarSpec& spec : CarCatalogue()) {
-        Template::Register(std::string(spec.name), [&spec](SceneObject& root) { BuildCar(root, spec); });
-    }
 }
 
 }  // namespace dravelin

@@ -17,7 +17,4 @@ class SceneObject;
 //     Lights             the lamps
 CarController& BuildCar(SceneObject& root, const CarSpec& spec);
 
-// Offers every car of the catalogue as a template under its name.
-void RegisterCarTemplates();
-
 }  // namespace dravelin

@@ -270,7 +270,6 @@ TEST_F(PlayerDriving, EachMobileControllerSteersByItsOwnControl) {
 
 TEST(Manager, SpawnsRegistersAndHandsOverControl) {
     DriveRig rig;
-    RegisterCarTemplates();
     int changes = 0;
     VehicleManager::ActiveVehicleChanged.Subscribe([&](CarController&) { ++changes; });
     const TemplatePtr skala = Template::Make("Skala", [](SceneObject& root) { BuildCar(root, Starter()); });

@@ -21,11 +21,11 @@ std::shared_ptr<const ZD_RoadwispProperties> Make() {
     // swerve into its side or a rear-end at 20 km/h does not.
     settings->_minimumCollisionForGameOver = 2;
     settings->_tiltCamera = true;
-    // A good two-minute run (4.5 km, 15 near misses, 80 s above the high speed) pays about 11,500, one that keeps to
-    // the traffic's pace with a few near misses about 6,000.
-    settings->_totalDistanceMoneyMP = 1200;  // A kilometre.
-    settings->_totalNearMissMoneyMP = 200;
-    settings->_totalOverspeedMoneyMP = 40;     // A second.
+    // A good two-minute run through the traffic (4.2 km, 6 near misses, 70 s above the high speed) pays about 11,000,
+    // a weaker one (3.9 km, 2 near misses, 55 s) about 8,700, a very good one (4.5 km, 12, 88 s) about 13,600.
+    settings->_totalDistanceMoneyMP = 1400;  // A kilometre.
+    settings->_totalNearMissMoneyMP = 250;
+    settings->_totalOverspeedMoneyMP = 50;     // A second.
     settings->_totalOppositeDirectionMP = 40;  // A second.
     settings->_1MMoneyForTesting = false;
     for (const std::string_view piece : SoundNames::kMenuMusic) settings->mainMenuClips.push_back(Clip(piece));

@@ -32,16 +32,17 @@ struct TrafficKind {
     float massKilograms;
     float baseSpeed;  // m/s
     float share;
+    int slowLanes;  // 0 for any lane
 };
 
-// On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading: cars then
-// drive 75 to 110 km/h, compacts 60 to 90 and lorries 50 to 80, slow enough that a player at highway speed meets one
-// every few seconds, fast enough that the road looks like a road. Kinds far apart in speed keep the lanes from
-// settling into rows at one pace: the cars in one lane draw past those in the next, and gaps open.
+// On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading. Each lane
+// takes its share of a trip's spread, the slow lane at the carriageway's edge the lowest: cars then drive 80 to 120
+// km/h, compacts 76 to 113, and lorries, which keep to the two slow lanes, 65 to 81. A player at 150 km/h closes on
+// them at 30 to 85 km/h, and the lanes draw past each other, so that rows of cars side by side soon break up.
 constexpr TrafficKind kKinds[] = {
-    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 34, 0.6f},
-    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 27, 0.25f},
-    {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 24, 0.15f},
+    {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 37, 0.6f, 0},
+    {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 35, 0.25f, 0},
+    {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 30, 0.15f, 2},
 };
 
 // A follower eases off from here in, so that it keeps the pace of the car ahead rather than crawling behind it.
@@ -51,16 +52,22 @@ constexpr float kSensingReach = 60;  // m
 // a driver would, so that a player behind it is not caught out.
 constexpr float kEasedBraking = 6;  // m/s²
 
+// Traffic keeps to the middle of its lanes, and passes a slower car after a little while behind it.
+constexpr float kLaneKeeping = 6;    // degrees a metre
+constexpr float kOvertakeAfter = 2;  // s
+// A car moves over only where it finds this much room ahead and behind it in the new lane.
+constexpr float kChangeRoom = 30;  // m
+
 // The body floats this far above the road, so that it touches only what it drives into.
 constexpr float kGroundClearance = 0.12f;  // m
 
 // One car in each lane every so many metres of the pool's window, on average; a few of them wait switched off at any
-// time, for a place that they would have shared with another car. Passing cars some 20 m/s faster, a player then
-// meets one every two or three seconds.
-constexpr float kSpacingPerLane = 110;  // m
+// time, for a place that they would have shared with another car. Denser traffic stands in rows that hold a player
+// back to its pace, sparser leaves whole stretches with nothing to steer round.
+constexpr float kSpacingPerLane = 90;  // m
 // A new car keeps this far from the cars in its lane, bumper to bumper: beyond the stop gap, so that one placed
 // behind a slower car eases off rather than stops, and short of the sensing reach, or the lanes would hold few.
-constexpr float kPlacementGap = 40;      // m
+constexpr float kPlacementGap = 25;      // m
 constexpr float kFirstWaveSpacing = 75;  // m between the first wave's cars in a lane
 // A new car keeps this far along the road from the cars in the lanes beside its own: a few car lengths, so that a
 // player finds a way past the cars that come out of the haze.
@@ -70,9 +77,9 @@ constexpr float kBesideGap = 15;  // m
 // pixels anyway and a far placement would only leave the road ahead empty.
 constexpr float kHiddenByHaze = 0.92f;
 constexpr float kLongestReach = 560;      // m
-constexpr float kPlacementStretch = 200;  // m: new cars land within this stretch beyond the nearest placement
+constexpr float kPlacementStretch = 160;  // m: new cars land within this stretch beyond the nearest placement
 constexpr float kFirstWaveNearest = 30;   // m: at the start the player's lane is clear up to here
-constexpr float kBehindCamera = 100;      // m
+constexpr float kBehindCamera = 40;       // m
 
 // The car's own shell under the replacement model, which hides it: a box of the body's size in a paint of the
 // traffic palette, and a roof lamp box that stays dark.
@@ -107,6 +114,11 @@ void BuildTrafficCar(SceneObject& root, const TrafficKind& kind) {
     car.maximumSpeed = kind.baseSpeed;
     car.sensingReach = kSensingReach;
     car.easedBraking = kEasedBraking;
+    car.laneKeeping = kLaneKeeping;
+    car.overtakeAfter = kOvertakeAfter;
+    car.changeRoom = kChangeRoom;
+    car.lanePaced = true;
+    car.slowLanes = kind.slowLanes;
     car.engineSound = Resources::Load<const AudioClip>(SoundNames::kTrafficEngine);
     BuildShell(root, kind);
 }

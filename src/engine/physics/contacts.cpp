@@ -1,6 +1,9 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/physics/contact.h"
@@ -26,8 +29,11 @@ struct Touch {
     std::vector<ContactPoint> pointsOfA;  // Normals towards a.
 };
 
-std::map<PairKey, Touch> lastTouches;
-std::map<PairKey, Touch> lastOverlaps;
+using Touches = std::map<PairKey, Touch>;
+
+// Shared, so that a listener that forgets them does not pull them from under the reports of the step.
+std::shared_ptr<const Touches> lastTouches;
+std::shared_ptr<const Touches> lastOverlaps;
 
 Vec3 VelocityBeforeStep(const btCollisionObject* object) {
     const auto* sim = static_cast<const SimObject*>(object->getUserPointer());
@@ -35,7 +41,7 @@ Vec3 VelocityBeforeStep(const btCollisionObject* object) {
 }
 
 // The touches of this step, by pair of colliders.
-void Collect(btCollisionWorld& world, std::map<PairKey, Touch>& touches, std::map<PairKey, Touch>& overlaps) {
+void Collect(btCollisionWorld& world, Touches& touches, Touches& overlaps) {
     btDispatcher& dispatcher = *world.getDispatcher();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -86,18 +92,27 @@ std::vector<Ref<SceneObject>> Hearers(const Collider& collider) {
     return chain;
 }
 
+template <class Listener>
+bool IsListener(const Component* component) {
+    const auto listens = [](const Component* tested) { return dynamic_cast<const Listener*>(tested) != nullptr; };
+    return SceneObject::IsOf(*component, typeid(Listener), listens);
+}
+
 template <class Listener, class Call>
 void Tell(const Collider& collider, const Call& call) {
     for (const Ref<SceneObject>& object : Hearers(collider)) {
         if (!object) continue;
+        // Most objects that meet something have no one to tell.
+        const auto& own = object->Components();
+        if (std::none_of(own.begin(), own.end(),
+                         [](const auto& component) { return IsListener<Listener>(component.get()); })) {
+            continue;
+        }
         std::vector<Ref<Component>> components;
         for (const auto& component : object->Components()) components.push_back(component.get());
         for (const Ref<Component>& component : components) {
             if (!component || !component->IsRunning()) continue;
-            const auto listens = [](const Component* tested) {
-                return dynamic_cast<const Listener*>(tested) != nullptr;
-            };
-            if (!SceneObject::IsOf(*component, typeid(Listener), listens)) continue;
+            if (!IsListener<Listener>(component.Get())) continue;
             auto* listener = dynamic_cast<Listener*>(component.Get());
             Guarded("a contact listener", [&] { call(*listener); });
         }
@@ -163,7 +178,7 @@ void TellOverlap(const Touch& touch, Stage stage) {
 }
 
 template <class TellOne>
-void Compare(const std::map<PairKey, Touch>& before, const std::map<PairKey, Touch>& now, const TellOne& tell) {
+void Compare(const Touches& before, const Touches& now, const TellOne& tell) {
     struct Report {
         const Touch* touch;
         Stage stage;
@@ -183,18 +198,21 @@ SceneObject& Contact::Other() const {
 }
 
 void ReportContacts(btCollisionWorld& world) {
-    std::map<PairKey, Touch> touches, overlaps;
+    Touches touches, overlaps;
     Collect(world, touches, overlaps);
     // Listeners may change the world; what they are told was settled before the first of them runs.
-    const std::map<PairKey, Touch> touchesBefore = std::exchange(lastTouches, touches);
-    const std::map<PairKey, Touch> overlapsBefore = std::exchange(lastOverlaps, overlaps);
-    Compare(touchesBefore, touches, &TellContact);
-    Compare(overlapsBefore, overlaps, &TellOverlap);
+    static const Touches kNone;
+    const auto touchesNow = std::make_shared<const Touches>(std::move(touches));
+    const auto overlapsNow = std::make_shared<const Touches>(std::move(overlaps));
+    const auto touchesBefore = std::exchange(lastTouches, touchesNow);
+    const auto overlapsBefore = std::exchange(lastOverlaps, overlapsNow);
+    Compare(touchesBefore ? *touchesBefore : kNone, *touchesNow, &TellContact);
+    Compare(overlapsBefore ? *overlapsBefore : kNone, *overlapsNow, &TellOverlap);
 }
 
 void ForgetContacts() {
-    lastTouches.clear();
-    lastOverlaps.clear();
+    lastTouches.reset();
+    lastOverlaps.reset();
 }
 
 }  // namespace dravelin

@@ -16,7 +16,17 @@ const T* Find(const PreferenceStore::Values& values, std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-// The file and what it holds, or a new empty file in place of a damaged one.
+// A new empty store in place of a damaged one, which is kept aside as it was found.
+std::unique_ptr<StoreFile> MoveAsideForNew(const std::string& path, const std::string* keyBytes,
+                                           std::string_view damage) {
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) throw std::runtime_error(fmt::format("damaged ({}), and it cannot be moved aside", damage));
+    Log::Warning("The store {} was damaged ({}); it was moved to {}, and an empty store takes its place.", path, damage,
+                 aside);
+    return std::make_unique<StoreFile>(path, keyBytes);
+}
+
+// The file and what it holds, or a new file in place of a damaged one.
 std::unique_ptr<StoreFile> OpenFile(const std::string& path, const std::string& keyPath,
                                     PreferenceStore::Values& values) {
     std::optional<std::string> key;
@@ -25,14 +35,19 @@ std::unique_ptr<StoreFile> OpenFile(const std::string& path, const std::string& 
     try {
         auto file = std::make_unique<StoreFile>(path, keyBytes);
         values = file->Load();
-        return file;
+        if (!file->RefusesWrites()) return file;
+        // Readable, but nothing could be saved in it again: what it holds goes to a new store beside it.
+        file.reset();
+        auto fresh = MoveAsideForNew(path, keyBytes, "its header makes it read-only");
+        std::set<std::string> all;
+        for (const auto& [name, value] : values) all.insert(name);
+        if (std::string error; !fresh->Write(values, all, error)) {
+            throw std::runtime_error(fmt::format("its values cannot be written to a new store ({})", error));
+        }
+        return fresh;
     } catch (const StoreDamaged& damage) {
-        const std::string aside = MoveAside(path);
-        if (aside.empty())
-            throw std::runtime_error(fmt::format("damaged ({}), and it cannot be moved aside", damage.what()));
-        Log::Warning("The store {} was damaged ({}); it was moved to {}, and an empty store takes its place.", path,
-                     damage.what(), aside);
-        return std::make_unique<StoreFile>(path, keyBytes);
+        values.clear();
+        return MoveAsideForNew(path, keyBytes, damage.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/store_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -170,10 +171,20 @@ StoreFile::StoreFile(std::string path, const std::string* key) : path_(std::move
                                 kApplicationId, kSchemaVersion)
                         .c_str());
         }
-    } catch (...) {
+    } catch (const StoreDamaged&) {
         sqlite3_close_v2(database_);
         throw;
+    } catch (...) {
+        // A new store cannot be made in a file whose header refuses writes; there is nothing in it to keep.
+        const bool refuses = RefusesWrites();
+        sqlite3_close_v2(database_);
+        if (refuses) throw StoreDamaged("its header makes it read-only");
+        throw;
     }
+}
+
+bool StoreFile::RefusesWrites() const {
+    return sqlite3_db_readonly(database_, "main") == 1 && access(path_.c_str(), W_OK) == 0;
 }
 
 StoreFile::~StoreFile() {

@@ -32,6 +32,8 @@ public:
 
     // Throws StoreDamaged.
     PreferenceStore::Values Load() const;
+    // The file may be written, but its header makes SQLite take it as read-only: damage that leaves it readable.
+    bool RefusesWrites() const;
     // The changed keys as they now stand in the values, in one transaction. On failure nothing changes, and the
     // error says why.
     bool Write(const PreferenceStore::Values& values, const std::set<std::string>& changed, std::string& error);

@@ -839,6 +839,10 @@ void WarmUpInto() {
     RenderStats ignored;
     ResetPassState();
     pass.stats = &ignored;
+    // The last camera's lights may belong to a scene that is gone.
+    pass.sun = nullptr;
+    pass.lights.clear();
+    pass.shadowsOn = false;
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
     for (int i = 0; i <= static_cast<int>(ProgramId::Particles); ++i) {
         const auto id = static_cast<ProgramId>(i);

@@ -1,7 +1,10 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
@@ -206,16 +209,19 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
 }
 
 bool SceneObject::IsOf(const Component& component, const std::type_info& type, Test cast) {
-    using Classes = std::pair<const std::type_info*, const std::type_info*>;
-    struct Hash {
-        std::size_t operator()(const Classes& classes) const {
-            return std::hash<const void*>()(classes.first) * 31 + std::hash<const void*>()(classes.second);
-        }
+    // A slot a pair of classes, by their addresses; a pair that meets another in its slot is cast again.
+    struct Known {
+        const std::type_info* of = nullptr;
+        const std::type_info* as = nullptr;
+        bool is = false;
     };
-    static std::unordered_map<Classes, bool, Hash> known;
-    const auto [entry, fresh] = known.try_emplace({&typeid(component), &type}, false);
-    if (fresh) entry->second = cast(&component);
-    return entry->second;
+    constexpr std::size_t kSlots = 512;
+    static std::array<Known, kSlots> known;
+    const std::type_info& of = typeid(component);
+    const auto address = [](const std::type_info& info) { return reinterpret_cast<std::uintptr_t>(&info); };
+    Known& slot = known[((address(of) >> 3) * 31 + (address(type) >> 3)) % kSlots];
+    if (slot.of != &of || slot.as != &type) slot = {&of, &type, cast(&component)};
+    return slot.is;
 }
 
 Component* SceneObject::FirstOwn(Test test) const {

@@ -48,7 +48,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Rect parent = ParentRect();
+    return LocalRectWithin(ParentRect());
+}
+
+Rect RectTransform::LocalRectWithin(const Rect& parent) const {
     const Vec2 span = (anchorMax - anchorMin) * parent.Size();
     const Vec2 size = span + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -66,8 +69,12 @@ Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
 }
 
 void RectTransform::Apply() {
+    ApplyWithin(ParentRect());
+}
+
+void RectTransform::ApplyWithin(const Rect& parent) {
     anchoredPosition_ = AnchoredPosition();
-    const Vec2 local = AnchorPoint(ParentRect()) + anchoredPosition_;
+    const Vec2 local = AnchorPoint(parent) + anchoredPosition_;
     SceneObject& object = Object();
     if (!hasWritten_ || !(Flat(object.LocalPosition()) == local)) {
         object.SetLocalPosition({local.x, local.y, object.LocalPosition().z});

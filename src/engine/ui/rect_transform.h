@@ -44,6 +44,9 @@ public:
     void Apply();
     // The rectangle of the nearest ancestor that has one, in its own space; none counts as the window.
     Rect ParentRect() const;
+    // The same two, for a caller that walks down the tree and knows the parent's rectangle already.
+    void ApplyWithin(const Rect& parent);
+    Rect LocalRectWithin(const Rect& parent) const;
 
 private:
     Vec2 AnchorPoint(const Rect& parent) const;

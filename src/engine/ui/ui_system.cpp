@@ -68,12 +68,17 @@ std::vector<Ref<Canvas>> RootCanvases() {
     return roots;
 }
 
-void LayOutBelow(SceneObject& object) {
-    if (const Ref<RectTransform> rect = object.Get<RectTransform>()) rect->Apply();
+// `parent` is the rectangle that the object's ParentRect would find: the walk carries it down, so that no widget
+// looks up through its ancestors again.
+void LayOutBelow(SceneObject& object, const Rect& parent) {
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    if (rect) rect->ApplyWithin(parent);
     if (const Ref<LayoutGroup> group = object.Get<LayoutGroup>(); group && group->IsRunning()) group->Arrange();
+    // After the group, which may size its own rectangle to what it holds.
+    const Rect inner = rect ? rect->LocalRectWithin(parent) : parent;
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActive()) LayOutBelow(child);
+        if (child.IsActive()) LayOutBelow(child, inner);
     }
 }
 
@@ -104,7 +109,7 @@ void UiSystem::LayOut() {
         rect.SetAnchoredPosition({});
         object.SetLocalScale({scale, scale, 1});
         object.SetLocalRotation({});
-        LayOutBelow(object);
+        LayOutBelow(object, rect.ParentRect());
     }
 }
 

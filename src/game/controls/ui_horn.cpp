@@ -7,14 +7,18 @@
 
 namespace dravelin {
 
+// The look at rest is taken as each press begins, since the layout's size and opacity may have changed it since the
+// last one; a release that ends no press leaves the look alone.
 void ZD_UIHorn::Press() {
+    if (!isPressing) CacheVisuals();
     isPressing = true;
     ShowPressed(true);
 }
 
 void ZD_UIHorn::Release() {
+    const bool wasPressing = isPressing;
     isPressing = false;
-    ShowPressed(false);
+    if (wasPressing) ShowPressed(false);
     if (!hadControl) return;
     if (const Ref<CarController> car = VehicleManager::ActivePlayerVehicle()) car->SetHighBeam(false);
     hadControl = false;

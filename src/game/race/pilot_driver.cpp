@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/common/pilot_hooks.h"
 #include "game/common/roadwisp_properties.h"
 #include "game/race/gameplay_handler.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kProbeHeight = 0.5f;  // m above the car's origin
 // Wider than a car: one that straddles the lane line, or is moving over, blocks the lane.
 constexpr Vec3 kProbeHalfSize{1.3f, 0.4f, 0.1f};  // m
+// A traffic car that moved this far along the road in one frame was put somewhere new by the pool.
+constexpr float kPlacedAnew = 20;  // m
 
 LayerMask TrafficLayer() {
     const auto settings = ZD_RoadwispProperties::Instance();
@@ -64,25 +67,45 @@ void Hold(std::string_view key, bool held) {
 PilotDriver::Tally tally;
 // The lane that the driver keeps to or is on its way to; none before the first frame of a race.
 int goalLane = -1;
-// How far ahead of the player each traffic car was in the last frame. The pool's cars live as long as the race.
-std::unordered_map<const SceneObject*, float> lastAhead;
+// How far ahead of the player each traffic car was in the last frame, and whether it already came up as a decision
+// since it was last put ahead. The pool's cars live as long as the race.
+struct Seen {
+    float ahead = 0;  // m
+    bool decided = false;
+};
+std::unordered_map<const SceneObject*, Seen> seen;
 
 std::vector<Ref<SceneObject>> ActiveTraffic() {
     return RaceHooks::trafficCars ? RaceHooks::trafficCars() : std::vector<Ref<SceneObject>>{};
 }
 
+float VelocityZ(const SceneObject& car) {
+    const Ref<Rigidbody> body = car.Get<Rigidbody>();
+    return body ? body->Velocity().z : 0;
+}
+
 void CountPasses(const ZD_PlayerHandler& player) {
     tally.seconds += Time::Delta();
     const Vec3 at = player.Object().Position();
+    const float own = VelocityZ(player.Object());
     for (const Ref<SceneObject>& car : ActiveTraffic()) {
         if (!car) continue;
         const Vec3 offset = car->Position() - at;
-        const auto [last, fresh] = lastAhead.try_emplace(car.Get(), offset.z);
+        const auto [last, fresh] = seen.try_emplace(car.Get(), Seen{offset.z});
         // A car put back ahead by the pool jumps forward, never from ahead to behind.
-        if (!fresh && last->second > 0 && offset.z <= 0 && std::abs(offset.x) < PilotDriver::kLaneWidth) {
+        if (!fresh && last->second.ahead > 0 && offset.z <= 0 && std::abs(offset.x) < PilotDriver::kLaneWidth) {
             ++tally.passed;
         }
-        last->second = offset.z;
+        if (offset.z <= 0 || std::abs(offset.z - last->second.ahead) > kPlacedAnew) last->second.decided = false;
+        // At the pace the driver means to keep, as it judges the lanes.
+        const float closing = std::max(own, PilotDriver::kCruise) - VelocityZ(*car);
+        const float gap = offset.z - 2 * PilotDriver::kHalfLength;
+        if (!last->second.decided && offset.z > 0 && std::abs(offset.x) < PilotDriver::kInPath &&
+            closing > PilotDriver::kLeastClosing && gap < closing * PilotDriver::kDecisionSeconds) {
+            last->second.decided = true;
+            ++tally.decisions;
+        }
+        last->second.ahead = offset.z;
     }
 }
 
@@ -90,7 +113,7 @@ void CountPasses(const ZD_PlayerHandler& player) {
 
 void PilotDriver::Attach() {
     tally = {};
-    lastAhead.clear();
+    seen.clear();
     goalLane = -1;
     PilotHooks::drive = &Drive;
     PilotHooks::race = [] {
@@ -129,11 +152,18 @@ void PilotDriver::Drive() {
     // Beyond the outer lanes lies the rail: never a way out, never a car to pass.
     const float left = lane > 0 ? TimeAhead(player, LaneX(lane - 1)) : -kClearSeconds;
     const float right = lane < kLanes - 1 ? TimeAhead(player, LaneX(lane + 1)) : -kClearSeconds;
+    // A lane with room to pass through is worth the lane beyond it, where the car goes on to next.
+    const auto through = [&](float next, int beyond) {
+        if (beyond < 0 || beyond >= kLanes || next < kPassThroughSeconds) return next;
+        return std::max(next, TimeAhead(player, LaneX(beyond)));
+    };
+    const float leftWay = through(left, lane - 2), rightWay = through(right, lane + 2);
     float target = LaneX(lane);
     if (settled) {
-        // A lane no clearer than room to pass is no way out: better to brake where it is.
-        if (here < kClearSeconds && std::max(left, right) > std::max(here, kCloseSeconds)) {
-            goalLane = left > right ? lane - 1 : lane + 1;
+        // A keen player moves over for any lane that is clearly better, however tight; one with no room at all is no
+        // way out, and better to brake where it is.
+        if (here < kClearSeconds && std::max(leftWay, rightWay) > std::max(here + kBetterBy, kTightLane)) {
+            goalLane = leftWay > rightWay ? lane - 1 : lane + 1;
             target = LaneX(goalLane);
         } else {
             // A player after near misses passes a car in the next lane on the near side of their own.
@@ -170,6 +200,7 @@ Json PilotDriver::Describe(const ZD_PlayerHandler& player) {
         {"z", double{position.z}},
         {"traffic", static_cast<std::int64_t>(ActiveTraffic().size())},
         {"passed", std::int64_t{tally.passed}},
+        {"decisions", std::int64_t{tally.decisions}},
         {"driven", double{tally.seconds}},
     };
 }

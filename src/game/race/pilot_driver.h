@@ -14,9 +14,12 @@ struct PilotDriver {
     // a car to get past, not a clear lane.
     static constexpr float kCruise = 50;  // m/s
     // With this much time to the next car in its path, it burns the nitrous.
-    static constexpr float kNitrousSeconds = 2.5f;  // s
-    static constexpr float kClearSeconds = 3;       // s to the next car: a clear lane
-    static constexpr float kCloseSeconds = 1.5f;    // s to the next car: room to pass one beside
+    static constexpr float kNitrousSeconds = 2.5f;   // s
+    static constexpr float kClearSeconds = 3;        // s to the next car: a clear lane
+    static constexpr float kCloseSeconds = 1.5f;     // s to the next car: room to pass one beside
+    static constexpr float kPassThroughSeconds = 1;  // s to the next car: room to cross a lane to the one beyond
+    static constexpr float kTightLane = 0.7f;        // s to the next car: the least room worth moving over for
+    static constexpr float kBetterBy = 0.3f;         // s more to the next car than in its own lane
     // The road left before braking must begin for the next car in the car's own path: brake below the one, and hold
     // the throttle only above the other.
     static constexpr float kBrakeRoom = 5;        // m
@@ -42,10 +45,18 @@ struct PilotDriver {
     static constexpr float kMaxSideways = 4.5f;       // m/s
     static constexpr float kSidewaysSlack = 0.35f;    // m/s
 
+    // A car ahead in the car's own path becomes a decision, to move over or to brake, once the car would reach it
+    // within this time at the pace it means to keep.
+    static constexpr float kDecisionSeconds = 3;  // s
+    // Nearer than this sideways, a car ahead is in the car's own path.
+    static constexpr float kInPath = 2.2f;  // m
+
     // What the run asked of the driver so far: the traffic cars that it passed within a lane's width, each one a
-    // car to steer around or to brush past, and the seconds it drove.
+    // car to steer around or to brush past; the cars that came up in its own path, each a decision; and the seconds
+    // it drove.
     struct Tally {
         int passed = 0;
+        int decisions = 0;
         float seconds = 0;
     };
 

@@ -27,6 +27,8 @@ constexpr float kTripSpeedSpread = 1.5f;  // The fastest trip against the base s
 constexpr float kSteerRate = 3;           // Share of the way to the heading, and to the speed, a second.
 constexpr float kSpinDownRate = 10;       // The same for the angular velocity.
 constexpr float kAlignedDegrees = 1.5f;
+// Lane keeping counts the sideways speed as the way it covers in this time.
+constexpr float kDriftSeconds = 1;  // s
 
 // Trigger volume, as shares of the body box; a bus has fixed sizes.
 constexpr float kTriggerWidthShare = 1.5f, kTriggerLengthShare = 4;
@@ -38,6 +40,8 @@ constexpr Vec3 kLaneProbeMinimum{1.25f, 1, 8};
 constexpr Vec3 kDefaultBodyExtents{1.2f, 1, 2.5f};
 // A player's car keeps a lane from being clear from this far behind the traffic car on: it comes up fast.
 constexpr float kPlayerLookBehind = 60;  // m
+// A player's car this far beyond the lane's edge keeps it from being clear as well: it may be moving into it.
+constexpr float kPlayerMovingOver = 1.75f;  // m
 
 // The player's car, or an opponent's, that the collider belongs to.
 const ZD_PlayerHandler* PlayerCarOf(const Collider& collider) {
@@ -145,6 +149,7 @@ void ZD_TrafficCar::OnPhysicsStep() {
     rigid->SetVelocity(Slerp(rigid->Velocity(), forward * desiredSpeed, seconds * kSteerRate));
     rigid->SetAngularVelocity(Lerp(rigid->AngularVelocity(), Vec3{}, seconds * kSpinDownRate));
     if (steering) Steer(seconds);
+    OvertakeWhenHeldBack(seconds);
     nearestSensed_ = kNoneSensed;
 }
 
@@ -180,7 +185,7 @@ void ZD_TrafficCar::Steer(float seconds) {
             break;
         }
         case ChangingLines::Straight: {
-            steeringAngle = GetDefaultSteeringRotation();
+            steeringAngle = KeepLane();
             if (!forcedLineChange) break;
             forcedLineSettleTimer -= seconds;
             if (AngleDegrees(rigid->Rotation(), steeringAngle) <= kAlignedDegrees || forcedLineSettleTimer <= 0) {
@@ -190,6 +195,26 @@ void ZD_TrafficCar::Steer(float seconds) {
             break;
         }
     }
+}
+
+Quat ZD_TrafficCar::KeepLane() const {
+    const Quat heading = GetDefaultSteeringRotation();
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    if (laneKeeping <= 0 || !pool || currentLine >= static_cast<int>(pool->lines.size()) || !pool->lines[currentLine])
+        return heading;
+    const float off = Object().Position().x - pool->lines[currentLine]->Position().x;
+    const float drift = rigid ? rigid->Velocity().x * kDriftSeconds : 0;
+    const float towardsSmallerX = std::clamp(laneKeeping * (off + drift), -kLaneChangeHeading, kLaneChangeHeading);
+    // A turn towards the smaller x is a left one for a car that faces along the road, a right one for an oncoming car.
+    return Quat::AngleAxis(-towardsSmallerX * Sign((heading * kForward).z), kUp) * heading;
+}
+
+void ZD_TrafficCar::OvertakeWhenHeldBack(float seconds) {
+    const bool held = nearestSensed_ < kFreeRoad && !crashed && changingLines == ChangingLines::Straight;
+    heldBack_ = held ? heldBack_ + seconds : 0;
+    if (overtakeAfter <= 0 || heldBack_ < overtakeAfter) return;
+    heldBack_ = 0;
+    ChangeLines();
 }
 
 Quat ZD_TrafficCar::GetDefaultSteeringRotation() const {
@@ -204,8 +229,14 @@ int ZD_TrafficCar::GetLastLineIndex() const {
 bool ZD_TrafficCar::CanMoveToLine(int line) const {
     const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
     if (!pool || line < 0 || line >= static_cast<int>(pool->lines.size()) || !pool->lines[line]) return false;
+    if (!KeepsTo(line)) return false;
     if (!TrafficHooks::TwoWay()) return true;
     return (Object().Position().x <= 0) == (pool->lines[line]->Position().x <= 0);
+}
+
+bool ZD_TrafficCar::KeepsTo(int line) const {
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    return slowLanes <= 0 || !pool || pool->SlowSideRank(line) < slowLanes;
 }
 
 bool ZD_TrafficCar::IsLineClear(int line) const {
@@ -217,20 +248,26 @@ bool ZD_TrafficCar::IsLineClear(int line) const {
     const auto settings = ZD_RoadwispProperties::Instance();
     const LayerMask traffic = settings ? settings->trafficCarsLayer : 0;
     const Vec3 half = Max(body, kLaneProbeMinimum);
-    for (const Ref<Collider>& collider :
-         Physics::OverlapBox(centre, half, GetDefaultSteeringRotation(), traffic, Triggers::Ignore)) {
-        if (!collider) continue;
-        const Ref<ZD_TrafficCar> owner = collider->Object().GetInParent<ZD_TrafficCar>();
-        if (owner && owner.Get() != this) return false;
-    }
+    const auto taken = [&](Vec3 at, Vec3 extents) {
+        for (const Ref<Collider>& collider :
+             Physics::OverlapBox(at, extents, GetDefaultSteeringRotation(), traffic, Triggers::Ignore)) {
+            if (!collider) continue;
+            const Ref<ZD_TrafficCar> owner = collider->Object().GetInParent<ZD_TrafficCar>();
+            if (owner && owner.Get() != this) return true;
+        }
+        return false;
+    };
+    if (taken(centre, half)) return false;
+    if (changeRoom > 0 && taken(centre, {half.x, half.y, 2 * body.z + changeRoom})) return false;
     // Nor does a car move over in front of a player's car coming up in that lane.
     const float along = (GetDefaultSteeringRotation() * kForward).z;
     for (const Ref<ZD_PlayerHandler>& player : FindAll<ZD_PlayerHandler>()) {
         const Vec3 offset = player->Object().Position() - centre;
         const float ahead = offset.z * along;
-        if (std::abs(offset.x) < half.x + kLaneProbeMinimum.x && ahead < half.z && ahead > -kPlayerLookBehind) {
-            return false;
-        }
+        // One behind this car in its own lane is what it moves over for; one beside the lane may be on its way in.
+        const bool behindThis = std::abs(player->Object().Position().x - here.x) < half.x + kLaneProbeMinimum.x;
+        const float reach = half.x + kLaneProbeMinimum.x + (behindThis ? 0 : kPlayerMovingOver);
+        if (std::abs(offset.x) < reach && ahead < half.z && ahead > -kPlayerLookBehind) return false;
     }
     return true;
 }
@@ -278,7 +315,15 @@ void ZD_TrafficCar::OnReAligned() {
     forcedLineSettleTimer = 0;
     signalsOn = SignalsOn::Off;
     maximumSpeed = Random::Game().Range(_maximumSpeed, kTripSpeedSpread * _maximumSpeed);
+    if (const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance(); lanePaced && pool) {
+        // The draw above, moved into the lane's share: the spread's lowest part for the slow lane.
+        const float share = (maximumSpeed - _maximumSpeed) / ((kTripSpeedSpread - 1) * _maximumSpeed);
+        const float lanes = static_cast<float>(pool->CarriagewayLanes(currentLine));
+        const float paced = (static_cast<float>(pool->SlowSideRank(currentLine)) + share) / lanes;
+        maximumSpeed = _maximumSpeed * (1 + (kTripSpeedSpread - 1) * paced);
+    }
     distance = kFreeRoad;
+    heldBack_ = 0;
     if (gridlockVisualAdapter) gridlockVisualAdapter->RefreshAppearance(this);
 }
 
@@ -299,7 +344,8 @@ void ZD_TrafficCar::OnTriggerStay(Collider& other) {
     const Vec3 toOther = other.Object().Position() - Object().Position();
     if (Dot(toOther, Object().Forward()) <= 0) return;
     nearestSensed_ = std::min(nearestSensed_, Distance(Object().Position(), other.Object().Position()));
-    distance = nearestSensed_;
+    // A car farther than the free road's reading is as good as none: the car drives no faster for seeing it.
+    distance = std::min(nearestSensed_, kFreeRoad);
 }
 
 }  // namespace dravelin

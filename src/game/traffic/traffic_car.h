@@ -68,6 +68,25 @@ public:
     // When above zero, a car held back by a gap of more than twice the stop gap slows at most this fast, as a
     // driver eases off for a car that moved in well ahead; at zero, and nearer, it takes the held-back speed at once.
     float easedBraking = 0;  // m/s²
+    // When above zero, a car keeps to the middle of its lane: off it, or drifting off it, the car turns back by this
+    // many degrees a metre, its sideways speed counting as the metres that it covers in a second, at most by the
+    // lane-change heading. A lane change then ends in the new lane's middle rather than beyond it. At zero a car
+    // drives straight on wherever a change left it.
+    float laneKeeping = 0;  // degrees a metre
+    // When above zero, a car held back by a car ahead for this long looks for a free lane beside to pass it in, as
+    // a driver stuck behind a slower one does; at zero, it keeps to its lane until its next timed change.
+    float overtakeAfter = 0;  // s
+    // When above zero, a lane is clear to move into only with no other car in it nearer than this, bumper to bumper,
+    // ahead of the car or behind it, so that a car that moves over neither stands on its brakes behind the car that
+    // it moves in behind nor makes the one behind it do so. At zero only a car beside it blocks a lane.
+    float changeRoom = 0;  // m
+    // When set, the speed of each trip comes from the lane's share of the spread: the slow lane at the carriageway's
+    // right edge the lowest, the lane at its middle the highest, so that the lanes draw past each other and a car
+    // seldom catches up with the one ahead in its own lane. When not, any speed of the spread in any lane.
+    bool lanePaced = false;
+    // When above zero, the car keeps to this many lanes at the slow side of its carriageway, as a lorry does: it is
+    // placed only there and changes only between them.
+    int slowLanes = 0;
     Ref<ZD_GridlockTrafficVisualAdapter> gridlockVisualAdapter;
 
     void ChangeLinesBySelector();
@@ -76,6 +95,8 @@ public:
     void ChangeLines();
     bool IsLineClear(int line) const;
     bool CanMoveToLine(int line) const;
+    // Whether the car may drive in that lane at all, by its slow lanes.
+    bool KeepsTo(int line) const;
     void StopLineChange(bool settle);
     Quat GetDefaultSteeringRotation() const;
     int GetLastLineIndex() const;
@@ -99,6 +120,9 @@ private:
     void OnPhysicsStep() override;
     void MakeTriggerVolume();
     void Steer(float seconds);
+    // The heading that keeps the car to its lane's middle, or the default heading without lane keeping.
+    Quat KeepLane() const;
+    void OvertakeWhenHeldBack(float seconds);
     // Left or Right when a lane beside is free, else Straight.
     ChangingLines ChooseLane() const;
 
@@ -106,6 +130,7 @@ private:
     // once, and the car must keep its distance from the nearest, whichever it is told of last.
     float nearestSensed_ = kNoneSensed;
     static constexpr float kNoneSensed = 1e9f;  // m
+    float heldBack_ = 0;                        // s
 };
 
 }  // namespace dravelin

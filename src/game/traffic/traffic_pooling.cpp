@@ -49,6 +49,35 @@ void ZD_TrafficPooling::OnStart() {
     if (firstWaveNearest > 0) PlaceFirstWave();
 }
 
+namespace {
+
+// Whether the traffic in a lane at that x comes towards the player.
+bool Oncoming(float x) {
+    return TrafficHooks::TwoWay() && x <= 0;
+}
+
+}  // namespace
+
+int ZD_TrafficPooling::SlowSideRank(int line) const {
+    if (line < 0 || line >= static_cast<int>(lines.size()) || !lines[line]) return 0;
+    const float x = lines[line]->Position().x;
+    const bool oncoming = Oncoming(x);
+    int rank = 0;
+    for (const Ref<SceneObject>& other : lines) {
+        if (!other || Oncoming(other->Position().x) != oncoming) continue;
+        // Facing along the road, the right is the larger x; facing against it, the smaller.
+        if (oncoming ? other->Position().x < x : other->Position().x > x) ++rank;
+    }
+    return rank;
+}
+
+int ZD_TrafficPooling::CarriagewayLanes(int line) const {
+    if (line < 0 || line >= static_cast<int>(lines.size()) || !lines[line]) return 1;
+    const bool oncoming = Oncoming(lines[line]->Position().x);
+    return static_cast<int>(std::ranges::count_if(
+        lines, [&](const Ref<SceneObject>& other) { return other && Oncoming(other->Position().x) == oncoming; }));
+}
+
 void ZD_TrafficPooling::CreateTraffic() {
     SceneObject& made = SceneObject::Create(std::string(kContainerName));
     container = made;
@@ -122,7 +151,7 @@ bool ZD_TrafficPooling::FindPlace(const ZD_TrafficCar& car, float& ahead, int& l
         const float tried = distance == 0 ? ahead : static_cast<float>(random.Range(placeNearest, placeFarthest + 1));
         for (int step = 0; step < lanes; ++step) {
             const int candidate = (lane + step) % lanes;
-            if (!IsPlaceFree(car, PlaceOf(candidate, tried))) continue;
+            if (!car.KeepsTo(candidate) || !IsPlaceFree(car, PlaceOf(candidate, tried))) continue;
             ahead = tried;
             lane = candidate;
             return true;
@@ -188,7 +217,8 @@ void ZD_TrafficPooling::SpreadFirstWave() {
     std::vector<Ref<ZD_TrafficCar>> cars = _trafficCars;
     RandomExtensions::Shuffle(random, cars);
     const int lanes = static_cast<int>(lines.size());
-    const float laneOffset = firstWaveSpacing / static_cast<float>(lanes);
+    // Neighbouring lanes half a spacing out of step, so that no place stands level with one in the lane beside.
+    const float laneOffset = firstWaveSpacing / 2;
     const float rearmost = kBehindMargin - behindDistance;
     const float startX = startLocation ? startLocation->Position().x : mainCameraTransform->Position().x;
     struct Slot {
@@ -199,20 +229,23 @@ void ZD_TrafficPooling::SpreadFirstWave() {
     for (int lane = 0; lane < lanes; ++lane) {
         const float x = lines[lane] ? lines[lane]->Position().x : 0;
         const float nearest = std::abs(x - startX) < kStartClearance ? firstWaveNearest : rearmost;
-        for (float mark = rearmost + laneOffset * static_cast<float>(lane); mark <= static_cast<float>(placeFarthest);
-             mark += firstWaveSpacing) {
+        for (float mark = rearmost + laneOffset * static_cast<float>(lane % 2);
+             mark <= static_cast<float>(placeFarthest); mark += firstWaveSpacing) {
             const float ahead = std::round(mark + kFirstWaveJitter * firstWaveSpacing * (random.Value() - 0.5f));
             if (ahead >= nearest) slots.push_back({ahead, lane});
         }
     }
     std::ranges::sort(slots, {}, &Slot::ahead);
-    auto car = cars.begin();
+    std::erase_if(cars, [](const Ref<ZD_TrafficCar>& car) { return !car; });
     for (const Slot& slot : slots) {
-        while (car != cars.end() && !*car) ++car;
-        if (car == cars.end()) break;
-        if (!IsPlaceFree(**car, PlaceOf(slot.lane, slot.ahead))) continue;
+        // The next car in the shuffled order that drives in that lane and has room there.
+        const auto car = std::ranges::find_if(cars, [&](const Ref<ZD_TrafficCar>& candidate) {
+            return candidate->KeepsTo(slot.lane) && IsPlaceFree(*candidate, PlaceOf(slot.lane, slot.ahead));
+        });
+        if (car == cars.end()) continue;
         PlaceAhead(**car, slot.ahead, slot.lane);
-        ++car;
+        cars.erase(car);
+        if (cars.empty()) break;
     }
 }
 
@@ -226,7 +259,7 @@ void ZD_TrafficPooling::PlaceAhead(ZD_TrafficCar& car, float ahead, int lane) {
         car.currentLine = lane;
         const Ref<SceneObject>& lane = lines[car.currentLine];
         const Vec3 lanePosition = lane ? lane->Position() : Vec3{};
-        const bool oncoming = TrafficHooks::TwoWay() && lanePosition.x <= 0;
+        const bool oncoming = Oncoming(lanePosition.x);
         object.SetPose({lanePosition.x, lanePosition.y, mainCameraTransform->Position().z + ahead},
                        oncoming ? Quat::AngleAxis(180, kUp) : Quat{});
         car.OnReAligned();

@@ -53,6 +53,11 @@ public:
     float firstWaveSpacing = 40;  // m
     Ref<SceneObject> startLocation;
 
+    // Of the lanes that carry traffic the same way as that one (all of them, but for the two-way mode's halves), how
+    // many lie to that traffic's right: 0 for the slow lane at the edge, up to one less than their number.
+    int SlowSideRank(int line) const;
+    int CarriagewayLanes(int line) const;
+
     void CreateTraffic();
     void AnimateTraffic();
     void ReAlignTraffic(ZD_TrafficCar& car);

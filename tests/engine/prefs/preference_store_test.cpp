@@ -183,6 +183,14 @@ TEST(ProtectedStore, RowsCannotTradePlaces) {
     EXPECT_EQ(MovedAside(path).size(), 1u);
 }
 
+// A store at the path that holds "level" and has saved it.
+void SaveLevel(const std::string& path, const std::string& keyPath, int level) {
+    PreferenceStore store;
+    store.Open(path, keyPath);
+    store.SetInt("level", level);
+    EXPECT_TRUE(store.Save());
+}
+
 struct Damage {
     const char* name;
     std::function<void(const std::string& path, const std::string& keyPath)> inflict;
@@ -224,12 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(DamagedStoreTest, IsMovedAsideAndAnEmptyOneTakesItsPlace) {
     const std::string path = DataFolder::File("progress-test.db");
     const std::string keyPath = DataFolder::File("progress-test.key");
-    {
-        PreferenceStore store;
-        store.Open(path, keyPath);
-        store.SetInt("level", 12);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
     GetParam().inflict(path, keyPath);
     if (HasFailure()) return;
     const std::string damagedBytes = Bytes(path);
@@ -251,6 +255,30 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAnEmptyOneTakesItsPlace) {
     EXPECT_EQ(MovedAside(path).size(), 1u);
 }
 
+// The header's write version, past which SQLite reads the file but will not write it: what it holds moves to a new
+// store, so that the game can save again, and the file is kept aside.
+TEST(DamagedStore, WhoseHeaderRefusesWritesHandsItsValuesToANewOne) {
+    const std::string path = DataFolder::File("progress-test.db");
+    const std::string keyPath = DataFolder::File("progress-test.key");
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
+    constexpr std::size_t kWriteVersionAt = 18;
+    std::string bytes = Bytes(path);
+    bytes[kWriteVersionAt] = 100;
+    Overwrite(path, bytes);
+
+    test::LogCapture log;
+    PreferenceStore store;
+    store.Open(path, keyPath);
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_EQ(MovedAside(path).size(), 1u);
+    store.SetInt("level", 13);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reopened;
+    reopened.Open(path, keyPath);
+    EXPECT_EQ(reopened.GetInt("level"), 13);
+}
+
 TEST(DamagedStore, IsNeverOverwrittenByALaterDamage) {
     const std::string path = DataFolder::File("twice.db");
     for (int time = 0; time < 2; ++time) {
@@ -268,12 +296,8 @@ TEST(DamagedStore, IsNeverOverwrittenByALaterDamage) {
 TEST(UnusableStore, IsLeftAloneAndTheGameGoesOn) {
     const std::string path = DataFolder::File("kept.db");
     const std::string keyPath = DataFolder::File("kept.key");
-    {
-        PreferenceStore store;
-        store.Open(path, keyPath);
-        store.SetInt("level", 12);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveLevel(path, keyPath, 12);
+    if (HasFailure()) return;
     const std::string before = AllBytes(path);
     // A key that cannot be read is not a wrong key: nothing may be replaced on its account.
     std::filesystem::remove(keyPath);

@@ -74,13 +74,19 @@ TEST(TrafficCar, StopsBehindAPlayersCarAndMovesOverInFrontOfNoneComingUp) {
     EXPECT_LT(follower.rigid->Velocity().Length(), 1);
     EXPECT_GT(player.Position().z - follower.Object().Position().z, ZD_TrafficCar::kStopGap - 1);
 
-    // A car in lane 0 leaves lane 1 to a player's car coming up from behind, but not once that is far behind.
+    // A car in lane 0 leaves lane 1 to a player's car coming up from behind, in it or in the lane beyond, from where
+    // it may move in, but not once that is far behind or two lanes off.
     ZD_TrafficCar& beside = PlaceCar(0, 200, 20);
-    for (const float behind : {30.0f, 5.0f, 90.0f}) {
-        player.SetPosition({kLaneX[1], 0.8f, beside.Object().Position().z - behind});
-        follower.Object().SetPosition({kLaneX[3], 0, 0});
+    const struct {
+        int lane;
+        float behind;
+        bool clear;
+    } cases[] = {{1, 30, false}, {1, 5, false}, {1, 90, true}, {2, 30, false}, {3, 30, true}};
+    for (const auto& c : cases) {
+        player.SetPosition({kLaneX[c.lane], 0.8f, beside.Object().Position().z - c.behind});
+        follower.Object().SetPosition({kLaneX[3], 0, -300});
         RunFrames(2);
-        EXPECT_EQ(beside.IsLineClear(1), behind > 60) << behind;
+        EXPECT_EQ(beside.IsLineClear(1), c.clear) << c.lane << " " << c.behind;
     }
 }
 
@@ -234,6 +240,85 @@ TEST(TrafficCar, ACrashCountsOnlyAfterTheSpawnProtectionAndShowsHazards) {
     EXPECT_EQ(late.signalsOn, ZD_TrafficCar::SignalsOn::All);
     RunSeconds(3);
     EXPECT_LT(late.desiredSpeed, 20 * 0.1f);
+}
+
+TEST(TrafficCar, WithLaneKeepingAChangeEndsInTheMiddleOfTheNewLane) {
+    LoadRoad([] { AddPool(); });
+    ZD_TrafficCar& car = PlaceCar(1, 20, 30);
+    car.laneKeeping = 6;
+    RunFrames(3);
+    car.ChangeLinesBySelector();
+    ASSERT_NE(car.changingLines, ZD_TrafficCar::ChangingLines::Straight);
+    const int to = car.changingLines == ZD_TrafficCar::ChangingLines::Left ? 0 : 2;
+    float farthestBeyond = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        RunFrames(1);
+        const float beyond = (car.Object().Position().x - kLaneX[to]) * (to == 0 ? -1.0f : 1.0f);
+        farthestBeyond = std::max(farthestBeyond, beyond);
+    }
+    EXPECT_EQ(car.currentLine, to);
+    EXPECT_NEAR(car.Object().Position().x, kLaneX[to], 0.1f);
+    EXPECT_LT(farthestBeyond, 0.3f);
+    // Knocked off its lane's middle, it comes back to it.
+    car.Object().SetPosition(car.Object().Position() + Vec3{1, 0, 0});
+    RunSeconds(5);
+    EXPECT_NEAR(car.Object().Position().x, kLaneX[to], 0.1f);
+}
+
+TEST(TrafficCar, HeldBackItPassesWhereTheLaneBesideHasRoomAndWaitsWhereItHasNone) {
+    LoadRoad([] {
+        AddPool();
+        RegisterFarSightedCar();
+    });
+    // Lane 3 at the edge leaves it one way out; a car a little behind in lane 2 takes the room there at first.
+    ZD_TrafficCar& slow = PlaceCar(3, 30, 8);
+    ZD_TrafficCar& follower = PlaceFarSightedCar(0, 20);
+    follower.Object().SetPosition({kLaneX[3], 0, 0});
+    follower.currentLine = 3;
+    ZD_TrafficCar& blocker = PlaceCar(2, -15, 12);
+    for (ZD_TrafficCar* car : {&follower, &slow, &blocker}) {
+        car->overtakeAfter = 2;
+        car->changeRoom = 30;
+    }
+    RunSeconds(4);
+    EXPECT_EQ(follower.changingLines, ZD_TrafficCar::ChangingLines::Straight);
+    EXPECT_EQ(follower.currentLine, 3);
+    // Once that car has dropped back, the follower moves over and passes.
+    blocker.Object().SetPosition({kLaneX[2], 0, -400});
+    RunSeconds(8);
+    EXPECT_EQ(follower.currentLine, 2);
+    EXPECT_GT(follower.Object().Position().z, slow.Object().Position().z);
+    EXPECT_FALSE(follower.crashed);
+}
+
+TEST(TrafficCar, EachLaneTakesItsShareOfTheSpreadAndSlowCarsKeepToTheSlowLanes) {
+    for (const bool twoWay : {false, true}) {
+        Race().twoWay = twoWay;
+        LoadRoad([] { AddPool(); });
+        // One way, the slow lane is the rightmost; two ways, each half's outer lane, the oncoming one on the left.
+        const int expected[2][4] = {{3, 2, 1, 0}, {0, 1, 1, 0}};
+        for (int lane = 0; lane < 4; ++lane) {
+            EXPECT_EQ(Pool().SlowSideRank(lane), expected[twoWay][lane]) << twoWay << " " << lane;
+            EXPECT_EQ(Pool().CarriagewayLanes(lane), twoWay ? 2 : 4);
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+            ZD_TrafficCar& car = PlaceCar(lane, 0, 20, twoWay && kLaneX[lane] <= 0);
+            car.lanePaced = true;
+            car._maximumSpeed = 20;
+            for (int trip = 0; trip < 20; ++trip) {
+                car.OnReAligned();
+                const float share =
+                    (car.maximumSpeed / 20 - 1) / 0.5f * static_cast<float>(Pool().CarriagewayLanes(lane));
+                EXPECT_GE(share, static_cast<float>(expected[twoWay][lane]) - 1e-4f);
+                EXPECT_LE(share, static_cast<float>(expected[twoWay][lane]) + 1 + 1e-4f);
+            }
+            car.slowLanes = 1;
+            EXPECT_EQ(car.KeepsTo(lane), expected[twoWay][lane] == 0);
+            car.Object().Destroy();
+        }
+        RunFrames(1);
+    }
+    Race().twoWay = false;
 }
 
 }  // namespace

@@ -46,15 +46,22 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     // lane every spacing or so, none nearer another in its lane than the placement gap, bumper to bumper.
     RunFrames(5);
     const auto first = Driving();
-    const float length = kCarBody.z;
     const float stretch = farthest + pool.behindDistance;
     EXPECT_GE(static_cast<float>(first.size()),
               std::min(0.8f * stretch / pool.firstWaveSpacing * static_cast<float>(pool.lines.size()),
                        static_cast<float>(pool._trafficCars.size())));
+    const auto length = [](const ZD_TrafficCar& car) { return car.bodyCollider->WorldBounds().Size().z; };
     for (const Ref<ZD_TrafficCar>& a : first) {
         for (const Ref<ZD_TrafficCar>& b : first) {
             if (a == b || a->currentLine != b->currentLine) continue;
-            EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z), pool.placementGap + length);
+            EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z),
+                      pool.placementGap + (length(*a) + length(*b)) / 2 - 1e-3f);
+        }
+    }
+    // Lorries keep to the two lanes at the slow side.
+    for (const Ref<ZD_TrafficCar>& car : first) {
+        if (car->slowLanes > 0) {
+            EXPECT_LT(pool.SlowSideRank(car->currentLine), car->slowLanes);
         }
     }
     float closest = farthest, farthestPlaced = 0;

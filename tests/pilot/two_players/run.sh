@@ -19,7 +19,7 @@ trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done' EXIT
 
 # The longest that the first player may wait, from the kill, to see its win.
 readonly kill_seen_limit=5
-readonly traffic_gap_limit=12  # m between the master's car and its copy, printed at nearly the same moment
+readonly traffic_gap_limit=20  # m between the master's car and its copy: up to 33 m/s, answers printed up to half a second apart
 
 fail() {
     echo "$*" >&2

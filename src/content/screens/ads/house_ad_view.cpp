@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "game/common/ui_key_enter.h"
 
 namespace dravelin::screens {
 
@@ -109,6 +110,7 @@ void HouseAdView::ShowInterstitial(const HouseAd& ad, Action close) {
     Button& button = MakeButton(panel, "Close Ad", "CLOSE", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
+    button.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
 }
 
 void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> secondsLeft, Action close) {
@@ -119,6 +121,7 @@ void HouseAdView::ShowRewarded(const HouseAd& ad, std::function<float()> seconds
     Button& button = MakeButton(panel, "Close Ad", "COLLECT", ButtonStyle::Main);
     button.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kMargin}, {240, 88});
     button.onClick.AddListener(std::move(close));
+    button.Object().Add<ZD_UIKeyEnter>().inputName = "Cancel";
 
     RewardedCountdown& countdown = panel.Add<RewardedCountdown>();
     countdown.secondsLeft = std::move(secondsLeft);

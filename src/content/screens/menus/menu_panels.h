@@ -30,7 +30,7 @@ Button& AddMenuEntry(SceneObject& menu, std::string name, std::string caption, c
 // The column's right edge, in reference units from the canvas's left.
 float MenuEntriesRight();
 
-// A full-screen page over the showroom with its title, and a "Back" (Esc) to the car selection.
+// A full-screen page over the showroom with its title, and a "Back" (Esc) that closes it and shows the car selection.
 SceneObject& MakeMenuPage(SceneObject& canvas, ZD_MainMenuHandler& handler, std::string name, std::string title);
 
 }  // namespace dravelin::screens

@@ -1,3 +1,5 @@
+#include <array>
+#include <string_view>
 #include <tuple>
 
 #include "content/screens/kit/parts.h"
@@ -38,6 +40,9 @@ constexpr float kNitrousLevelWidth = 10;
 constexpr float kKeyCaptionBottom = 12, kKeyCaptionHeight = 34;
 constexpr float kKeyCaptionTop = kKeyCaptionBottom + kKeyCaptionHeight + 4;
 constexpr Vec2 kTiltHintSize{460, 64};
+// The keys that do what each held control does.
+constexpr std::array<std::string_view, 2> kGasKeys{"up", "w"}, kBrakeKeys{"down", "s"}, kLeftKeys{"left", "a"},
+    kRightKeys{"right", "d"}, kNitrousKeys{"left shift", "right shift"};
 
 namespace glyph {
 constexpr const char* kUp = "\xEE\x8C\x96";     // U+E316
@@ -127,11 +132,33 @@ SceneObject& AddFlash(SceneObject& parent, Vec2 anchor, Vec2 position, RaceContr
     return control;
 }
 
+// A held control looks held, whether a finger or one of its keys holds it: its face lightens. Its size and opacity
+// are the layout's, so only the face's shade changes.
+class HeldLook : public Component {
+public:
+    Ref<HeldButton> button;
+    Ref<UiImage> face;
+    std::array<std::string_view, 2> keys;
+
+private:
+    void OnLateUpdate() override {
+        if (!button || !face) return;
+        const bool held = button->Held() || Input::GetKey(keys[0]) || Input::GetKey(keys[1]);
+        face->color = (held ? kPanelHover : kPanelRaised).WithAlpha(face->color.a);
+    }
+};
+
 SceneObject& AddHeld(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, const char* glyph,
-                     std::string key, bool MobileInputs::*input, Color iconColor = kText) {
+                     std::string key, bool MobileInputs::*input, std::array<std::string_view, 2> keys,
+                     Color iconColor = kText) {
     SceneObject& control =
         AddControl(parent, std::move(name), anchor, position, size, glyph, std::move(key), iconColor);
-    control.Add<HeldButton>().input = input;
+    HeldButton& button = control.Add<HeldButton>();
+    button.input = input;
+    HeldLook& look = control.Add<HeldLook>();
+    look.button = button;
+    look.face = control.Get<UiImage>();
+    look.keys = keys;
     return control;
 }
 
@@ -206,23 +233,23 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     controls.panel = panel;
 
     const float pedalsRight = -kMargin - kSpeedReadoutWidth - kGap;
-    controls.gas =
-        AddHeld(panel, "Gas", {1, 0}, {pedalsRight, kMargin}, kPedalSize, glyph::kUp, "W", &MobileInputs::gas);
+    controls.gas = AddHeld(panel, "Gas", {1, 0}, {pedalsRight, kMargin}, kPedalSize, glyph::kUp, "W",
+                           &MobileInputs::gas, kGasKeys);
     controls.brake = AddHeld(panel, "Brake", {1, 0}, {pedalsRight - kPedalSize.x - kGap, kMargin}, kPedalSize,
-                             glyph::kDown, "S", &MobileInputs::brake);
+                             glyph::kDown, "S", &MobileInputs::brake, kBrakeKeys);
     const Vec2 aboveGas{pedalsRight, kMargin + kPedalSize.y + kGap};
     controls.nitrous = AddHeld(panel, "Nitrous", {1, 0}, aboveGas, kButtonSize, glyph::kFlame, "SHIFT",
-                               &MobileInputs::nitrous, kAccent);
+                               &MobileInputs::nitrous, kNitrousKeys, kAccent);
     // Over the speed readout, clear of the countdown in the middle.
     SceneObject& flash = AddFlash(panel, {1, 0}, {-kMargin, kMargin + kSpeedReadoutHeight + kGap}, race);
 
-    controls.left =
-        AddHeld(panel, "Left", {0, 0}, {kMargin, kMargin}, kPedalSize, glyph::kLeft, "A", &MobileInputs::left);
+    controls.left = AddHeld(panel, "Left", {0, 0}, {kMargin, kMargin}, kPedalSize, glyph::kLeft, "A",
+                            &MobileInputs::left, kLeftKeys);
     controls.right = AddHeld(panel, "Right", {0, 0}, {kMargin + kPedalSize.x + kGap, kMargin}, kPedalSize,
-                             glyph::kRight, "D", &MobileInputs::right);
+                             glyph::kRight, "D", &MobileInputs::right, kRightKeys);
     controls.steeringWheel = AddSteeringWheel(panel);
     controls.wheelNitrous = AddHeld(panel, "Wheel Nitrous", {0, 0}, {kMargin + kWheelDiameter + kGap, kMargin},
-                                    kButtonSize, glyph::kFlame, "SHIFT", &MobileInputs::nitrous, kAccent);
+                                    kButtonSize, glyph::kFlame, "SHIFT", &MobileInputs::nitrous, kNitrousKeys, kAccent);
     controls.joystick = AddJoystick(panel);
     AddTiltKeysHint(panel);
     controls.nitrousLevels = {&AddNitrousLevel(*controls.nitrous, kButtonSize),

@@ -34,6 +34,21 @@ namespace glyph {
 constexpr const char* kPause = "\xEE\x80\xB4";  // U+E034
 }  // namespace glyph
 
+// The bomb's bar turns red when little of the bomb's health is left.
+class BombGaugeLook : public Component {
+public:
+    static constexpr float kLowShare = 0.3f;
+    static constexpr Color kLow = Color::Hex(0xE5484D);
+
+    Ref<Slider> gauge;
+    Ref<UiImage> fill;
+
+private:
+    void OnLateUpdate() override {
+        if (gauge && fill) fill->color = gauge->Value() <= kLowShare ? kLow : kAccent;
+    }
+};
+
 // A dark box at a corner of the screen with a big number and a caption under it.
 Text& AddReadout(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string caption,
                  Color color) {
@@ -98,6 +113,9 @@ ZD_UIGameplayPanel& MakeGameplayPanel(SceneObject& canvas) {
     if (const Ref<SceneObject> handle = bomb.Object().FindChild("Track/Handle")) handle->SetActive(false);
     bomb.Object().Get<RectTransform>()->Place({0, 1}, {kMargin, badgesTop - 2 * (kBadgeSize.y + kGap)}, kBombSize);
     bomb.SetValueWithoutNotify(1);
+    BombGaugeLook& bombLook = bomb.Object().Add<BombGaugeLook>();
+    bombLook.gauge = bomb;
+    if (const Ref<SceneObject> fill = bomb.Object().FindChild("Track/Fill")) bombLook.fill = fill->Get<UiImage>();
     panel.bombSlider = bomb;
     panel.multiplayerPanel = MakeOnlineRacePanel(content);
 

@@ -64,6 +64,14 @@ TEST_F(HouseAdsTest, AnInterstitialOffersACarAndClosesByItsButton) {
     Tap("CLOSE");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(ScreenReader::Find("FROM THE SHOWROOM"));
+
+    // Esc is the way back too.
+    ShowInterstitial("ad_interstitial.png");
+    Input::FeedKey("escape", true);
+    RunFrames(2);
+    Input::FeedKey("escape", false);
+    RunFrames(2);
+    EXPECT_EQ(closed, 2);
 }
 
 // Once the showroom has photographed the cars, an ad shows the car itself, in the photograph's own shape.

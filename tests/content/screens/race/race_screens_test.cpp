@@ -253,6 +253,17 @@ TEST(RaceScreens, TheFlashButtonLightsWhileHeld) {
     RunFrames(2);
     EXPECT_FALSE(flash->isPressing);
     EXPECT_EQ(icon->color, rest);
+
+    // Faded in the layout since: a press and a release, or a pointer passing over it, keep the new opacity.
+    UiImage& faceImage = *flash->Object().Get<UiImage>();
+    faceImage.color.a = 0.4f;
+    flash->Release();
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
+    Input::FeedKey("h", true);
+    RunFrames(2);
+    Input::FeedKey("h", false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(faceImage.color.a, 0.4f);
 }
 
 // The time left stands at the top beside the score and distance, apart from them, from 4:3 to 21:9.
@@ -265,6 +276,44 @@ TEST(RaceScreens, TheTimeLeftStandsApartFromTheReadouts) {
         const Rect distance = SceneObject::Find("Distance")->Get<RectTransform>()->ScreenRect();
         EXPECT_GT(time.Min().x, distance.Max().x) << window.x;
     }
+}
+
+// The bomb's bar warns in red when little of its health is left.
+TEST(RaceScreens, TheBombBarTurnsRedWhenLittleIsLeft) {
+    RaceWithScreens({1280, 720}, ZD_GamePlayHandler::Mode::Bomb);
+    RunCountdown();
+    const Ref<UiImage> fill = SceneObject::Find("Bomb")->FindChild("Track/Fill")->Get<UiImage>();
+    Player().bombTriggered = true;
+    Player().bombHealth = 80;
+    RunFrames(2);
+    EXPECT_EQ(fill->color, kit::kAccent);
+    Player().bombHealth = 20;
+    RunFrames(2);
+    EXPECT_NE(fill->color, kit::kAccent);
+    EXPECT_GT(fill->color.r, 2 * fill->color.g) << "red";
+}
+
+// The pedals and arrows look held while a finger or their key holds them, so the keys are seen to work.
+TEST(RaceScreens, AHeldControlLooksHeldByFingerOrKey) {
+    RaceWithScreens({1280, 720});
+    RunCountdown();
+    MobileControls& controls = *FindFirst<MobileControls>();
+    const auto shade = [](const Ref<SceneObject>& control) { return control->Get<UiImage>()->color.WithAlpha(1); };
+    const Color rest = shade(controls.gas);
+    Input::FeedKey("w", true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.gas), rest);
+    EXPECT_EQ(shade(controls.brake), rest);
+    Input::FeedKey("w", false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.gas), rest);
+    const Vec2 brake = controls.brake->Get<RectTransform>()->ScreenRect().Center();
+    Input::FeedPointer(0, brake, true);
+    RunFrames(2);
+    EXPECT_NE(shade(controls.brake), rest);
+    Input::FeedPointer(0, brake, false);
+    RunFrames(2);
+    EXPECT_EQ(shade(controls.brake), rest);
 }
 
 }  // namespace
