@@ -19,7 +19,7 @@ constexpr float kStripSpacing = 2.6f;
 constexpr Color kFloor = Color::Hex(0x0C0D10);
 constexpr Color kWall = Color::Hex(0x101216);
 constexpr Color kWallBand = Color::Hex(0x1C2029);
-constexpr float kBandHeight = 1.2f;  // Metres.
+constexpr float kBandHeight = 0.8f;  // Metres: low, so that it runs behind the car and under the headings.
 constexpr Color kCoveGlow = Color::Hex(0x4A5468);
 constexpr Color kStripGlow = Color::Hex(0xE6EEFF);
 

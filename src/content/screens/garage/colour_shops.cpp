@@ -30,19 +30,6 @@ constexpr float kPriceHeight = 48;
 constexpr float kPadding = 24;
 constexpr float kStripSpread = 6;  // The strip stands out of the thin track, to show its colours.
 
-// Until a colour is picked, a disabled button that asks for one stands where the buy button will, so that the price
-// never stands alone.
-class PickFirst : public Component {
-public:
-    Ref<SceneObject> buy;
-    Ref<SceneObject> ask;
-
-protected:
-    void OnLateUpdate() override {
-        if (buy && ask) ask->SetActive(!buy->IsActiveSelf());
-    }
-};
-
 struct Chip {
     const char* name;
     Color color;
@@ -144,12 +131,7 @@ Offer MakeOffer(SceneObject& shop, const char* buyName, const char* buyCaption) 
     price.Get<LayoutGroup>()->childAlignment = TextAlign::Center;
     buy.Object().SetActive(false);
     offer.buy = &buy.Object();
-    Button& ask = MakeButton(shop, "Pick A Colour", "PICK A COLOUR", ButtonStyle::Main, nullptr, kBuySize);
-    ask.interactable = false;
-    ask.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kPadding, -(kPriceHeight + kGap) / 2}, kBuySize);
-    PickFirst& pickFirst = shop.Add<PickFirst>();
-    pickFirst.buy = &buy.Object();
-    pickFirst.ask = &ask.Object();
+    AddStandIn(shop, buy.Object(), "PICK A COLOUR");
     return offer;
 }
 

@@ -300,7 +300,7 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
 
     const DecalShop decals = MakeDecalShop(panel, size);
     mods.decalsClass = decals.root;
-    const TuningShop tuning = MakeTuningShop(panel);
+    const TuningShop tuning = MakeTuningShop(panel, size);
     mods.modificationClass = tuning.root;
     // The older shop is a developer's tool.
     const bool older = Application::IsDeveloperBuild();

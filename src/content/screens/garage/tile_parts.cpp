@@ -46,6 +46,21 @@ SceneObject& AddSelectionFrame(SceneObject& tile) {
     return frame;
 }
 
+void AddStandIn(SceneObject& owner, SceneObject& buy, const std::string& caption) {
+    const RectTransform& place = *buy.Get<RectTransform>();
+    Button& stand =
+        MakeButton(*buy.Parent(), buy.Name() + " Stand In", caption, ButtonStyle::Main, nullptr, place.sizeDelta);
+    stand.interactable = false;
+    RectTransform& to = *stand.Object().Get<RectTransform>();
+    to.anchorMin = place.anchorMin;
+    to.anchorMax = place.anchorMax;
+    to.pivot = place.pivot;
+    to.SetAnchoredPosition(place.AnchoredPosition());
+    StandIn& watch = owner.Add<StandIn>();
+    watch.buy = &buy;
+    watch.standIn = &stand.Object();
+}
+
 void TileOffers::Choose(int offer) {
     chosen = offer;
     Refresh();

@@ -41,6 +41,22 @@ private:
     void Refresh();
 };
 
+// While the buy button is hidden, a disabled button of the same look stands in its place, so that a price never stands
+// alone.
+class StandIn : public Component {
+public:
+    Ref<SceneObject> buy;
+    Ref<SceneObject> standIn;
+
+protected:
+    void OnLateUpdate() override {
+        if (buy && standIn) standIn->SetActive(!buy->IsActiveSelf());
+    }
+};
+// A stand-in for `buy`, beside it and of its size, captioned `caption`. It is watched from `owner`, which stays active
+// while the shop is open.
+void AddStandIn(SceneObject& owner, SceneObject& buy, const std::string& caption);
+
 // A tile that answers a tap, its caption above its price. The price hides once the part is owned.
 struct AddonTile {
     Button* tap;

@@ -1,6 +1,7 @@
 #include "content/screens/garage/tuning_shop.h"
 
 #include "content/screens/garage/slider_readout.h"
+#include "content/screens/garage/tile_parts.h"
 #include "content/screens/kit/button.h"
 #include "content/screens/kit/parts.h"
 #include "content/screens/kit/price_tag.h"
@@ -16,21 +17,26 @@ namespace {
 constexpr float kPadding = 24;
 constexpr Vec2 kSliderSize{620, 88};
 constexpr Vec2 kSaveSize{360, 96};
-constexpr Vec2 kResetSize{260, 88};
+constexpr Vec2 kResetSize{kSaveSize.x, 88};
 constexpr float kPriceHeight = 48;
+constexpr float kPriceGap = 8;
+// The way back to stock over the save and its price, one column in the middle of the room beside the sliders.
+constexpr Vec2 kOfferSize{kSaveSize.x, kResetSize.y + 2 * kGap + kPriceHeight + kPriceGap + kSaveSize.y};
+constexpr float kSlidersRight = 2 * kPadding + 2 * kSliderSize.x;
 constexpr float kCentimetres = 100;
+constexpr float kRowGap = 40;  // The two axles' rows spread over the panel's height.
 
 SceneObject& AddSliderColumn(SceneObject& parent, const char* name, float x) {
     SceneObject& column = parent.AddChild(name);
-    column.Add<RectTransform>().Place({0, 0.5f}, {x, 0}, {kSliderSize.x, 2 * kSliderSize.y + kGap});
+    column.Add<RectTransform>().Place({0, 0.5f}, {x, 0}, {kSliderSize.x, 2 * kSliderSize.y + kRowGap});
     LayoutGroup& layout = column.Add<LayoutGroup>();
-    layout.spacing = kGap;
+    layout.spacing = kRowGap;
     return column;
 }
 
 }  // namespace
 
-TuningShop MakeTuningShop(SceneObject& panel) {
+TuningShop MakeTuningShop(SceneObject& panel, Vec2 size) {
     SceneObject& root = AddFill(panel, "Tuning");
     root.SetActive(false);  // Filled in before it first comes to life.
     root.Add<LayoutElement>().ignoreLayout = true;
@@ -42,14 +48,18 @@ TuningShop MakeTuningShop(SceneObject& panel) {
     Slider& frontCamber = MakeReadoutSlider(cambers, "Front Camber", "FRONT CAMBER", kSliderSize, 1, 1, "°");
     Slider& rearCamber = MakeReadoutSlider(cambers, "Rear Camber", "REAR CAMBER", kSliderSize, 1, 1, "°");
 
-    Button& save = MakeButton(root, "Save Tuning", "SAVE TUNING", ButtonStyle::Main, nullptr, kSaveSize);
-    // The save and its price under it, offered once something changed; the way back to stock, free, above.
-    save.Object().Get<RectTransform>()->Place({1, 0}, {-kPadding, kPadding + kPriceHeight + 8}, kSaveSize);
-    SceneObject& price =
-        MakePriceTag(save.Object(), "Price", Currency::Cash, GameConfig::SuspensionChangePrice().Value());
-    price.Get<RectTransform>()->Place({0.5f, 0}, {0, -kPriceHeight - 8}, {kSaveSize.x, kPriceHeight});
-    Button& reset = MakeButton(root, "Reset Tuning", "STOCK", ButtonStyle::Secondary, nullptr, kResetSize);
-    reset.Object().Get<RectTransform>()->Place({1, 1}, {-kPadding, -kPadding}, kResetSize);
+    SceneObject& offer = AddBox(root, "Offer", kOfferSize);
+    const float room = size.x - kSlidersRight - kPadding;
+    offer.Get<RectTransform>()->Place({0, 0.5f}, {kSlidersRight + (room - kOfferSize.x) / 2, 0}, kOfferSize);
+    // The way back to stock is free; the save, offered once something changed, has its price over it.
+    Button& reset = MakeButton(offer, "Reset Tuning", "STOCK", ButtonStyle::Secondary, nullptr, kResetSize);
+    reset.Object().Get<RectTransform>()->Place({0.5f, 1}, {}, kResetSize);
+    SceneObject& price = MakePriceTag(offer, "Price", Currency::Cash, GameConfig::SuspensionChangePrice().Value());
+    price.Get<RectTransform>()->Place({0.5f, 0}, {0, kSaveSize.y + kPriceGap}, {kSaveSize.x, kPriceHeight});
+    price.Get<LayoutGroup>()->childAlignment = TextAlign::Center;
+    Button& save = MakeButton(offer, "Save Tuning", "SAVE TUNING", ButtonStyle::Main, nullptr, kSaveSize);
+    save.Object().Get<RectTransform>()->Place({0.5f, 0}, {}, kSaveSize);
+    AddStandIn(root, save.Object(), "SAVE TUNING");
 
     KVR_CustomizerExample& tuning = root.Add<KVR_CustomizerExample>();
     tuning.frontSuspensionDistances = &front;

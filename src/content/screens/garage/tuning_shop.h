@@ -12,6 +12,6 @@ struct TuningShop {
 
 // The chassis tuning of the garage: the height and camber of each axle on sliders, tried on the car as they move,
 // saved for a price or put back to stock for free.
-TuningShop MakeTuningShop(SceneObject& panel);
+TuningShop MakeTuningShop(SceneObject& panel, Vec2 size);
 
 }  // namespace dravelin::screens

@@ -108,6 +108,19 @@ TEST(GarageScreen, EachPageIsTidyAndOffersOnePartAtATime) {
     EXPECT_TRUE(Shown("Buy Rim"));
     Press("PAINT", 2);
     EXPECT_FALSE(Shown("Buy Rim"));
+    // Until there is something to buy, a disabled button stands beside the price in the buy button's place.
+    const auto standsIn = [](const char* standIn, const char* buy) {
+        const std::optional<ScreenItem> shown = Shown(standIn);
+        ASSERT_TRUE(shown) << standIn;
+        EXPECT_FALSE(shown->interactable) << standIn;
+        EXPECT_FALSE(Shown(buy)) << buy;
+    };
+    standsIn("PICK A COLOUR", "Buy Paint");
+    Press("Swatch Red", 2);
+    EXPECT_TRUE(Shown("Buy Paint"));
+    EXPECT_FALSE(Shown("PICK A COLOUR"));
+    Press("TUNING", 2);
+    standsIn("Save Tuning Stand In", "Save Tuning");
 }
 
 // Each rim is photographed where the car stands, and the car on show is back in its place after each photograph.
