@@ -4,10 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/ogg_reader.h"
 #include "engine/audio/output.h"
-#include "engine/audio/vorbis_decoder.h"
-#include "engine/core/log.h"
 
 namespace dravelin {
 
@@ -43,29 +40,6 @@ AudioClipPtr AudioClip::FromWave(std::string name, double seconds, const std::fu
     std::vector<float> samples(frames);
     for (std::size_t frame = 0; frame < frames; ++frame) samples[frame] = wave(static_cast<double>(frame) / sampleRate);
     return FromSamples(std::move(name), std::move(samples), 1, sampleRate);
-}
-
-AudioClipPtr AudioClip::DecodeOggVorbis(std::string name, std::string_view bytes) {
-    OggReader reader(bytes);
-    VorbisDecoder decoder;
-    OggPacket packet;
-    int serial = 0;
-    bool found = false;
-    while (reader.Next(packet)) {
-        if (!found) {
-            if (!packet.beginsStream || !VorbisDecoder::BeginsVorbis(packet)) continue;
-            found = true;
-            serial = packet.serial;
-        }
-        if (packet.serial != serial) continue;
-        if (!decoder.Feed(packet)) break;
-    }
-    const int channels = decoder.Channels();
-    if (!decoder.HasHeaders() || decoder.Samples().empty() || (channels != 1 && channels != 2)) {
-        Log::Warning("The sound \"{}\" is not a mono or stereo Ogg Vorbis file that can be read", name);
-        return nullptr;
-    }
-    return FromSamples(std::move(name), std::move(decoder.Samples()), channels, decoder.SampleRate());
 }
 
 AudioClip::~AudioClip() {

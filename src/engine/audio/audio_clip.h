@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace dravelin {
@@ -27,9 +26,6 @@ public:
     static std::shared_ptr<const AudioClip> FromWave(std::string name, double seconds,
                                                      const std::function<float(double seconds)>& wave,
                                                      int sampleRate = kDefaultSampleRate);
-    // An Ogg Vorbis file in memory. Null, with a warning in the log, when it is not one or is damaged before its
-    // first sound; a file cut short gives the sound up to the cut.
-    static std::shared_ptr<const AudioClip> DecodeOggVorbis(std::string name, std::string_view bytes);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

@@ -56,13 +56,6 @@ void Toggle::ShowGraphic() {
     if (graphic) graphic->SetEnabled(isOn_);
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    for (const Ref<Toggle>& toggle : toggles_) {
-        if (toggle && toggle->IsOn()) return toggle;
-    }
-    return nullptr;
-}
-
 void ToggleGroup::Register(Toggle& toggle) {
     toggles_.push_back(&toggle);
 }

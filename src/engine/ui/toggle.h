@@ -40,8 +40,6 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
 
-    Ref<Toggle> ActiveToggle() const;
-
 private:
     friend class Toggle;
     void Register(Toggle& toggle);

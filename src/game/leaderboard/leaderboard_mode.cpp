@@ -16,11 +16,4 @@ std::string_view NameOf(LeaderboardModeType mode) {
     return "";
 }
 
-std::optional<LeaderboardModeType> LeaderboardModeNamed(std::string_view name) {
-    for (LeaderboardModeType mode : kLeaderboardModes) {
-        if (NameOf(mode) == name) return mode;
-    }
-    return std::nullopt;
-}
-
 }  // namespace dravelin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace dravelin {
@@ -12,6 +11,5 @@ inline constexpr LeaderboardModeType kLeaderboardModes[] = {LeaderboardModeType:
                                                             LeaderboardModeType::TimeAttack, LeaderboardModeType::Bomb};
 
 std::string_view NameOf(LeaderboardModeType mode);
-std::optional<LeaderboardModeType> LeaderboardModeNamed(std::string_view name);
 
 }  // namespace dravelin

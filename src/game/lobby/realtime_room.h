@@ -72,6 +72,8 @@ public:
     virtual bool IsConnectedAndReady() const = 0;
     virtual bool IsConnectedToMaster() const = 0;
     virtual int CountOfPlayers() const = 0;
+    // "host:port" of the server last asked for.
+    virtual std::string ServerAddress() const = 0;
 
     virtual bool InLobby() const = 0;
     virtual void JoinLobby() = 0;

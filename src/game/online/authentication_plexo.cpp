@@ -128,7 +128,9 @@ void AuthenticationPlexo::OnFailedToConnectToPlexo(int statusCode) {
     Show(reconnectPanel, true);
     Show(waitingPanel, false);
     attemptEnded_ = true;
-    Log::Info("OnFailedToConnectToPlexo. StatusCode: {}", statusCode);
+    const RealtimeRoom* room = RealtimeRoom::Instance();
+    Log::Info("OnFailedToConnectToPlexo. StatusCode: {} ServerAddress: {}", statusCode,
+              room ? room->ServerAddress() : std::string());
 }
 
 void AuthenticationPlexo::DisconnectFromPlexo() {

@@ -103,6 +103,7 @@ public:
     void Disconnect() override { Realtime::Disconnect(); }
     std::string StateName() const override { return std::string(realtime::ConnectionStateName(Realtime::State())); }
     bool IsConnectedAndReady() const override { return Realtime::IsConnectedAndReady(); }
+    std::string ServerAddress() const override { return Realtime::ServerAddress(); }
     bool IsConnectedToMaster() const override {
         const realtime::ConnectionState state = Realtime::State();
         return state == realtime::ConnectionState::ConnectedToMaster ||

@@ -636,11 +636,6 @@ bool Client::SetRoomOpen(bool open) {
     return impl_->Send({MessageKind::SetRoomFlags, {Value(open), Value(impl_->room->isVisible)}});
 }
 
-bool Client::SetRoomVisible(bool visible) {
-    if (!IsMasterClient()) return false;
-    return impl_->Send({MessageKind::SetRoomFlags, {Value(impl_->room->isOpen), Value(visible)}});
-}
-
 bool Client::KickPlayer(int actorNumber) {
     if (!IsMasterClient() || actorNumber == impl_->local.actorNumber) return false;
     return impl_->Send({MessageKind::KickPlayer, {Value(actorNumber)}});

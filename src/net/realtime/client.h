@@ -118,7 +118,6 @@ public:
     // The master only.
     bool SetRoomProperties(const Properties& changes);
     bool SetRoomOpen(bool open);
-    bool SetRoomVisible(bool visible);
     bool KickPlayer(int actorNumber);
     bool LoadScene(std::string_view sceneName);
 

@@ -2,20 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "clip_encoder.h"
-#include "tones.h"
-
 namespace dravelin {
 namespace {
-
-constexpr int kRate = 44100;
-constexpr double kTone = 440;
-
-std::string EncodeVorbis(const std::vector<float>& samples, int channels) {
-    ClipEncoder encoder({.width = 0, .height = 0, .channels = channels, .sampleRate = kRate});
-    encoder.AddSamples(samples);
-    return encoder.Finish();
-}
 
 TEST(AudioClip, FromSamplesKnowsItsLengthAndRefusesWhatItCannotPlay) {
     const AudioClipPtr stereo = AudioClip::FromSamples("pair", std::vector<float>(2 * 24000), 2, 48000);
@@ -62,30 +50,6 @@ TEST(AudioClip, FromWaveSamplesTheFunctionAtTheRate) {
     ASSERT_EQ(clip->Frames(), 250);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_FLOAT_EQ(clip->Samples()[100], 0.1f);
-}
-
-TEST(AudioClip, DecodesOggVorbisBackToTheTone) {
-    const std::string file = EncodeVorbis(test::Sine(kTone, 0.5, kRate, 0.5f, 2), 2);
-    const AudioClipPtr clip = AudioClip::DecodeOggVorbis("tone", file);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Channels(), 2);
-    EXPECT_EQ(clip->SampleRate(), kRate);
-    EXPECT_NEAR(clip->Length(), 0.5, 0.01);
-    const auto samples = clip->Samples();
-    EXPECT_NEAR(test::AmplitudeAt(samples, kTone, kRate, 2, 1), 0.5, 0.05);
-    EXPECT_LT(test::AmplitudeAt(samples, 2 * kTone, kRate, 2, 1), 0.02);
-}
-
-TEST(AudioClip, DamagedVorbisGivesNothingAndACutOneGivesWhatCameBefore) {
-    const std::string file = EncodeVorbis(test::Sine(kTone, 1, kRate), 1);
-    EXPECT_EQ(AudioClip::DecodeOggVorbis("noise", std::string(2000, 'x')), nullptr);
-    EXPECT_EQ(AudioClip::DecodeOggVorbis("headers only", file.substr(0, 100)), nullptr);
-
-    // Cut inside its last page.
-    const AudioClipPtr cut = AudioClip::DecodeOggVorbis("cut", file.substr(0, file.rfind("OggS") + 100));
-    ASSERT_NE(cut, nullptr);
-    EXPECT_GT(cut->Length(), 0.1f);
-    EXPECT_LT(cut->Length(), 0.9f);
 }
 
 }  // namespace

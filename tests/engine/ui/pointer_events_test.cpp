@@ -191,8 +191,8 @@ TEST(PointerEvents, OneToggleOfAGroupIsOn) {
     toggles[2]->onValueChanged.AddListener([&](bool) { ++changes; });
     Tap(CentreOf(toggles[2]->Object()));
     EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_FALSE(toggles[1]->IsOn());
     EXPECT_TRUE(toggles[2]->IsOn());
-    EXPECT_EQ(group.ActiveToggle().Get(), toggles[2].Get());
     // The one that is on stays on when clicked again.
     Tap(CentreOf(toggles[2]->Object()));
     EXPECT_TRUE(toggles[2]->IsOn());

@@ -53,6 +53,7 @@ public:
     bool IsConnectedAndReady() const override { return connected; }
     bool IsConnectedToMaster() const override { return connected && !inRoom; }
     int CountOfPlayers() const override { return static_cast<int>(players.size()); }
+    std::string ServerAddress() const override { return "relay.test:5055"; }
     bool InLobby() const override { return inLobby; }
     void JoinLobby() override { inLobby = true; }
     void LeaveLobby() override { inLobby = false; }

@@ -87,5 +87,14 @@ TEST_F(RealtimeLogin, AFullServiceSendsThePlayerAwayAndALostOneMustBeJoinedAgain
     EXPECT_TRUE(login.waitingPanel->IsActiveSelf());
 }
 
+TEST_F(RealtimeLogin, AFailedConnectionOffersAnotherTryAndTellsWhere) {
+    login.waitingPanel->SetActive(true);
+    LogCapture log;
+    login.OnFailedToConnectToPlexo(1040);
+    EXPECT_TRUE(login.reconnectPanel->IsActiveSelf());
+    EXPECT_FALSE(login.waitingPanel->IsActiveSelf());
+    EXPECT_EQ(log.Count("OnFailedToConnectToPlexo. StatusCode: 1040 ServerAddress: relay.test:5055"), 1);
+}
+
 }  // namespace
 }  // namespace dravelin::test

@@ -311,7 +311,7 @@ int Realtime::CountOfPlayers() {
 }
 
 std::string Realtime::ServerAddress() {
-    return Get().settings.host + ":" + std::to_string(Get().settings.port);
+    return Get().client.ServerAddress();
 }
 
 void Realtime::SetNickName(std::string nickName) {
@@ -383,24 +383,12 @@ void Realtime::SetAutomaticallySyncScene(bool on) {
     Get().autoSync = on;
 }
 
-bool Realtime::AutomaticallySyncScene() {
-    return Get().autoSync;
-}
-
 void Realtime::SetSendRate(int perSecond) {
     Get().sendRate = std::clamp(perSecond, 1, 60);
 }
 
 void Realtime::SetSerializationRate(int perSecond) {
     Get().serializationRate = std::clamp(perSecond, 1, 60);
-}
-
-int Realtime::SendRate() {
-    return Get().sendRate;
-}
-
-int Realtime::SerializationRate() {
-    return Get().serializationRate;
 }
 
 void Realtime::LoadLevel(std::string_view sceneName) {

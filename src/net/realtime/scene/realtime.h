@@ -64,12 +64,9 @@ public:
     static bool KickPlayer(int actorNumber);
 
     static void SetAutomaticallySyncScene(bool on);
-    static bool AutomaticallySyncScene();
     // Per second. The states go out at the serialisation rate, capped by the send rate.
     static void SetSendRate(int perSecond);
     static void SetSerializationRate(int perSecond);
-    static int SendRate();
-    static int SerializationRate();
 
     // In a room, the master loads it for everyone (others are refused locally); outside one, it loads here only.
     static void LoadLevel(std::string_view sceneName);
