@@ -57,6 +57,7 @@ inline constexpr const char* kStore = "\xEE\xA3\x91";         // U+E8D1
 inline constexpr const char* kTrophy = "\xEE\xA8\xA3";        // U+EA23
 inline constexpr const char* kGift = "\xEE\xA3\xB6";          // U+E8F6
 inline constexpr const char* kFuel = "\xEE\x95\x86";          // U+E546
+inline constexpr const char* kCamera = "\xEE\x81\x8B";        // U+E04B
 }  // namespace icon
 
 }  // namespace dravelin::kit

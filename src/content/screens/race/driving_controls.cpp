@@ -50,9 +50,8 @@ constexpr const char* kDown = "\xEE\x8C\x93";   // U+E313
 constexpr const char* kLeft = "\xEE\x8C\x94";   // U+E314
 constexpr const char* kRight = "\xEE\x8C\x95";  // U+E315
 // A lamp with its beam: the lightning bolt of a camera flash read as nitrous.
-constexpr const char* kFlash = "\xEE\x89\x9F";   // U+E25F
-constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
-constexpr const char* kFlame = "\xEE\xA0\x8E";   // U+E80E
+constexpr const char* kFlash = "\xEE\x89\x9F";  // U+E25F
+constexpr const char* kFlame = "\xEE\xA0\x8E";  // U+E80E
 }  // namespace glyph
 
 // Tilt steering with no sensor to tilt falls back on the steering keys, and nothing else on screen says so.
@@ -261,7 +260,7 @@ MobileControls& MakeDrivingControls(SceneObject& canvas) {
     // The view changes from here as well as from the pause menu.
     // Left of the pause button, which is as large.
     SceneObject& view =
-        AddControl(panel, "View", {1, 1}, {-kMargin - kViewSize.x - kGap, -kMargin}, kViewSize, glyph::kCamera, "C");
+        AddControl(panel, "View", {1, 1}, {-kMargin - kViewSize.x - kGap, -kMargin}, kViewSize, icon::kCamera, "C");
     view.Add<Button>().onClick.AddPersistentListener([] { RaceControls::ChangeView(); });
 
     const std::pair<Ref<SceneObject>, const char*> arrangeable[] = {

@@ -34,8 +34,6 @@ constexpr Vec2 kSteeringSize{(kLevelsWidth - kCaptionWidth - 2 * kLevelGap) / 2,
 namespace glyph {
 constexpr const char* kPlay = "\xEE\x80\xB7";    // U+E037
 constexpr const char* kReplay = "\xEE\x81\x82";  // U+E042
-// As on the view button beside the pause button.
-constexpr const char* kCamera = "\xEE\x81\x8B";  // U+E04B
 constexpr const char* kHome = "\xEE\xA2\x8A";    // U+E88A
 constexpr const char* kLayout = "\xEE\x8F\x89";  // U+E3C9
 }  // namespace glyph
@@ -144,7 +142,7 @@ ZD_UIOptionsHandler& MakePauseMenu(SceneObject& canvas) {
         AddPopupButton(buttons, "Restart", "RESTART", ButtonStyle::Secondary, glyph::kReplay, kButtonSize);
     restart.onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::RestartGame));
     handler.restartButton = restart.Object();
-    AddPopupButton(buttons, "Camera", "CAMERA VIEW", ButtonStyle::Secondary, glyph::kCamera, kButtonSize)
+    AddPopupButton(buttons, "Camera", "CAMERA VIEW", ButtonStyle::Secondary, icon::kCamera, kButtonSize)
         .onClick.AddPersistentListener(Bind(&handler, &ZD_UIOptionsHandler::ChangeCamera));
     AddPopupButton(buttons, "Options", "OPTIONS", ButtonStyle::Secondary, icon::kSettings, kButtonSize)
         .onClick.AddPersistentListener([pausedMenu = handler.pausedMenu] { OpenOptionsOverPause(pausedMenu); });
