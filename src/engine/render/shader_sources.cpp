@@ -279,8 +279,18 @@ out vec4 oColor;
 void main() {
     vec3 d = normalize(vRay);
     vec3 sky = SkyLinear(d);
-    float toSun = log2(max(dot(d, uSunDirection), 1e-6));
-    sky += uSunColor * (exp2(toSun * 900.0) * 12.0 + exp2(toSun * 12.0) * 0.06);
+    // The sun's disc and glow are its cosine to the 900th and 12th powers, by squaring: 900 = 512 + 256 + 128 + 4.
+    float c1 = max(dot(d, uSunDirection), 0.0);
+    float c4 = c1 * c1;
+    c4 *= c4;
+    float c8 = c4 * c4;
+    float c128 = c8 * c8;
+    c128 *= c128;
+    c128 *= c128;
+    c128 *= c128;
+    float c256 = c128 * c128;
+    float c512 = c256 * c256;
+    sky += uSunColor * (c512 * c256 * c128 * c4 * 12.0 + c8 * c4 * 0.06);
     if (d.y > 0.0 && uCloudCover > 0.0) {
         vec2 at = d.xz / (d.y + 0.12) * 0.18 + vec2(uTime * 0.002, 0.0);
         vec2 density = texture(uMainTexture, at).rg;
