@@ -67,7 +67,14 @@ bool Reaches(const Light& light, const WorldBox& box) {
     if (light.type != LightType::Spot) return true;
     const glm::vec3 at = ToGlm(light.Object().Position());
     const glm::vec3 forward = ToGlm(light.Object().Forward());
-    return glm::dot(forward, box.center - at) + glm::dot(glm::abs(forward), box.extents) > 0;
+    const glm::vec3 toBox = box.center - at;
+    const float along = glm::dot(forward, toBox);
+    if (along + glm::dot(glm::abs(forward), box.extents) <= 0) return false;
+    // Beside the cone: the box's bounding sphere lies wholly beyond the cone's side. The distance to the side's line
+    // is never more than the distance to the cone, so this keeps every box that the light reaches.
+    const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kRadiansPerDegree;
+    const float across = glm::length(toBox - forward * along);
+    return across * std::cos(halfAngle) - along * std::sin(halfAngle) <= glm::length(box.extents);
 }
 
 LightSet LightsOf(const WorldBox& box) {
