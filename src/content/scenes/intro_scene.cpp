@@ -25,9 +25,12 @@ constexpr float kCoverSeconds = 0.1f;
 void BuildIntroScene() {
     SceneObject& manager = SceneObject::Create("Game Manager");
     manager.Add<GameManager>();
-    manager.Add<AppStartCrashDetection>();
     manager.Add<SetActiveScene>();
     manager.Add<PushNotification>();
+    // The intro is over long before the launch's watch: the watch sees its period out in the menu, then goes.
+    SceneObject& watch = SceneObject::Create("Launch Watch");
+    watch.SurviveSceneLoads();
+    watch.Add<AppStartCrashDetection>().DestroyObjectAfterStart = true;
     MakeAdManager();
     MakeOnlineServices();
 
