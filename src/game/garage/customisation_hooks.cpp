@@ -1,8 +1,8 @@
 #include "game/garage/customisation_hooks.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/car/mod_applier.h"
 #include "game/garage/garage_hooks.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/siren_manager.h"
 #include "game/race/race_hooks.h"
 

@@ -10,20 +10,30 @@
 namespace dravelin::test {
 namespace {
 
-// The intro is over in a few seconds, well within the watch of a launch: the watch must see its period out in the
-// menu and clear the mark there, or a launch that cannot sign in would be taken for one that crashed.
-TEST(IntroScene, TheLaunchWatchOutlivesTheIntroAndClearsTheMark) {
+constexpr std::string_view kIntro = "Intro";
+constexpr std::string_view kCrashedBefore = "----- Onceki";
+constexpr double kPastTheWatchSeconds = 12;
+
+// The intro is over in a moment, long before the launch's crash watch; a second intro of the same run is no launch.
+TEST(IntroScene, TheCrashWatchOutlivesTheIntroAndARunHasOne) {
     UiScreen::SetSize({1280, 720});
     RegisterContent();
-    Scenes::Load("Intro");
+    LogCapture log;
+    Scenes::Load(kIntro);
     RunFrames(2);
     ASSERT_TRUE(FindFirst<AppStartCrashDetection>());
-    RunUntil([] { return Scenes::Active().Name() == "DaduvazIdezOvov"; }, 30);
-    ASSERT_TRUE(FindFirst<AppStartCrashDetection>()) << "the watch is not over yet";
-    AppStartCrashDetection::SetIsCrashed(true);  // As a sign-in that failed leaves it.
-    RunSeconds(11);                              // The watch is 10 s long.
+    RunUntil([] { return Scenes::Active().Name() != kIntro; }, 30);
+    RunSeconds(kPastTheWatchSeconds);
+    EXPECT_EQ(log.Count("ÇÖKMEDİ"), 1) << "the watch ran to its end in the next scene";
     EXPECT_FALSE(AppStartCrashDetection::IsCrashed());
-    EXPECT_FALSE(FindFirst<AppStartCrashDetection>()) << "the watch goes, with its object, once it is over";
+
+    Scenes::Load(kIntro);
+    RunFrames(2);
+    EXPECT_FALSE(FindFirst<AppStartCrashDetection>());
+    RunSeconds(kPastTheWatchSeconds);
+    EXPECT_FALSE(AppStartCrashDetection::IsCrashed());
+    EXPECT_EQ(log.Count(kCrashedBefore), 0);
+    EXPECT_EQ(log.Count("ÇÖKMEDİ"), 1);
 }
 
 }  // namespace

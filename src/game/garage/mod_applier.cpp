@@ -1,4 +1,4 @@
-#include "game/car/mod_applier.h"
+#include "game/garage/mod_applier.h"
 
 #include "engine/prefs/preference_store.h"
 #include "engine/render/material.h"
