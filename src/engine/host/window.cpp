@@ -26,6 +26,9 @@ constexpr int kTrimThresholdBytes = 256 << 20;
 constexpr int kMapThresholdBytes = 4 << 20;
 
 constexpr int kDepthBits = 24;
+// Below this the smallest text of the menus falls under 10 pixels and can no longer be read.
+constexpr int kMinWidth = 854;
+constexpr int kMinHeight = 480;
 // Room for a title bar and frame while the window manager has not said how large they are.
 constexpr int kFrameAllowance = 48;
 constexpr int kStencilBits = 8;
@@ -167,7 +170,10 @@ Window& Window::Open(const WindowOptions& options) {
         delete window;
         throw std::runtime_error(displayMissing ? kNoDisplay : kNoGles3);
     }
-    if (!window->offscreen_) FitToDesktop(window->platform_->window, options.width, options.height);
+    if (!window->offscreen_) {
+        SDL_SetWindowMinimumSize(window->platform_->window, kMinWidth, kMinHeight);
+        FitToDesktop(window->platform_->window, options.width, options.height);
+    }
     SDL_GL_SetSwapInterval(window->offscreen_ ? 0 : 1);
     Log::Info("Window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
