@@ -14,7 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "game/car/car_camera.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/record/database.h"
 #include "vehicle/car_controller.h"

@@ -166,6 +166,11 @@ const std::string& ZD_MainMenuHandler::ShownCarName() const {
     return carIndex >= 0 && carIndex < static_cast<int>(order.size()) ? order[carIndex] : none;
 }
 
+bool ZD_MainMenuHandler::ShowsAnotherCar() {
+    const Ref<ZD_MainMenuHandler> showroom = Instance();
+    return showroom && showroom->ShownCarName() != Database::Instance().CurrentCar();
+}
+
 bool ZD_MainMenuHandler::ShownCarOwned() const {
     return Contains(Database::Instance().Cars(), ShownCarName());
 }

@@ -1,7 +1,7 @@
 #include "game/garage/neon_tile.h"
 
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/neon_manager.h"
 #include "game/garage/shop.h"
 #include "game/record/database.h"

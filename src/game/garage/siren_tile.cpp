@@ -1,7 +1,7 @@
 #include "game/garage/siren_tile.h"
 
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/shop.h"
 #include "game/garage/siren_manager.h"
 #include "game/record/database.h"
