@@ -251,7 +251,7 @@ void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
     // The model's copy of its record follows what the record holds now, a purchase or a tuning included.
     custom->currentCarName = name;
     custom->currentCarProperty = found->second;
-    if (GarageHooks::applyCustomization) GarageHooks::applyCustomization(car, name);
+    if (const Ref<ZD_ModApplier> applier = car.GetInParent<ZD_ModApplier>()) applier->Dress();
 }
 
 void ZD_MainMenuHandler::PositiveCarIndex() {
