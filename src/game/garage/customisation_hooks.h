@@ -2,7 +2,7 @@
 
 namespace dravelin {
 
-// Lets the showroom dress the car it shows through the car's modification applier.
+// Lets a car's components reach the older shop's working copy and the car's spoiler manager, which stand above them.
 struct CustomisationHooks {
     static void Install();
 };

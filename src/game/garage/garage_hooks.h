@@ -18,8 +18,6 @@ struct GarageHooks {
     static inline std::function<bool()> canStartRace;
     // Creates or removes the handler of online races.
     static inline std::function<void(bool online)> setOnline;
-    // Puts the record's customisation of that car onto the shown model.
-    static inline std::function<void(SceneObject& car, const std::string& carName)> applyCustomization;
     // A showroom model was made from its template; it may lose what only a race shows.
     static inline std::function<void(SceneObject& car)> showroomCarCreated;
     // The shown car changed; with true, because the player chose another.

@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/lookup.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/color_picker.h"
 #include "game/garage/glass_manager.h"
 #include "game/garage/glass_tint.h"

@@ -166,6 +166,11 @@ const std::string& ZD_MainMenuHandler::ShownCarName() const {
     return carIndex >= 0 && carIndex < static_cast<int>(order.size()) ? order[carIndex] : none;
 }
 
+bool ZD_MainMenuHandler::ShowsAnotherCar() {
+    const Ref<ZD_MainMenuHandler> showroom = Instance();
+    return showroom && showroom->ShownCarName() != Database::Instance().CurrentCar();
+}
+
 bool ZD_MainMenuHandler::ShownCarOwned() const {
     return Contains(Database::Instance().Cars(), ShownCarName());
 }
@@ -246,7 +251,7 @@ void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
     // The model's copy of its record follows what the record holds now, a purchase or a tuning included.
     custom->currentCarName = name;
     custom->currentCarProperty = found->second;
-    if (GarageHooks::applyCustomization) GarageHooks::applyCustomization(car, name);
+    if (const Ref<ZD_ModApplier> applier = car.GetInParent<ZD_ModApplier>()) applier->Dress();
 }
 
 void ZD_MainMenuHandler::PositiveCarIndex() {

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/car/car_body_controller.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/mod_applier.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/record/database.h"

@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/car_body_controller.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/mod_applier.h"
 #include "game/garage/paint_manager.h"
 #include "game/record/database.h"
