@@ -135,6 +135,12 @@ std::vector<ScreenItem> RandomPlayer::Tappable() {
     return items;
 }
 
+std::string RandomPlayer::TappedControls() const {
+    std::string tapped;
+    for (const auto& [name, times] : tapped_) tapped += fmt::format("{}{} {}", tapped.empty() ? "" : ", ", name, times);
+    return tapped;
+}
+
 void RandomPlayer::TapAnywhere() {
     const Vec2 at = AnyPoint();
     Note(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));

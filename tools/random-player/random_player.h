@@ -36,6 +36,8 @@ public:
     const std::map<std::string, int>& ScenesSeen() const { return scenesSeen_; }
     const HeapWatch& Heap() const { return heap_; }
     const Places& PlacesReached() const { return places_; }
+    // Each control tapped, by name, with how often; for the log, to show what a run never pressed.
+    std::string TappedControls() const;
 
 private:
     void TapControl();

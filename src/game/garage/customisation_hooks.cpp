@@ -3,7 +3,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/car/car_hooks.h"
 #include "game/garage/car_customization_market.h"
+#include "game/garage/siren_manager.h"
 #include "game/garage/spoiler_manager.h"
+#include "game/race/race_hooks.h"
 
 namespace dravelin {
 
@@ -20,6 +22,12 @@ void CustomisationHooks::Install() {
         const Ref<ZD_VehicleUpgrade_SpoilerManager> spoilers =
             car.GetInChildren<ZD_VehicleUpgrade_SpoilerManager>(Search::WithInactive);
         return spoilers ? &spoilers->Object() : nullptr;
+    };
+    RaceHooks::sirenLit = [](const SceneObject& car) {
+        for (const Ref<ZD_VehicleUpgrade_Siren>& siren : car.GetAllInChildren<ZD_VehicleUpgrade_Siren>()) {
+            if (siren && siren->IsRunning()) return true;
+        }
+        return false;
     };
 }
 

@@ -180,6 +180,7 @@ void PilotDriver::Drive() {
     const float room = RoomAhead(player);
     const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
     const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
+    if (race->gameStarted && room < kCoastRoom) tally.held += Time::Delta();
     Hold("up", room >= kCoastRoom);
     Hold("left shift", room >= kCoastRoom && here >= kNitrousSeconds && settled);
     Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
@@ -202,6 +203,7 @@ Json PilotDriver::Describe(const ZD_PlayerHandler& player) {
         {"passed", std::int64_t{tally.passed}},
         {"decisions", std::int64_t{tally.decisions}},
         {"driven", double{tally.seconds}},
+        {"held", double{tally.held}},
     };
 }
 

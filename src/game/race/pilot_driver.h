@@ -52,12 +52,13 @@ struct PilotDriver {
     static constexpr float kInPath = 2.2f;  // m
 
     // What the run asked of the driver so far: the traffic cars that it passed within a lane's width, each one a
-    // car to steer around or to brush past; the cars that came up in its own path, each a decision; and the seconds
-    // it drove.
+    // car to steer around or to brush past; the cars that came up in its own path, each a decision; the seconds it
+    // drove, and of those the seconds that a car ahead held it off the throttle.
     struct Tally {
         int passed = 0;
         int decisions = 0;
         float seconds = 0;
+        float held = 0;
     };
 
     // Fills the pilot's hooks while this race runs, and empties them when it ends.

@@ -243,6 +243,11 @@ void ZD_PlayerHandler::UpdateHorn(float seconds) {
         hornSource->Stop();
         return;
     }
+    // Once a siren has sounded the horn stays a siren for the run.
+    const auto settings = ZD_RoadwispProperties::Instance();
+    if (settings && settings->sirenAudioClip && RaceHooks::sirenLit && RaceHooks::sirenLit(Object())) {
+        hornSource->SetClip(settings->sirenAudioClip);
+    }
     if (!hornSource->IsPlaying()) hornSource->Play();
 }
 
