@@ -18,8 +18,6 @@ struct GarageHooks {
     static inline std::function<void(bool online)> setOnline;
     // A showroom model was made from its template; it may lose what only a race shows.
     static inline std::function<void(SceneObject& car)> showroomCarCreated;
-    // The shown car changed; with true, because the player chose another.
-    static inline std::function<void(bool isChange)> shownCarChanged;
 };
 
 }  // namespace dravelin
