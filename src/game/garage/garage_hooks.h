@@ -10,8 +10,6 @@ class SceneObject;
 // What the showroom needs from features built beside or above it. Each installs its part at start-up; until then the
 // showroom goes on without it.
 struct GarageHooks {
-    // Uploads the whole record to the server.
-    static inline std::function<void()> saveUserData;
     // Gives a newly bought car its fuel: full, with no refill running.
     static inline std::function<void(const std::string& carName)> addFuelRecord;
     // Asked before a race is loaded; false keeps the showroom (the guard shows why).
@@ -20,8 +18,6 @@ struct GarageHooks {
     static inline std::function<void(bool online)> setOnline;
     // A showroom model was made from its template; it may lose what only a race shows.
     static inline std::function<void(SceneObject& car)> showroomCarCreated;
-    // The shown car changed; with true, because the player chose another.
-    static inline std::function<void(bool isChange)> shownCarChanged;
 };
 
 }  // namespace dravelin
