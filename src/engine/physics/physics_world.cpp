@@ -143,7 +143,9 @@ void PhysicsWorld::PlaceBody(PhysicsBody& body, const BodyPose& objectPose, bool
     body.rigid->setWorldTransform(transform);
     if (!push) body.rigid->setInterpolationWorldTransform(transform);
     body.rigid->activate();
-    if (world && body.sim.inWorld) world->dynamics.updateSingleAabb(body.rigid);
+    if (!world) return;
+    world->ridersBehind = true;
+    if (body.sim.inWorld) world->dynamics.updateSingleAabb(body.rigid);
 }
 
 Collider* ColliderOf(const btCollisionObject* object, int part) {
