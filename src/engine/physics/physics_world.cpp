@@ -42,6 +42,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.angularVelocity_ = FromBullet(body->rigid ? body->rigid->getAngularVelocity() : btVector3(0, 0, 0));
     world->DeleteBody(*body);
     rigidbody.body_ = nullptr;
+    std::erase(world->ridden, body);
     std::erase_if(world->bodies, [body](const auto& owned) { return owned.get() == body; });
     world->topologyDirty = true;
     ForgetSimulationWhenEmpty();

@@ -50,7 +50,7 @@ void RefreshPartPlaces(PhysicsBody& body) {
 void PlaceMovedRiders(Simulation& w) {
     if (!w.ridersBehind) return;
     w.ridersBehind = false;
-    for (auto& body : w.bodies) {
+    for (PhysicsBody* body : w.ridden) {
         if (!SamePose(body->current, body->ridersPlacedAt)) PlaceRiders(w, *body);
     }
 }
