@@ -86,6 +86,9 @@ constexpr float kBehindCamera = 40;       // m
 // How far the player's car rolls during the countdown, under the throttle that the race holds at low speed: the first
 // wave stands where it will be, around the player, when the race begins.
 constexpr float kStartTravel = 45;  // m
+// A row of cars with one in every lane within this stretch is a wall that no player gets through: it breaks up. The
+// lanes' paces alone leave such rows standing for ten seconds and more.
+constexpr float kWallSpan = 40;  // m
 
 // The car's own shell under the replacement model, which hides it: a box of the body's size in a paint of the
 // traffic palette, and a roof lamp box that stays dark.
@@ -178,6 +181,7 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     pool.firstWaveSpacing = kFirstWaveSpacing;
     pool.firstWaveLead = ZD_GamePlayHandler::kCountdownSeconds;
     pool.startTravel = kStartTravel;
+    pool.wallSpan = kWallSpan;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
     for (const TrafficKind& kind : kKinds) {
