@@ -129,6 +129,7 @@ void ZD_TrafficCar::MakeTriggerVolume() {
     const float length = std::max(isBusTrafficCar ? kBusTriggerLength : kTriggerLengthShare * size.z, sensingReach);
     BoxCollider& trigger = volume.Add<BoxCollider>();
     trigger.SetTrigger(true);
+    trigger.SetSensesBodiesOnly(true);
     trigger.SetSize({isBusTrafficCar ? kBusTriggerWidth : kTriggerWidthShare * size.x, size.y, length});
     trigger.SetCenter({centre.x, 0, isBusTrafficCar ? kBusTriggerCentre : centre.z + length / 2 - size.z / 2});
     triggerCollider = trigger;
