@@ -175,6 +175,32 @@ TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAga
     EXPECT_NEAR(waiting->Object().Position().z, 160, 2);
 }
 
+TEST(TrafficPooling, ARowAcrossEveryLaneBreaksUp) {
+    // A car in each lane within 30 m of each other, ahead of the camera: the front car pulls away when the road ahead
+    // of it is free, the rearmost drops back when it is not, and a gap opens.
+    for (const bool frontHeldBack : {false, true}) {
+        LoadRoad([] { AddPool(); });
+        ZD_TrafficPooling& pool = Pool();
+        pool.mainCameraTransform = CameraObject();
+        std::vector<ZD_TrafficCar*> row;
+        for (int lane = 0; lane < 4; ++lane) row.push_back(&PlaceCar(lane, 100 + 10 * static_cast<float>(lane), 20));
+        if (frontHeldBack) row.push_back(&PlaceCar(3, 150, 12));
+        for (ZD_TrafficCar* car : row) pool._trafficCars.push_back(car);
+        // Once the cars have sensed what is ahead of them.
+        RunFrames(3);
+        pool.wallSpan = 40;
+        RunFrames(1);
+        ZD_TrafficCar& moved = frontHeldBack ? *row[0] : *row[3];
+        for (int lane = 0; lane < 4; ++lane) EXPECT_EQ(row[lane]->Nudged(), row[lane] == &moved) << frontHeldBack;
+        // It draws away from its neighbour in the row.
+        ZD_TrafficCar& neighbour = frontHeldBack ? *row[1] : *row[2];
+        const auto apart = [&] { return std::abs(moved.Object().Position().z - neighbour.Object().Position().z); };
+        const float before = apart();
+        RunSeconds(5);
+        EXPECT_GT(apart(), before + 10) << frontHeldBack;
+    }
+}
+
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {
     static std::vector<std::string> spawned;
     TrafficHooks::inRoom = [] { return true; };
