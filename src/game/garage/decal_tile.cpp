@@ -2,10 +2,10 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/neon_tile.h"
 #include "game/garage/shop.h"
 #include "game/record/database.h"

@@ -70,6 +70,8 @@ public:
     void QuitGame();
 
     const std::string& ShownCarName() const;
+    // In the showroom, the car on display is not the current car.
+    static bool ShowsAnotherCar();
     bool ShownCarOwned() const;
 
 protected:

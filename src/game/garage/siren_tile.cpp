@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/shop.h"
 #include "game/garage/siren_manager.h"
 #include "game/record/database.h"

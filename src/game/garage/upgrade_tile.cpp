@@ -4,7 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/shop.h"
 #include "game/garage/upgrade_components.h"

@@ -1,9 +1,11 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/account/online_requests.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_handler.h"
 #include "game/record/database.h"
 #include "game/record/game_config.h"
 #include "support/harness.h"
@@ -76,6 +78,17 @@ TEST(Showroom, BrowsingWrapsAtBothEndsAndClampsADirectChoice) {
     EXPECT_EQ(showroom->carIndex, last);
 }
 
+// A garage page open on one car is not left open on the next.
+TEST(Showroom, AnotherCarShownClosesTheGaragesOpenPage) {
+    Showroom showroom;
+    ZD_ModHandler& garage = SceneObject::Create("Garage Menu").Add<ZD_ModHandler>();
+    garage.wheelClass = &SceneObject::Create("Rims Page");
+    garage.ChooseClass(garage.wheelClass.Get());
+    ASSERT_TRUE(garage.wheelClass->IsActiveSelf());
+    showroom->PositiveCarIndex();
+    EXPECT_FALSE(garage.wheelClass->IsActiveSelf());
+}
+
 TEST(Showroom, ACarForSaleShowsItsPriceAndAnOwnedOneBecomesCurrentAtOnce) {
     Showroom showroom;
     const int saves = Record().LocalKayitVersiyon();
@@ -107,7 +120,7 @@ TEST(Showroom, APurchaseDebitsBeforeTheCarIsRecordedAndSavesFourTimes) {
     Record().SetGold(7);
     int uploads = 0;
     int uploadedCash = -1;
-    GarageHooks::saveUserData = [&] {
+    OnlineRequests::saveUserData = [&] {
         ++uploads;
         uploadedCash = Record().Cash().Value();
     };
@@ -134,7 +147,7 @@ TEST(Showroom, APurchaseDebitsBeforeTheCarIsRecordedAndSavesFourTimes) {
     showroom->BuyCar();
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(Record().LocalKayitVersiyon(), saves + 4);
-    GarageHooks::saveUserData = nullptr;
+    OnlineRequests::saveUserData = nullptr;
     GarageHooks::addFuelRecord = nullptr;
 }
 

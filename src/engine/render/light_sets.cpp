@@ -1,0 +1,95 @@
+#include "engine/render/light_sets.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+#include <utility>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/draw_registry.h"
+#include "engine/render/glm_conversions.h"
+#include "engine/render/light.h"
+#include "engine/render/pass_state.h"
+#include "engine/render/quality.h"
+#include "engine/scene/scene_object.h"
+
+namespace dravelin {
+namespace {
+
+constexpr float kLeastRangeMetres = 0.01f;
+
+}  // namespace
+
+const Light* FindSun() {
+    const Light* sun = nullptr;
+    for (const Light* light : DrawRegistry::lights.Items()) {
+        if (light->type != LightType::Directional || light->cullingMask == 0) continue;
+        if (!sun || light->intensity > sun->intensity) sun = light;
+    }
+    return sun;
+}
+
+void ChooseLights(const Frustum& frustum) {
+    pass.lights.clear();
+    std::vector<std::pair<float, const Light*>> near;
+    for (const Light* light : DrawRegistry::lights.Items()) {
+        if (light->type == LightType::Directional || light->intensity <= 0 || light->cullingMask == 0) continue;
+        const glm::vec3 at = ToGlm(light->Object().Position());
+        if (!frustum.Touches(at, glm::vec3(light->range))) continue;
+        near.emplace_back(glm::distance(at, pass.eye), light);
+    }
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int allowed = std::min(Quality::Current().pixelLights, kMaxLights);
+    for (int i = 0; i < static_cast<int>(near.size()) && i < allowed; ++i) pass.lights.push_back(near[i].second);
+}
+
+bool Reaches(const Light& light, const WorldBox& box) {
+    const glm::vec3 at = ToGlm(light.Object().Position());
+    const glm::vec3 outside = glm::max(glm::abs(at - box.center) - box.extents, glm::vec3(0));
+    if (glm::dot(outside, outside) >= light.range * light.range) return false;
+    if (light.type != LightType::Spot) return true;
+    const glm::vec3 forward = ToGlm(light.Object().Forward());
+    return glm::dot(forward, box.center - at) + glm::dot(glm::abs(forward), box.extents) > 0;
+}
+
+LightSet LightsOf(const WorldBox& box) {
+    LightSet set;
+    for (const Light* light : pass.lights) {
+        if (set.count < kMaxLights && Reaches(*light, box)) set.lights[set.count++] = light;
+    }
+    return set;
+}
+
+void UploadLights(const Program& p, const LightSet& set, int size) {
+    glm::vec4 positions[kMaxLights], colors[kMaxLights], directions[kMaxLights];
+    for (int i = 0; i < size; ++i) {
+        positions[i] = glm::vec4(0, 0, 0, 1 / (kLeastRangeMetres * kLeastRangeMetres));
+        colors[i] = glm::vec4(0);
+        directions[i] = glm::vec4(0, 0, 1, 0);
+    }
+    for (int i = 0; i < set.count && i < size; ++i) {
+        const Light& light = *set.lights[i];
+        const Vec3 at = light.Object().Position();
+        const Vec3 forward = light.Object().Forward();
+        const float range = std::max(light.range, kLeastRangeMetres);
+        // The cone's edge, smoothed from the outer cosine to the inner one, as a scale and an offset of the cosine.
+        float coneScale = 0, coneOffset = 1;
+        if (light.type == LightType::Spot) {
+            const float angle = std::clamp(light.spotAngle, 1.0f, 179.0f) * kRadiansPerDegree;
+            const float outer = std::cos(angle * 0.5f), inner = std::cos(angle * 0.4f);
+            coneScale = 1 / (inner - outer);
+            coneOffset = -outer * coneScale;
+        }
+        positions[i] = glm::vec4(ToGlm(at), 1 / (range * range));
+        colors[i] = glm::vec4(Linear(light.color) * light.intensity, coneScale);
+        directions[i] = glm::vec4(ToGlm(forward), coneOffset);
+    }
+    glUniform4fv(p[Uniform::LightPosition], size, glm::value_ptr(positions[0]));
+    glUniform4fv(p[Uniform::LightColor], size, glm::value_ptr(colors[0]));
+    glUniform4fv(p[Uniform::LightDirection], size, glm::value_ptr(directions[0]));
+}
+
+}  // namespace dravelin
