@@ -238,8 +238,10 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
     // Only another car closes the garage's page: the same car shown again, as when the record comes back from the
-    // server, leaves the page that the player has open.
-    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance(); garage && isChange) {
+    // server or the garage opens, leaves the page that the player has open.
+    const bool anotherCar = name != spawnedName_;
+    spawnedName_ = name;
+    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance(); garage && isChange && anotherCar) {
         garage->ChooseClass(nullptr);
         garage->CustoInfo();
     }

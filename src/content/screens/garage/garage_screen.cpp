@@ -407,10 +407,14 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     // Over the select button, as the car's second action.
     open.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kCarActionBottom + kCarActionSize.y + kGap},
                                               kGarageButtonSize);
-    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
+    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0],
+                                        page = Ref<SceneObject>(&upgrades), modsRef, aim] {
         if (!handler) return;
         handler->EnableMenu(handler->modsSelectionMenu.Get());
         if (upgrades) upgrades->SetIsOn(true);
+        // The tab may be on already while its page was closed, by another car shown since: a tab already on does not
+        // tell its listeners again.
+        if (modsRef) modsRef->ChooseClass(page.Get());
         aim->Enter();
         TurnCamera(kUpgradesView);
     });
