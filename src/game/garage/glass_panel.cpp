@@ -164,7 +164,7 @@ void ZD_UI_Glass::ApplyPickerColorToActiveGlass(Color picked, bool force) {
 
 void ZD_UI_Glass::ShowPopup() {
     if (!offered_) return;
-    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Glass::OnClick));
+    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Glass::OnClick), "WINDOW TINT");
 }
 
 void ZD_UI_Glass::OnClick() {

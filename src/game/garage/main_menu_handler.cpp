@@ -237,9 +237,13 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     currentApplier = applier ? &applier->Object() : nullptr;
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
-    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance()) {
+    // Only another car closes the garage's page: the same car shown again, as when the record comes back from the
+    // server or the garage opens, leaves the page that the player has open.
+    const bool anotherCar = name != spawnedName_;
+    spawnedName_ = name;
+    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance(); garage && isChange && anotherCar) {
         garage->ChooseClass(nullptr);
-        if (isChange) garage->CustoInfo();
+        garage->CustoInfo();
     }
 }
 

@@ -83,6 +83,8 @@ private:
     void PlaySoundtrack();
     void FindCurrentCarIndex();
     void ShowPrice();
+
+    std::string spawnedName_;  // The car that the last SpawnCar put on display.
 };
 
 }  // namespace dravelin

@@ -55,7 +55,7 @@ void ZD_UI_Color::UpdateColorRGB() {
 
 void ZD_UI_Color::ShowPopup() {
     if (!previewed_) return;
-    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Color::OnClick));
+    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Color::OnClick), "PAINT");
 }
 
 void ZD_UI_Color::OnClick() {

@@ -47,7 +47,7 @@ void ZD_UI_Siren::Upgrade() {
 }
 
 void ZD_UI_Siren::ShowPopup() {
-    shop::Confirm({price.Value(), true}, ss, ScreenAction(this, &ZD_UI_Siren::Buy));
+    shop::Confirm({price.Value(), true}, ss, ScreenAction(this, &ZD_UI_Siren::Buy), "SIREN");
 }
 
 void ZD_UI_Siren::Buy() {

@@ -61,7 +61,7 @@ void ZD_UI_Spoiler::UpgradeSave() {
 }
 
 void ZD_UI_Spoiler::ShowPopup() {
-    shop::Confirm(priceInfo, ss, ScreenAction(this, &ZD_UI_Spoiler::Buy));
+    shop::Confirm(priceInfo, ss, ScreenAction(this, &ZD_UI_Spoiler::Buy), "SPOILER " + std::to_string(index + 1));
 }
 
 void ZD_UI_Spoiler::Buy() {

@@ -100,7 +100,7 @@ void KVR_CustomizerExample::CaliperFix(CarController& vehicle) {
 
 void KVR_CustomizerExample::ShowPopup() {
     shop::Confirm({GameConfig::SuspensionChangePrice().Value(), false}, ss,
-                  ScreenAction(this, &KVR_CustomizerExample::SaveStatsWithPopup));
+                  ScreenAction(this, &KVR_CustomizerExample::SaveStatsWithPopup), "CHASSIS TUNING");
 }
 
 void KVR_CustomizerExample::SaveStatsWithPopup() {

@@ -407,16 +407,17 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     // Over the select button, as the car's second action.
     open.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kCarActionBottom + kCarActionSize.y + kGap},
                                               kGarageButtonSize);
-    open.onClick.AddPersistentListener(
-        [handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], mods = Ref<ZD_ModHandler>(&mods), aim] {
-            if (!handler) return;
-            handler->EnableMenu(handler->modsSelectionMenu.Get());
-            if (upgrades) upgrades->SetIsOn(true);
-            // Showing a car closes the open page; a tab that was on already would not open it again.
-            if (mods) mods->ChooseClass(mods->upgradesClass.Get());
-            aim->Enter();
-            TurnCamera(kUpgradesView);
-        });
+    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0],
+                                        page = Ref<SceneObject>(&upgrades), modsRef, aim] {
+        if (!handler) return;
+        handler->EnableMenu(handler->modsSelectionMenu.Get());
+        if (upgrades) upgrades->SetIsOn(true);
+        // The tab may be on already while its page was closed, by another car shown since: a tab already on does not
+        // tell its listeners again.
+        if (modsRef) modsRef->ChooseClass(page.Get());
+        aim->Enter();
+        TurnCamera(kUpgradesView);
+    });
     handler.modCarPanel = &ownedActions;
 }
 
