@@ -22,7 +22,6 @@
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/mod_applier.h"
-#include "game/garage/mod_handler.h"
 #include "game/garage/player_cars.h"
 #include "game/record/car_display_names.h"
 #include "game/record/database.h"
@@ -237,10 +236,6 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     currentApplier = applier ? &applier->Object() : nullptr;
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
-    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance()) {
-        garage->ChooseClass(nullptr);
-        if (isChange) garage->CustoInfo();
-    }
 }
 
 void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
