@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             ReportFailure(player, seed, life, failure.what());
             return 1;
         }
-        Log::Info("The controls tapped: {}", player.TappedControls());
+        Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
         Land();
         const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
         // Each life's heap levels, so that a long run shows them all and not only the last life's.
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Log::Info("The controls tapped: {}", player.TappedControls());
+    Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
     const int caughtBefore = CaughtCount();
     Land();
     if (CaughtCount() > caughtBefore) {

@@ -18,7 +18,7 @@ struct Place {
     std::string_view shows;  // The label or object name of a text or control that is on screen only there.
 };
 
-constexpr std::array<Place, 24> kPlaces = {{
+constexpr std::array<Place, 26> kPlaces = {{
     {"showroom", "Select Car"},
     {"price popup", "CONFIRM PURCHASE"},
     {"garage upgrades", "Upgrade Engine"},
@@ -43,6 +43,8 @@ constexpr std::array<Place, 24> kPlaces = {{
     {"pause", "Resume"},
     {"layout editor", "Move Gas"},
     {"results", "RESULTS"},
+    {"fuel refill", "Fill With Gold"},
+    {"prize", "Claim Prize"},
 }};
 
 constexpr std::array<std::string_view, 3> kHighways = {"HighwaySunny", "HighwayNight", "HighwayRainy"};

@@ -15,6 +15,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "game/online_race/networked_cars.h"
+#include "game/race/gameplay_handler.h"
 #include "game/traffic/gridlock_traffic_library.h"
 #include "game/traffic/light_box.h"
 #include "game/traffic/random_color_material.h"
@@ -80,6 +81,9 @@ constexpr float kLongestReach = 560;      // m
 constexpr float kPlacementStretch = 160;  // m: new cars land within this stretch beyond the nearest placement
 constexpr float kFirstWaveNearest = 30;   // m: at the start the player's lane is clear up to here
 constexpr float kBehindCamera = 40;       // m
+// How far the player's car rolls during the countdown, under the throttle that the race holds at low speed: the first
+// wave stands where it will be, around the player, when the race begins.
+constexpr float kStartTravel = 45;  // m
 
 // The car's own shell under the replacement model, which hides it: a box of the body's size in a paint of the
 // traffic palette, and a roof lamp box that stays dark.
@@ -170,6 +174,8 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     pool.placementGap = kPlacementGap;
     pool.besideGap = kBesideGap;
     pool.firstWaveSpacing = kFirstWaveSpacing;
+    pool.firstWaveLead = ZD_GamePlayHandler::kCountdownSeconds;
+    pool.startTravel = kStartTravel;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
     for (const TrafficKind& kind : kKinds) {

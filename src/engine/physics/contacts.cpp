@@ -8,6 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/sensors.h"
 #include "engine/scene/scene_object.h"
 
 namespace dravelin {
@@ -78,6 +79,19 @@ void Collect(btCollisionWorld& world, Touches& touches, Touches& overlaps) {
             const Vec3 middle = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) / 2;
             touch.pointsOfA.push_back({middle, normal, point.getDistance()});
         }
+    }
+}
+
+// The sensors' overlaps, as those of the other triggers.
+void AddSensed(const std::vector<Sensed>& sensed, Touches& overlaps) {
+    for (const Sensed& pair : sensed) {
+        const bool sensorFirst = pair.sensor->Serial() < pair.other->Serial();
+        Collider* a = sensorFirst ? pair.sensor : pair.other;
+        Collider* b = sensorFirst ? pair.other : pair.sensor;
+        auto [entry, fresh] = overlaps.try_emplace(PairKey{a->Serial(), b->Serial()});
+        if (!fresh) continue;
+        entry->second.a = a;
+        entry->second.b = b;
     }
 }
 
@@ -197,9 +211,10 @@ SceneObject& Contact::Other() const {
     return collider->Object();
 }
 
-void ReportContacts(btCollisionWorld& world) {
+void ReportContacts(btCollisionWorld& world, const std::vector<Sensed>& sensed) {
     Touches touches, overlaps;
     Collect(world, touches, overlaps);
+    AddSensed(sensed, overlaps);
     // Listeners may change the world; what they are told was settled before the first of them runs.
     static const Touches kNone;
     const auto touchesNow = std::make_shared<const Touches>(std::move(touches));

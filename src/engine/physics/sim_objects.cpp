@@ -185,6 +185,7 @@ void BuildLoose(Simulation& w, SimObject& sim, Collider& collider, PhysicsBody* 
     sim.body = body;
     sim.colliders = {&collider};
     sim.trigger = collider.IsTrigger();
+    sim.sensor = sim.trigger && collider.SensesBodiesOnly();
     sim.shape = box.shape;
     sim.partPlaces = {box.offset};
     sim.scale = collider.Object().Scale();

@@ -77,7 +77,7 @@ Simulation::~Simulation() {
 }
 
 void Simulation::Insert(SimObject& sim) {
-    if (sim.inWorld) return;
+    if (sim.inWorld || sim.sensor) return;
     if (auto* rigid = btRigidBody::upcast(sim.object)) {
         dynamics.addRigidBody(rigid, kGroupAll, kGroupAll);
     } else {

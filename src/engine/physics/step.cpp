@@ -7,6 +7,7 @@
 #include "engine/physics/interpolation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/poses.h"
+#include "engine/physics/sensors.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/world_sync.h"
 #include "engine/scene/scene_object.h"
@@ -95,6 +96,7 @@ void PhysicsWorld::Step() {
         body->velocityBeforeStep = FromBullet(rigid.getLinearVelocity());
     }
 
+    const std::vector<Sensed> sensed = Sense(w);
     w.dynamics.stepSimulation(seconds, 0, seconds);
 
     for (std::size_t i = 0; i < w.bodies.size(); ++i) {
@@ -124,7 +126,7 @@ void PhysicsWorld::Step() {
             WritePose(body, body.current);
         }
     }
-    ReportContacts(w.dynamics);
+    ReportContacts(w.dynamics, sensed);
 }
 
 }  // namespace dravelin

@@ -122,7 +122,7 @@ void SyncWorld(Simulation& w) {
         const BodyPose pose = ColliderPose(*collider, sim->partPlaces.front());
         if (!pose.position.IsFinite()) continue;
         sim->object->setWorldTransform(ToTransform(pose));
-        w.dynamics.updateSingleAabb(sim->object);
+        if (sim->inWorld) w.dynamics.updateSingleAabb(sim->object);
     }
     // A walk that moved an object itself (one placed where no number is) proves nothing for the next one.
     if (!w.topologyDirty && SceneChanges() == changes) w.syncedChanges = changes;

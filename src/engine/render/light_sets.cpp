@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "engine/scene/scene_object.h"
 
 namespace dravelin {
+namespace {
+
+constexpr float kLeastRangeMetres = 0.01f;
+
+}  // namespace
 
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -60,20 +66,26 @@ LightSet LightsOf(const WorldBox& box) {
 void UploadLights(const Program& p, const LightSet& set, int size) {
     glm::vec4 positions[kMaxLights], colors[kMaxLights], directions[kMaxLights];
     for (int i = 0; i < size; ++i) {
-        positions[i] = glm::vec4(0, 0, 0, 0.01f);
+        positions[i] = glm::vec4(0, 0, 0, 1 / (kLeastRangeMetres * kLeastRangeMetres));
         colors[i] = glm::vec4(0);
-        directions[i] = glm::vec4(0, 0, 1, -2);
+        directions[i] = glm::vec4(0, 0, 1, 0);
     }
     for (int i = 0; i < set.count && i < size; ++i) {
         const Light& light = *set.lights[i];
         const Vec3 at = light.Object().Position();
         const Vec3 forward = light.Object().Forward();
-        const float outer = std::cos(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kRadiansPerDegree);
-        const float inner = std::cos(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.4f * kRadiansPerDegree);
-        const bool spot = light.type == LightType::Spot;
-        positions[i] = glm::vec4(ToGlm(at), std::max(light.range, 0.01f));
-        colors[i] = glm::vec4(Linear(light.color) * light.intensity, spot ? outer : 0.0f);
-        directions[i] = glm::vec4(ToGlm(forward), spot ? inner : -2.0f);
+        const float range = std::max(light.range, kLeastRangeMetres);
+        // The cone's edge, smoothed from the outer cosine to the inner one, as a scale and an offset of the cosine.
+        float coneScale = 0, coneOffset = 1;
+        if (light.type == LightType::Spot) {
+            const float angle = std::clamp(light.spotAngle, 1.0f, 179.0f) * kRadiansPerDegree;
+            const float outer = std::cos(angle * 0.5f), inner = std::cos(angle * 0.4f);
+            coneScale = 1 / (inner - outer);
+            coneOffset = -outer * coneScale;
+        }
+        positions[i] = glm::vec4(ToGlm(at), 1 / (range * range));
+        colors[i] = glm::vec4(Linear(light.color) * light.intensity, coneScale);
+        directions[i] = glm::vec4(ToGlm(forward), coneOffset);
     }
     glUniform4fv(p[Uniform::LightPosition], size, glm::value_ptr(positions[0]));
     glUniform4fv(p[Uniform::LightColor], size, glm::value_ptr(colors[0]));

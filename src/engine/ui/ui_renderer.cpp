@@ -206,11 +206,12 @@ int UiRenderer::Draw() {
         if (shown.opacity <= 0 || shown.clip.IsEmpty()) continue;
         shown.graphic->Fill(mesh, shown.opacity, shown.clip);
     }
+    const Vec2 screen = UiScreen::Size();
+    mesh.Finish({0, 0, screen.x, screen.y});
     if (mesh.Indices().empty()) return 0;
     GlyphAtlas::UploadChanges();
 
     Pipeline& pipeline = ThePipeline();
-    const Vec2 screen = UiScreen::Size();
     glBindVertexArray(pipeline.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pipeline.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),

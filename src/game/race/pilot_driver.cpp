@@ -22,6 +22,7 @@ constexpr float kProbeHeight = 0.5f;  // m above the car's origin
 constexpr Vec3 kProbeHalfSize{1.3f, 0.4f, 0.1f};  // m
 // A traffic car that moved this far along the road in one frame was put somewhere new by the pool.
 constexpr float kPlacedAnew = 20;  // m
+constexpr std::string_view kFlashKey = "h";
 
 LayerMask TrafficLayer() {
     const auto settings = ZD_RoadwispProperties::Instance();
@@ -136,6 +137,7 @@ void PilotDriver::Drive() {
         Hold("up", false);
         Hold("down", false);
         Hold("left shift", false);
+        Hold(kFlashKey, false);
         return;
     }
     const ZD_PlayerHandler& player = *race->player;
@@ -184,6 +186,8 @@ void PilotDriver::Drive() {
     Hold("up", room >= kCoastRoom);
     Hold("left shift", room >= kCoastRoom && here >= kNitrousSeconds && settled);
     Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
+    // Boxed in, it flashes the car ahead, which moves over where it has room.
+    Hold(kFlashKey, settled && goalLane == lane && here < kFlashSeconds);
     Hold("left", sideways > wanted + kSidewaysSlack);
     Hold("right", sideways < wanted - kSidewaysSlack);
 }

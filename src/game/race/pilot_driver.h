@@ -20,6 +20,7 @@ struct PilotDriver {
     static constexpr float kPassThroughSeconds = 1;  // s to the next car: room to cross a lane to the one beyond
     static constexpr float kTightLane = 0.7f;        // s to the next car: the least room worth moving over for
     static constexpr float kBetterBy = 0.3f;         // s more to the next car than in its own lane
+    static constexpr float kFlashSeconds = 1.5f;     // s to the next car, with no better lane: it flashes that car
     // The road left before braking must begin for the next car in the car's own path: brake below the one, and hold
     // the throttle only above the other.
     static constexpr float kBrakeRoom = 5;        // m

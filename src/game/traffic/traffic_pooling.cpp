@@ -220,7 +220,8 @@ void ZD_TrafficPooling::SpreadFirstWave() {
     // Neighbouring lanes half a spacing out of step, so that no place stands level with one in the lane beside.
     const float laneOffset = firstWaveSpacing / 2;
     const float rearmost = kBehindMargin - behindDistance;
-    const float startX = startLocation ? startLocation->Position().x : mainCameraTransform->Position().x;
+    const Vec3 start = startLocation ? startLocation->Position() : mainCameraTransform->Position();
+    const float startX = start.x, startZ = start.z;
     struct Slot {
         float ahead;
         int lane;
@@ -244,6 +245,15 @@ void ZD_TrafficPooling::SpreadFirstWave() {
         });
         if (car == cars.end()) continue;
         PlaceAhead(**car, slot.ahead, slot.lane);
+        if (firstWaveLead > 0) {
+            // Counted from the player's start: back by the way that the car gains on the player until the race
+            // starts, and in the player's lane never nearer than the first wave's nearest.
+            SceneObject& object = (*car)->Object();
+            const float gained = firstWaveLead * (*car)->FreeRoadSpeed() - startTravel;
+            const bool playersLane = std::abs(object.Position().x - startX) < kStartClearance;
+            const float ahead = playersLane ? std::max(slot.ahead - gained, firstWaveNearest) : slot.ahead - gained;
+            object.SetPosition({object.Position().x, object.Position().y, startZ + ahead});
+        }
         cars.erase(car);
         if (cars.empty()) break;
     }

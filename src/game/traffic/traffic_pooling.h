@@ -51,6 +51,12 @@ public:
     // With a placement gap, the first wave stands one car in each lane every so many metres, from just behind the
     // camera on; the player's lane at the start stays clear behind it and up to the first wave's nearest distance.
     float firstWaveSpacing = 40;  // m
+    // With a placement gap and a lead, the first wave is laid out around the player's start as it is to stand when
+    // the race begins, this long after the scene starts, by which time the player's car has rolled on by the start's
+    // travel: each car stands back by what it gains on the player meanwhile, so that the cars drive up from behind
+    // during the countdown and the race begins among them. At zero the first wave stands where it is laid out.
+    float firstWaveLead = 0;  // s
+    float startTravel = 0;    // m
     Ref<SceneObject> startLocation;
 
     // Of the lanes that carry traffic the same way as that one (all of them, but for the two-way mode's halves), how

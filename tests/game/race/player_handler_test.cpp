@@ -236,5 +236,15 @@ TEST(PlayerHandler, WithALitSirenTheFlashedHornSoundsTheSirenFromThenOn) {
     EXPECT_EQ(Player().hornSource->Clip()->Name(), "Siren");
 }
 
+TEST(PlayerHandler, AHornSoundingAtTheEndOfTheRunFallsSilent) {
+    StartRun(Mode::OneWay, 100);
+    Car().highBeam = true;
+    RunFrames(3);
+    ASSERT_TRUE(Player().hornSource->IsPlaying());
+    Player().GameOver();
+    RunFrames(3);
+    EXPECT_FALSE(Player().hornSource->IsPlaying()) << "the lights are still flashed, but the run is over";
+}
+
 }  // namespace
 }  // namespace dravelin::test

@@ -22,6 +22,8 @@ std::vector<Ref<ZD_TrafficCar>> Driving() {
     return driving;
 }
 
+constexpr float kGatheringLag = 8;  // m
+
 void MoveCamera(float z) {
     CameraObject().SetPosition({0, 2, z});
     RunFrames(1);
@@ -42,9 +44,10 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // The first wave stands along the road from just behind the camera to the farthest placement, a car in each
-    // lane every spacing or so, none nearer another in its lane than the placement gap, bumper to bumper.
-    RunFrames(5);
+    // When the race starts, the first wave stands along the road from just behind the camera to the farthest
+    // placement, a car in each lane every spacing or so, none nearer another in its lane than the placement gap,
+    // bumper to bumper, but for what a car lags behind its mark as it gathers speed.
+    RunFrames(static_cast<int>(pool.firstWaveLead / kFrameSeconds) + 5);
     const auto first = Driving();
     const float stretch = farthest + pool.behindDistance;
     EXPECT_GE(static_cast<float>(first.size()),
@@ -55,7 +58,7 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         for (const Ref<ZD_TrafficCar>& b : first) {
             if (a == b || a->currentLine != b->currentLine) continue;
             EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z),
-                      pool.placementGap + (length(*a) + length(*b)) / 2 - 1e-3f);
+                      pool.placementGap + (length(*a) + length(*b)) / 2 - kGatheringLag);
         }
     }
     // Lorries keep to the two lanes at the slow side.
@@ -70,8 +73,9 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         closest = std::min(closest, car->Object().Position().z);
         farthestPlaced = std::max(farthestPlaced, car->Object().Position().z);
     }
+    // The camera stood still meanwhile, where the player's car would have rolled on by the start's travel.
     EXPECT_GE(closest, -pool.behindDistance);
-    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance);
+    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance + pool.startTravel);
     EXPECT_GT(farthestPlaced, nearest);
     EXPECT_LE(farthestPlaced, farthest + pool.firstWaveSpacing);
 

@@ -3,10 +3,11 @@
 # race, then the spread of the runs that did not crash. Not a test; rerun it after changing the traffic or its values.
 #   race_survey.sh PILOT WORK [SECONDS] [SEEDS] [SCENES]
 # SECONDS of driving after the countdown (126), SEEDS and SCENES as lists ("1 2 3 4", the three highways).
-# DRIVER=straight holds the throttle in the starting lane instead of weaving: a careless run. JOBS (3) races at once.
+# DRIVER=straight holds the throttle in the starting lane instead of weaving: a careless run. CAR names the car to
+# drive instead of the starter car. JOBS (3) races at once.
 set -euo pipefail
 pilot=$1 work=$2 seconds=${3:-126} seeds=${4:-"1 2 3 4"} scenes=${5:-"HighwaySunny HighwayNight HighwayRainy"}
-driver=${DRIVER:-weave} jobs=${JOBS:-3}
+driver=${DRIVER:-weave} car=${CAR:-} jobs=${JOBS:-3}
 step=3            # s between two looks at the race
 early=15          # s: the race's first seconds
 per_km=1400 per_near_miss=250 per_overspeed_second=50
@@ -14,6 +15,7 @@ mkdir -p "$work"
 
 script() {
     echo "pref SelectedModeIndex 0"
+    [ -n "$car" ] && echo "record {\"CurrentCar\": \"$car\"}"
     echo "load $1"
     echo 'until text "GO!" 10'
     [ "$driver" = straight ] && echo "key up down"
@@ -33,7 +35,7 @@ race() {
         >"$run/race.jsonl" 2>"$run/log.txt" || echo "$scene $seed: the pilot failed, see $run/log.txt" >&2
 }
 export -f race script
-export pilot work seconds step driver
+export pilot work seconds step driver car
 
 for scene in $scenes; do for seed in $seeds; do echo "$scene $seed"; done; done |
     xargs -P "$jobs" -n 2 bash -c 'race "$0" "$1"'
