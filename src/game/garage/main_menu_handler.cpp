@@ -22,6 +22,7 @@
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/mod_applier.h"
+#include "game/garage/mod_handler.h"
 #include "game/garage/player_cars.h"
 #include "game/record/car_display_names.h"
 #include "game/record/database.h"
