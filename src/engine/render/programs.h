@@ -5,10 +5,10 @@
 namespace dravelin {
 
 // The shader programs of the renderer, all compiled at start-up.
-// The lit programs come in twenty-four variants, from LitVariant; the others once each.
+// The lit programs come in thirty variants, from LitVariant; the others once each.
 enum class ProgramId {
     Lit,
-    Unlit = 24,
+    Unlit = 30,
     UnlitTextured,
     UnlitCutout,
     Particles,
@@ -27,9 +27,9 @@ inline constexpr int kMaxLights = 8;
 
 // Spot and point lights reach a surface in sets of a fixed size: a software rasteriser runs a loop of a length known
 // when the shader compiles several times faster than one whose length is a uniform. The places past a surface's own
-// lights hold lights that give nothing.
-inline constexpr int kLightSetSizes[] = {2, 4, kMaxLights};
-inline constexpr int kLightSetCount = 3;
+// lights hold lights that give nothing, at the full price of a light, so the sizes follow the levels' lights a frame.
+inline constexpr int kLightSetSizes[] = {2, 4, 6, kMaxLights};
+inline constexpr int kLightSetCount = 4;
 
 // 0 for no lights, else 1 + the index of the smallest set that holds that many.
 constexpr int LightSetOf(int lights) {
@@ -94,6 +94,7 @@ enum class Uniform {
     LightPosition,
     LightColor,
     LightDirection,
+    LightRow,
     Source,
     Lut,
     Contribution,

@@ -22,6 +22,8 @@ std::vector<Ref<ZD_TrafficCar>> Driving() {
     return driving;
 }
 
+constexpr float kGatheringLag = 8;  // m
+
 void MoveCamera(float z) {
     CameraObject().SetPosition({0, 2, z});
     RunFrames(1);
@@ -42,9 +44,10 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // The first wave stands along the road from just behind the camera to the farthest placement, a car in each
-    // lane every spacing or so, none nearer another in its lane than the placement gap, bumper to bumper.
-    RunFrames(5);
+    // When the race starts, the first wave stands along the road from just behind the camera to the farthest
+    // placement, a car in each lane every spacing or so, none nearer another in its lane than the placement gap,
+    // bumper to bumper, but for what a car lags behind its mark as it gathers speed.
+    RunFrames(static_cast<int>(pool.firstWaveLead / kFrameSeconds) + 5);
     const auto first = Driving();
     const float stretch = farthest + pool.behindDistance;
     EXPECT_GE(static_cast<float>(first.size()),
@@ -55,7 +58,7 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         for (const Ref<ZD_TrafficCar>& b : first) {
             if (a == b || a->currentLine != b->currentLine) continue;
             EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z),
-                      pool.placementGap + (length(*a) + length(*b)) / 2 - 1e-3f);
+                      pool.placementGap + (length(*a) + length(*b)) / 2 - kGatheringLag);
         }
     }
     // Lorries keep to the two lanes at the slow side.
@@ -70,8 +73,9 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         closest = std::min(closest, car->Object().Position().z);
         farthestPlaced = std::max(farthestPlaced, car->Object().Position().z);
     }
+    // The camera stood still meanwhile, where the player's car would have rolled on by the start's travel.
     EXPECT_GE(closest, -pool.behindDistance);
-    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance);
+    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance + pool.startTravel);
     EXPECT_GT(farthestPlaced, nearest);
     EXPECT_LE(farthestPlaced, farthest + pool.firstWaveSpacing);
 
@@ -169,6 +173,32 @@ TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAga
     MoveCamera(40);
     EXPECT_TRUE(waiting->Object().IsActive());
     EXPECT_NEAR(waiting->Object().Position().z, 160, 2);
+}
+
+TEST(TrafficPooling, ARowAcrossEveryLaneBreaksUp) {
+    // A car in each lane within 30 m of each other, ahead of the camera: the front car pulls away when the road ahead
+    // of it is free, the rearmost drops back when it is not, and a gap opens.
+    for (const bool frontHeldBack : {false, true}) {
+        LoadRoad([] { AddPool(); });
+        ZD_TrafficPooling& pool = Pool();
+        pool.mainCameraTransform = CameraObject();
+        std::vector<ZD_TrafficCar*> row;
+        for (int lane = 0; lane < 4; ++lane) row.push_back(&PlaceCar(lane, 100 + 10 * static_cast<float>(lane), 20));
+        if (frontHeldBack) row.push_back(&PlaceCar(3, 150, 12));
+        for (ZD_TrafficCar* car : row) pool._trafficCars.push_back(car);
+        // Once the cars have sensed what is ahead of them.
+        RunFrames(3);
+        pool.wallSpan = 40;
+        RunFrames(1);
+        ZD_TrafficCar& moved = frontHeldBack ? *row[0] : *row[3];
+        for (int lane = 0; lane < 4; ++lane) EXPECT_EQ(row[lane]->Nudged(), row[lane] == &moved) << frontHeldBack;
+        // It draws away from its neighbour in the row.
+        ZD_TrafficCar& neighbour = frontHeldBack ? *row[1] : *row[2];
+        const auto apart = [&] { return std::abs(moved.Object().Position().z - neighbour.Object().Position().z); };
+        const float before = apart();
+        RunSeconds(5);
+        EXPECT_GT(apart(), before + 10) << frontHeldBack;
+    }
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {
