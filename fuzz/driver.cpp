@@ -189,8 +189,13 @@ int main(int argc, char** argv) {
 
     for (const Bytes& input : corpus) Run(input);
     std::mt19937_64 chance(seed);
+    // Half the time the last input is mutated again, so that edits pile up in chains from a seed; a chain ends at
+    // random, and the next one starts afresh from a seed.
+    Bytes last;
     for (long run = 0; run < runs; ++run) {
-        Run(Mutate(corpus[chance() % corpus.size()], chance, corpus, maxLength));
+        const bool goOn = run > 0 && chance() % 2 == 0;
+        last = Mutate(goOn ? std::move(last) : corpus[chance() % corpus.size()], chance, corpus, maxLength);
+        Run(last);
     }
     std::printf("%zu seeds and %ld mutations ran without a fault\n", corpus.size(), runs);
     return 0;

@@ -6,11 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/data_folder.h"
+#include "engine/host/moved_aside.h"
 #include "engine/scene/frame_loop.h"
 #include "game/online/online_connection.h"
 #include "net/realtime/scene/realtime.h"
 #include "server/game_server.h"
 #include "server/server_files.h"
+#include "server/server_store.h"
 
 namespace dravelin {
 namespace {
@@ -22,9 +24,24 @@ constexpr const char* kPlayerSettingsFile = "player-settings.toml";
 
 std::unique_ptr<GameServer> builtIn;
 std::string builtInKey;
+bool held = false;
 
 void PollBuiltIn() {
-    if (builtIn) builtIn->Poll();
+    if (builtIn && !held) builtIn->Poll();
+}
+
+// Its data is a copy of what the game keeps itself: damaged, it is kept aside for a look and a new one serves, rather
+// than leaving the game offline for good.
+std::unique_ptr<GameServer> StartBuiltIn(const GameServerOptions& options) {
+    try {
+        return std::make_unique<GameServer>(options);
+    } catch (const ServerDataDamaged& damage) {
+        const std::string aside = MoveAside(options.databasePath);
+        if (aside.empty()) throw;
+        Log::Warning("The built-in server's data was damaged ({}); it was moved to {}, and new data takes its place.",
+                     damage.what(), aside);
+        return std::make_unique<GameServer>(options);
+    }
 }
 
 // A second game on this machine that names this file as its settings meets this one in the lobby.
@@ -49,7 +66,7 @@ void StartOnline(const Settings& settings) {
         try {
             const std::string folder = std::filesystem::path(DataFolder::File("server.db")).parent_path().string();
             const GameServerOptions options = BuiltInServerOptions(folder);
-            builtIn = std::make_unique<GameServer>(options);
+            builtIn = StartBuiltIn(options);
             builtInKey = options.tokenKey;
             OnlineConnection::Configure(kLoopback, builtIn->Port(), options.tokenKey);
             if (builtIn->RelayPort() != 0) {
@@ -73,6 +90,10 @@ void StartOnline(const Settings& settings) {
         }
         builtIn.reset();
     });
+}
+
+void HoldBuiltInServer(bool hold) {
+    held = hold;
 }
 
 int BuiltInRelayPort() {

@@ -128,6 +128,21 @@ std::int64_t RowId(std::int64_t idNumber) {
     return idNumber - kFirstIdNumber;
 }
 
+// Read before anything is written, so that damaged data is found as it was left.
+void CheckIntact(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    const auto* verdict = code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const std::string found = verdict ? verdict : sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || (code == SQLITE_ROW && found != "ok")) {
+        throw ServerDataDamaged("the server's data file " + path + " is damaged: " + found);
+    }
+    if (code != SQLITE_ROW) throw std::runtime_error("the server's data file " + path + " cannot be read: " + found);
+}
+
 }  // namespace
 
 namespace {
@@ -199,10 +214,16 @@ ServerStore::ServerStore(const std::string& path) : impl_(std::make_unique<Impl>
         throw std::runtime_error("the server's data file " + path + " cannot be opened: " + message);
     }
     sqlite3_busy_timeout(impl_->db, kBusyMilliseconds);
-    impl_->Run(
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; "
-        "PRAGMA foreign_keys=ON;");
-    impl_->Run(kSchema);
+    try {
+        CheckIntact(impl_->db, path);
+        impl_->Run(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; "
+            "PRAGMA foreign_keys=ON;");
+        impl_->Run(kSchema);
+    } catch (...) {
+        sqlite3_close(impl_->db);
+        throw;
+    }
     impl_->checkpointer = std::make_unique<Checkpointer>(path);
 }
 
@@ -261,12 +282,18 @@ void ServerStore::BeginBatch() {
 }
 
 void ServerStore::CommitBatch() {
+    if (!InBatch()) throw std::runtime_error("server data: the batch was undone by a failure inside it");
     try {
         impl_->Run("COMMIT");
     } catch (...) {
-        impl_->Run("ROLLBACK");
+        // A failed commit may have undone the batch itself; the first failure is the one to tell.
+        if (InBatch()) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool ServerStore::InBatch() const {
+    return sqlite3_get_autocommit(impl_->db) == 0;
 }
 
 void ServerStore::Backup(std::int64_t idNumber, std::string_view gameData) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,17 @@ struct BoardRow {
     std::int64_t score = 0;
 };
 
+// The file holds something other than the server's data, or data that SQLite finds broken.
+class ServerDataDamaged : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The server's data in one SQLite file. Every change is committed before the call returns, so what was answered
 // survives the process being killed; inside a batch, changes are committed together when the batch ends, and
 // whoever answers for them waits for that.
 class ServerStore {
 public:
-    // Throws std::runtime_error when the file cannot be opened or made.
+    // Throws ServerDataDamaged when the file is damaged, std::runtime_error when it cannot be opened or made.
     explicit ServerStore(const std::string& path);
     ~ServerStore();
     ServerStore(const ServerStore&) = delete;
@@ -40,6 +46,9 @@ public:
     // One commit for many changes. CommitBatch throws std::runtime_error, the changes undone, when it fails.
     void BeginBatch();
     void CommitBatch();
+    // False once a batch was undone whole, as SQLite does on some failures of a change inside it (a full disk): nothing
+    // of it was kept, and the changes after it would be committed one by one.
+    bool InBatch() const;
 
     std::optional<Account> Find(std::string_view key);
     std::optional<Account> FindByIdNumber(std::int64_t idNumber);

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/guard.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/render/renderer.h"
@@ -24,10 +26,27 @@ namespace {
 using namespace dravelin;
 
 constexpr double kSecondsPerMinute = 60;
+// A share of the runs begin shortly before the weekly boards close, so that a life reaches the next week and the
+// prizes of the week before.
+constexpr double kWeekEndShare = 1.0 / 3;
+constexpr double kWeekEndLeadMinutes[] = {10, 50};
+constexpr std::uint64_t kClockSalt = 0x5eed'c10c;
+constexpr int kMonday = 1;
+constexpr int kDaysPerWeek = 7;
+
+// Where the virtual clock of the first life starts: now, or a while before the next Monday begins.
+DateTime FirstStart(std::uint64_t seed) {
+    const DateTime now = Clock::UtcNow();
+    std::mt19937_64 chance(seed ^ kClockSalt);
+    if (!std::bernoulli_distribution(kWeekEndShare)(chance)) return now;
+    const int daysToMonday = (kMonday - now.DayOfWeek() + kDaysPerWeek - 1) % kDaysPerWeek + 1;
+    const double lead = std::uniform_real_distribution<double>(kWeekEndLeadMinutes[0], kWeekEndLeadMinutes[1])(chance);
+    return now.Date().AddDays(daysToMonday).AddSeconds(-lead * kSecondsPerMinute);
+}
 
 void ReportFailure(const random_player::RandomPlayer& player, std::uint64_t seed, int life, const std::string& why) {
-    pilot::Report(fmt::format("seed {}, life {}, after {:.1f} s of game time and {} steps: {}", seed, life,
-                              player.GameSeconds(), player.Steps(), why));
+    pilot::Report(fmt::format("seed {}, life {}, after {:.1f} s of game time and {} steps, at {}: {}", seed, life,
+                              player.GameSeconds(), player.Steps(), Clock::UtcNow().ToIso(), why));
     pilot::Report("the last steps:");
     for (const std::string& step : player.Recent()) pilot::Report("  " + step);
 }
@@ -68,6 +87,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--developer", developer, "The developer build: its consoles and older tools are shown too");
     cli.add_option("--size", size, "The window's size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--life", life, "How many times the game has been opened in this run")->group("");
+    double startUtc = 0;
+    cli.add_option("--utc", startUtc, "Where the clock of this life starts, in seconds since 1970")->group("");
     std::size_t settledHeap = 0;
     cli.add_option("--settled-heap", settledHeap, "The heap at which an earlier life settled, in bytes")->group("");
     try {
@@ -79,7 +100,9 @@ int main(int argc, char** argv) {
     options.height = std::stoi(size.substr(size.find('x') + 1));
 
     Application::SetDeveloperBuild(developer);
-    Clock::MakeVirtual(Clock::UtcNow());
+    // A later life goes on from the moment at which the one before it quit, as the world's clock would.
+    Clock::MakeVirtual(startUtc > 0 ? DateTime::FromUnixSeconds(startUtc) : FirstStart(seed));
+    Log::Info("Life {} of the run starts at {}", life, Clock::UtcNow().ToIso());
     AudioDevice::OpenNone();
     try {
         OpenGame(options);
@@ -102,6 +125,7 @@ int main(int argc, char** argv) {
             ReportFailure(player, seed, life, failure.what());
             return 1;
         }
+        Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
         Land();
         const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
         // Each life's heap levels, so that a long run shows them all and not only the last life's.
@@ -119,7 +143,9 @@ int main(int argc, char** argv) {
                                           "--size",
                                           size,
                                           "--life",
-                                          std::to_string(life + 1)};
+                                          std::to_string(life + 1),
+                                          "--utc",
+                                          fmt::format("{:.3f}", Clock::UtcNow().UnixSeconds())};
         if (developer) again.emplace_back("--developer");
         if (const std::size_t settled = player.Heap().Settled(); settled > 0) {
             again.insert(again.end(), {"--settled-heap", std::to_string(settled)});
@@ -130,6 +156,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
     const int caughtBefore = CaughtCount();
     Land();
     if (CaughtCount() > caughtBefore) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/online_start.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
@@ -36,6 +37,8 @@ constexpr double kSettleSeconds = 3;
 constexpr double kQuitTapShare = 0.05;
 constexpr std::string_view kQuitQuestion = "close the game?";
 constexpr float kTiltLimit = 1;
+// How long the server may stop answering: from a blip to longer than any wait of the game for a reply.
+constexpr double kServerHeldSeconds[] = {2, 120};
 
 const std::array<std::string_view, 17> kKeys = {"escape", "up",     "down",      "left",       "right", "w",
                                                 "a",      "s",      "d",         "left shift", "h",     "c",
@@ -65,11 +68,12 @@ RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 w
 void RandomPlayer::Step() {
     ++steps_;
     stepSeconds_ = 0;
+    ReleaseServerWhenDue();
     if (wayOut_.Stuck()) {
         HoldKey("escape");
     } else {
         // Mostly taps on what is shown, as a player would; the rest mixes in everything else a player can do.
-        static constexpr std::array<Weighted, 12> kSteps = {{
+        static constexpr std::array<Weighted, 13> kSteps = {{
             {40, &RandomPlayer::TapControl},
             {4, &RandomPlayer::TapAnywhere},
             {6, &RandomPlayer::Drag},
@@ -81,6 +85,7 @@ void RandomPlayer::Step() {
             {2, &RandomPlayer::Pause},
             {1, &RandomPlayer::LoseFocus},
             {2, &RandomPlayer::LoadScene},
+            {1, &RandomPlayer::HoldServer},
             {8, &RandomPlayer::Wait},
         }};
         int total = 0;
@@ -133,6 +138,12 @@ std::vector<ScreenItem> RandomPlayer::Tappable() {
         return (item.name == "Quit" || (quitAsked && item.name == "Yes")) && !Chance(kQuitTapShare);
     });
     return items;
+}
+
+std::string RandomPlayer::TappedControls() const {
+    std::string tapped;
+    for (const auto& [name, times] : tapped_) tapped += fmt::format("{}{} {}", tapped.empty() ? "" : ", ", name, times);
+    return tapped;
 }
 
 void RandomPlayer::TapAnywhere() {
@@ -222,6 +233,22 @@ void RandomPlayer::Away(std::string_view what, void (*set)(bool), bool away) {
     Frames(seconds);
     set(!away);
     Frame();
+}
+
+void RandomPlayer::HoldServer() {
+    if (serverHeldUntil_ > 0) return Wait();
+    const double seconds = Uniform(kServerHeldSeconds[0], kServerHeldSeconds[1]);
+    Note(fmt::format("the server stops answering for {:.0f} s", seconds));
+    HoldBuiltInServer(true);
+    serverHeldUntil_ = gameSeconds_ + seconds;
+    Frame();
+}
+
+void RandomPlayer::ReleaseServerWhenDue() {
+    if (serverHeldUntil_ == 0 || gameSeconds_ < serverHeldUntil_) return;
+    Note("the server answers again");
+    HoldBuiltInServer(false);
+    serverHeldUntil_ = 0;
 }
 
 void RandomPlayer::LoadScene() {

@@ -36,6 +36,9 @@ public:
     const std::map<std::string, int>& ScenesSeen() const { return scenesSeen_; }
     const HeapWatch& Heap() const { return heap_; }
     const Places& PlacesReached() const { return places_; }
+    // Each control that was offered, by name, with how often it was tapped; for the log, to show what a run never
+    // pressed.
+    std::string TappedControls() const;
 
 private:
     void TapControl();
@@ -52,6 +55,10 @@ private:
     void LoseFocus();
     // The application is paused or loses focus for a while, then comes back.
     void Away(std::string_view what, void (*set)(bool), bool away);
+    // The game's server stops answering for a while, as one that stalls or a link that drops everything; the player
+    // goes on meanwhile.
+    void HoldServer();
+    void ReleaseServerWhenDue();
     void LoadScene();
     void Wait();
 
@@ -75,7 +82,9 @@ private:
     double stepSeconds_ = 0;
     int steps_ = 0;
     std::string scene_;
-    double sceneSince_ = 0;  // Game time at which the scene last became active.
+    double sceneSince_ = 0;
+    double serverHeldUntil_ =
+        0;  // Game time; 0 while the server answers.  // Game time at which the scene last became active.
     bool sampledHere_ = false;
     std::deque<std::string> recent_;
     std::map<std::string, int> scenesSeen_;

@@ -1,6 +1,5 @@
 #include "content/cars/car_model.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
 
@@ -14,7 +13,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
 #include "game/controls/dash_needles.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_light.h"
@@ -23,251 +21,27 @@ namespace dravelin {
 
 namespace {
 
-using MeshPtr = std::shared_ptr<Mesh>;
-
-constexpr float kShadowSpread = 1.28f;  // The shadow's footprint, as a share of the body's.
 constexpr float kNearFromMetres = 35;
 constexpr float kFarFromMetres = 90;
 constexpr float kSmallPartsCullMetres = 160;
-constexpr float kRpmPerNeedleDegree = 38;
-constexpr float kKmhPerNeedleDegree = 1.2f;
-// Marks on the dials where the needles read these steps, up to the end of each scale.
-constexpr float kRpmMarkStep = 1000, kRpmScaleEnd = 8000;
-constexpr float kKmhMarkStep = 50, kKmhScaleEnd = 300;
-constexpr float kMarkRadius = 0.052f;  // m from the needle's pivot, inside the chrome rim.
-constexpr Vec3 kMarkHalfSize{0.0025f, 0.007f, 0.001f};
-constexpr float kMarkBehindNeedle = 0.003f;  // m, between the dial's face and its needle.
 constexpr float kCabinCullMetres = 70;
 constexpr float kBeamIntensity = 2.5f;
 
-BodyDetail DetailOf(DetailLevel level) {
-    switch (level) {
-        case DetailLevel::Hero:
-            return {};
-        case DetailLevel::Near:
-            return {10, 2, 10, false, true, true, {0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
-        case DetailLevel::Far:
-            return {5, 2, 6, false, false, false, {0, 3, 6, 9, 10, 11, 14}};
-    }
-    return {};
-}
-
-struct Part {
-    MeshPtr mesh;
-    std::vector<Surface> surfaces;
-    int Triangles() const { return mesh ? mesh->TriangleCount() : 0; }
-};
-
-Part Make(const MeshBuilder& builder) {
-    Part part;
-    part.mesh = builder.Build(&part.surfaces);
-    return part;
-}
-
-// Every mesh of one car at one level of detail, made once and shared by all its copies.
-struct CarMeshes {
-    Part shell, windows, cabin, cockpit, shadow;
-    std::array<Part, 6> lamps;
-    std::array<Part, 2> wheels, calipers;  // Left, right.
-    Part steeringLow, steeringHigh, needle;
-    std::array<Part, 2> dialMarks;  // Engine speed, road speed.
-    std::array<Part, kSpoilerCount> spoilers;
-    Part sirenBase, sirenRed, sirenBlue, neonStrips, neonGlow, bomb, plate;
-    std::array<Part, kDecalSlots> decals;
-
-    // Whether a car in some scene still shows one of them; the cache's own hold does not count.
-    bool InUse() const {
-        const auto used = [](const Part& part) { return part.mesh && part.mesh.use_count() > 1; };
-        const auto anyUsed = [&used](const auto& parts) { return std::ranges::any_of(parts, used); };
-        for (const Part* part : {&shell, &windows, &cabin, &cockpit, &shadow, &steeringLow, &steeringHigh, &needle,
-                                 &sirenBase, &sirenRed, &sirenBlue, &neonStrips, &neonGlow, &bomb, &plate}) {
-            if (used(*part)) return true;
-        }
-        return anyUsed(lamps) || anyUsed(wheels) || anyUsed(calipers) || anyUsed(spoilers) || anyUsed(decals) ||
-               anyUsed(dialMarks);
-    }
-};
-
-// A mark where the needle stands at each step of its scale, in the needle's own frame: it turns as the needle does.
-Part DialMarks(float step, float end, float perDegree) {
-    MeshBuilder marks;
-    for (float value = 0; value <= end; value += step) {
-        const Quat turn = Quat::Euler(0, 0, -value / perDegree);
-        marks.Box(turn * Vec3{0, kMarkRadius, kMarkBehindNeedle}, kMarkHalfSize, Surface::Chrome, turn);
-    }
-    return Make(marks);
-}
-
-Part ShadowMesh(const CarShape& shape) {
-    // A rounded pool, darkest under the middle, fading out well past the body.
-    const float halfWidth = shape.width / 2, halfLength = shape.length / 2;
-    auto mesh = std::make_shared<Mesh>();
-    const float xs[4] = {-halfWidth * kShadowSpread, -halfWidth * 0.8f, halfWidth * 0.8f, halfWidth * kShadowSpread};
-    const float zs[4] = {-halfLength * kShadowSpread, -halfLength * 0.85f, halfLength * 0.85f,
-                         halfLength * kShadowSpread};
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            mesh->positions.push_back({xs[i], 0.012f, zs[j]});
-            mesh->normals.push_back(kUp);
-            const bool inner = i > 0 && i < 3 && j > 0 && j < 3;
-            mesh->colors.push_back({1, 1, 1, inner ? 0.78f : 0.0f});
-        }
-    for (std::uint32_t j = 0; j < 3; ++j)
-        for (std::uint32_t i = 0; i < 3; ++i) {
-            const std::uint32_t a = j * 4 + i, b = a + 1, c = a + 5, d = a + 4;
-            mesh->indices.insert(mesh->indices.end(), {a, d, c, a, c, b});
-        }
-    mesh->Apply();
-    return {mesh, {Surface::Trim}};
-}
-
-// The light that the neon throws on the ground under the car's middle, fading out to the pad's edges; bright enough
-// to show on the showroom's lit floor.
-constexpr float kGlowCentre = 0.9f;
-
-Part GlowMesh(const CarShape& shape) {
-    auto mesh = std::make_shared<Mesh>();
-    const float w = shape.width * 0.85f, l = shape.length * 0.55f;
-    const float xs[3] = {-w, 0, w}, zs[3] = {-l, 0, l};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            mesh->positions.push_back({xs[i], 0.015f, zs[j]});
-            mesh->normals.push_back(kUp);
-            const float a = i == 1 && j == 1 ? kGlowCentre : 0.0f;
-            mesh->colors.push_back({a, a, a, 1});
-        }
-    for (std::uint32_t j = 0; j < 2; ++j)
-        for (std::uint32_t i = 0; i < 2; ++i) {
-            const std::uint32_t a = j * 3 + i, b = a + 1, c = a + 4, d = a + 3;
-            mesh->indices.insert(mesh->indices.end(), {a, d, c, a, c, b});
-        }
-    mesh->Apply();
-    return {mesh, {Surface::Lamp}};
-}
-
-RimStyle StockRim(const CarShape& shape) {
-    RimStyle rim;
-    rim.spokes = shape.spokes;
-    rim.twin = shape.spokes >= 10;
-    if (rim.twin) rim.spokes = shape.spokes / 2;
-    rim.spokeWidth = shape.spokes <= 6 ? 0.05f : 0.035f;
-    rim.dish = shape.chromeTrim;
-    return rim;
-}
-
-std::unique_ptr<CarMeshes> MakeMeshes(const CarShape& shape, DetailLevel level, bool player) {
-    const BodySurface body(shape);
-    const BodyDetail detail = DetailOf(level);
-    auto m = std::make_unique<CarMeshes>();
-
-    MeshBuilder shell;
-    AddShell(shell, body, detail);
-    m->shell.mesh = shell.BuildExcept({Surface::Glass}, &m->shell.surfaces);
-    m->windows.mesh = shell.Build({Surface::Glass}, &m->windows.surfaces);
-    m->shadow = ShadowMesh(shape);
-    if (level != DetailLevel::Far) {
-        MeshBuilder cabin;
-        AddCabin(cabin, body, detail, false);
-        MeshBuilder steering;
-        const DriverPlace driver = DriverPlaceOf(body);
-        AddSteeringWheel(steering, false);
-        m->cabin = Make(cabin);
-        m->steeringLow = Make(steering);
-        for (int lamp = 0; lamp < 6; ++lamp) {
-            MeshBuilder lens;
-            AddLamp(lens, body, detail, static_cast<Lamp>(lamp));
-            m->lamps[static_cast<size_t>(lamp)] = Make(lens);
-        }
-        (void)driver;
-    }
-    const RimStyle rim = StockRim(shape);
-    for (int side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        MeshBuilder wheel, caliper;
-        AddWheel(wheel, shape.wheelRadius, shape.wheelWidth, rim, detail.wheelSegments, sign,
-                 level == DetailLevel::Hero);
-        m->wheels[static_cast<size_t>(side)] = Make(wheel);
-        if (player) {
-            AddCaliper(caliper, shape.wheelRadius, shape.wheelWidth, sign);
-            m->calipers[static_cast<size_t>(side)] = Make(caliper);
-        }
-    }
-    if (!player) return m;
-
-    MeshBuilder cockpit, steering, needle, plate;
-    AddCabin(cockpit, body, detail, true);
-    m->cockpit = Make(cockpit);
-    AddSteeringWheel(steering, true);
-    m->steeringHigh = Make(steering);
-    needle.Box({0, 0.03f, 0}, {0.004f, 0.03f, 0.002f}, Surface::Lamp);
-    m->needle = Make(needle);
-    m->dialMarks = {DialMarks(kRpmMarkStep, kRpmScaleEnd, kRpmPerNeedleDegree),
-                    DialMarks(kKmhMarkStep, kKmhScaleEnd, kKmhPerNeedleDegree)};
-    plate.Quad({-0.26f, -0.06f, 0}, {0.26f, -0.06f, 0}, {0.26f, 0.06f, 0}, {-0.26f, 0.06f, 0}, kForward,
-               Surface::Plate);
-    plate.Box({0, 0, -0.004f}, {0.27f, 0.065f, 0.003f}, Surface::Trim);
-    m->plate = Make(plate);
-    for (int i = 0; i < kSpoilerCount; ++i) {
-        MeshBuilder spoiler;
-        AddSpoiler(spoiler, body, i);
-        m->spoilers[static_cast<size_t>(i)] = Make(spoiler);
-    }
-    MeshBuilder sirenBase, sirenRed, sirenBlue, neon, bomb;
-    AddSirenBase(sirenBase, body);
-    AddSirenLamp(sirenRed, body, -1);
-    AddSirenLamp(sirenBlue, body, 1);
-    AddNeonStrips(neon, body);
-    AddBomb(bomb, body);
-    m->sirenBase = Make(sirenBase);
-    m->sirenRed = Make(sirenRed);
-    m->sirenBlue = Make(sirenBlue);
-    m->neonStrips = Make(neon);
-    m->neonGlow = GlowMesh(shape);
-    m->bomb = Make(bomb);
-    for (int slot = 0; slot < kDecalSlots; ++slot) {
-        MeshBuilder decal;
-        AddDecalSlot(decal, body, slot);
-        m->decals[static_cast<size_t>(slot)] = Make(decal);
-    }
-    return m;
-}
-
-using MeshCache = std::map<std::pair<std::string, int>, std::unique_ptr<CarMeshes>>;
-
-// The showroom makes every car of the catalogue at full detail for its pictures; once a new scene is in place, the
-// cars that no scene shows any more let their meshes go, which a race would otherwise carry along for nothing.
-MeshCache& TheMeshCache() {
-    static MeshCache cache;
-    static const bool sweeps = [] {
-        Scenes::Loaded.Subscribe(
-            [](Scene&, LoadMode) { std::erase_if(cache, [](const auto& entry) { return !entry.second->InUse(); }); });
-        return true;
-    }();
-    (void)sweeps;
-    return cache;
-}
-
-const CarMeshes& MeshesOf(const CarShape& shape, DetailLevel level, bool player) {
-    auto& slot = TheMeshCache()[{shape.name + (player ? "#player" : ""), static_cast<int>(level)}];
-    if (!slot) slot = MakeMeshes(shape, level, player);
-    return *slot;
-}
-
-MeshRenderer& Show(SceneObject& object, const Part& part, const std::shared_ptr<Material>& paint) {
+MeshRenderer& Show(SceneObject& object, const MeshPart& part, const std::shared_ptr<Material>& paint) {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = part.mesh;
     renderer.materials = MaterialsFor(part.surfaces, paint);
     return renderer;
 }
 
-MeshRenderer& ShowWith(SceneObject& object, const Part& part, std::shared_ptr<Material> material) {
+MeshRenderer& ShowWith(SceneObject& object, const MeshPart& part, std::shared_ptr<Material> material) {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = part.mesh;
     renderer.materials = {std::move(material)};
     return renderer;
 }
 
-void AddLods(MeshRenderer& renderer, const Part& nearPart, const Part& farPart) {
+void AddLods(MeshRenderer& renderer, const MeshPart& nearPart, const MeshPart& farPart) {
     if (nearPart.mesh) renderer.lods.push_back({nearPart.mesh, kNearFromMetres});
     if (farPart.mesh) renderer.lods.push_back({farPart.mesh, kFarFromMetres});
 }
@@ -550,14 +324,14 @@ void BuildTrafficModel(SceneObject& root, const CarShape& shape) {
 }
 
 void BuildRim(SceneObject& root, const RimStyle& style, float radius, float width) {
-    static std::map<std::tuple<int, bool, bool, int, int>, Part> cache;
+    static std::map<std::tuple<int, bool, bool, int, int>, MeshPart> cache;
     const auto key = std::make_tuple(style.spokes, style.twin, style.dish, static_cast<int>(radius * 1000),
                                      static_cast<int>(width * 1000));
-    Part& part = cache[key];
+    MeshPart& part = cache[key];
     if (!part.mesh) {
         MeshBuilder wheel;
         AddWheel(wheel, radius, width, style, 28, 1, true);
-        part = Make(wheel);
+        part = MakePart(wheel);
     }
     Show(root.AddChild("Rim"), part, nullptr);
 }
@@ -567,7 +341,7 @@ int TrianglesOf(const CarShape& shape, DetailLevel level) {
     const CarMeshes& m = MeshesOf(shape, level, player);
     int triangles = m.shell.Triangles() + m.windows.Triangles() + m.cabin.Triangles() + m.steeringLow.Triangles() +
                     m.shadow.Triangles() + 4 * m.wheels[0].Triangles();
-    for (const Part& lamp : m.lamps) triangles += lamp.Triangles();
+    for (const MeshPart& lamp : m.lamps) triangles += lamp.Triangles();
     if (player) triangles += 4 * m.calipers[0].Triangles() + 2 * m.plate.Triangles();
     return triangles;
 }

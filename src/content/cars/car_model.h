@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/cars/car_meshes.h"
 #include "content/cars/car_shape.h"
 #include "content/cars/wheel_mesh.h"
 #include "engine/core/ref.h"
@@ -57,9 +58,6 @@ inline constexpr const char* kCaliperNames[4] = {"Caliper FL", "Caliper FR", "Ca
 inline constexpr const char* kDecalNames[4] = {"Decal Front", "Decal Back", "Decal Left", "Decal Right"};
 inline constexpr const char* kUpgradeNames[5] = {"Engine", "Handling", "Brake", "NOS", "Speed"};
 }  // namespace car_parts
-
-// How finely a model is made: a player's car, a traffic car close by, one far off.
-enum class DetailLevel { Hero, Near, Far };
 
 // The outside, the cockpit, wheels, calipers, lamps, cameras and every add-on part of a drivable car, under `root`.
 // On a car that the simulation has built already, the wheels go into its wheel holders and everything stands on the

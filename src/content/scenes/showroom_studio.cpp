@@ -13,7 +13,10 @@ namespace dravelin::scenes {
 namespace {
 
 constexpr float kFloorSize = 60;  // Metres.
-constexpr float kStripHeight = 4.2f;
+// The strips hang high, out of even the widest view that the menus take beside a panel; their lamps light the car from
+// lower down.
+constexpr float kStripHeight = 5.6f;
+constexpr float kLampHeight = 3.9f;
 constexpr float kStripLength = 7;
 constexpr float kStripSpacing = 2.6f;
 constexpr Color kFloor = Color::Hex(0x0C0D10);
@@ -86,7 +89,7 @@ void BuildShowroomStudio(SceneObject& root) {
         strip.Add<MeshRenderer>(Mesh::Cube(), glow);
         for (const float z : {-2.5f, 2.5f}) {
             SceneObject& lamp = root.AddChild("Strip Lamp");
-            lamp.SetLocalPosition({static_cast<float>(i) * kStripSpacing, kStripHeight - 0.3f, z});
+            lamp.SetLocalPosition({static_cast<float>(i) * kStripSpacing, kLampHeight, z});
             Light& light = lamp.Add<Light>();
             light.range = 9;
             light.intensity = 1.6f;

@@ -22,8 +22,6 @@ namespace dravelin::world {
 
 namespace {
 
-using scenes::PlainRoad;
-
 constexpr float kRoadThickness = 1;         // m of the solid box under the surface
 constexpr float kRailColliderDepth = 0.3f;  // m
 constexpr float kPushStripWidth = 1.2f;     // m inside each rail

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <map>
@@ -25,6 +26,11 @@ constexpr int kTrimThresholdBytes = 256 << 20;
 constexpr int kMapThresholdBytes = 4 << 20;
 
 constexpr int kDepthBits = 24;
+// Below this the smallest text of the menus falls under 10 pixels and can no longer be read.
+constexpr int kMinWidth = 854;
+constexpr int kMinHeight = 480;
+// Room for a title bar and frame while the window manager has not said how large they are.
+constexpr int kFrameAllowance = 48;
 constexpr int kStencilBits = 8;
 
 constexpr const char* kNoDisplay = "No display was found, so the game cannot open its window.";
@@ -58,6 +64,21 @@ bool HasGles3() {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
+
+// A window larger than the desktop's free area would lose its bottom edge, and the controls there, below the screen.
+void FitToDesktop(SDL_Window* window, int width, int height) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &area) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // Before the window is shown the frame may still read as none.
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top == 0) top = kFrameAllowance;
+    const float scale = std::min({1.0f, static_cast<float>(area.w - left - right) / static_cast<float>(width),
+                                  static_cast<float>(area.h - top - bottom) / static_cast<float>(height)});
+    if (scale >= 1 || scale <= 0) return;
+    SDL_SetWindowSize(window, static_cast<int>(static_cast<float>(width) * scale),
+                      static_cast<int>(static_cast<float>(height) * scale));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 }  // namespace
@@ -148,6 +169,10 @@ Window& Window::Open(const WindowOptions& options) {
         const bool displayMissing = !window->platform_->window;
         delete window;
         throw std::runtime_error(displayMissing ? kNoDisplay : kNoGles3);
+    }
+    if (!window->offscreen_) {
+        SDL_SetWindowMinimumSize(window->platform_->window, kMinWidth, kMinHeight);
+        FitToDesktop(window->platform_->window, options.width, options.height);
     }
     SDL_GL_SetSwapInterval(window->offscreen_ ? 0 : 1);
     Log::Info("Window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),

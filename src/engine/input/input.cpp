@@ -46,7 +46,7 @@ struct State {
     std::optional<float> fedTilt;
 
     // This frame.
-    HeldSet keys, buttons;
+    HeldSet keys;
     std::string text;
     std::vector<Pointer> pointers;
     std::optional<Vec2> hover;
@@ -116,18 +116,6 @@ const std::string& Input::TypedText() {
     return state.text;
 }
 
-bool Input::GetButton(std::string_view name) {
-    return state.buttons.held.contains(name);
-}
-
-bool Input::GetButtonDown(std::string_view name) {
-    return state.buttons.down.contains(name);
-}
-
-void Input::SetButton(std::string_view name, bool held) {
-    state.buttons.Set(name, held);
-}
-
 const std::vector<Pointer>& Input::Pointers() {
     return state.pointers;
 }
@@ -176,8 +164,6 @@ void Input::FeedTilt(float tilt) {
 void Input::BeginFrame() {
     state.keys.down.clear();
     state.keys.up.clear();
-    state.buttons.down.clear();
-    state.buttons.up.clear();
     for (const auto& [name, down] : state.fedKeys) state.keys.Set(name, down);
     state.fedKeys.clear();
     state.text = std::exchange(state.fedText, {});
@@ -201,7 +187,6 @@ void Input::ReleaseAll() {
     for (const Pointer& pointer : state.pointers) lastSeen[pointer.id] = pointer.position;
     for (const FedPointer& fed : state.fedPointers) lastSeen[fed.id] = fed.position;
     for (const auto& [id, position] : lastSeen) state.fedPointers.push_back({id, position, false});
-    for (const std::string& name : std::set(state.buttons.held)) state.buttons.Set(name, false);
 }
 
 }  // namespace dravelin

@@ -31,11 +31,6 @@ public:
     // The texts typed this frame, for text fields.
     static const std::string& TypedText();
 
-    // Named virtual buttons, which the driving controls press and the rules read: "Horn", "Nitro", "Camera".
-    static bool GetButton(std::string_view name);
-    static bool GetButtonDown(std::string_view name);
-    static void SetButton(std::string_view name, bool held);
-
     // Mouse and fingers alike, in the order they began.
     static const std::vector<Pointer>& Pointers();
     // Where the mouse is while no button is held, for hover looks; none when it left the window.

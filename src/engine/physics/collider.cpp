@@ -29,6 +29,12 @@ void Collider::SetTrigger(bool trigger) {
     ShapeChanged();
 }
 
+void Collider::SetSensesBodiesOnly(bool only) {
+    if (only == sensesBodiesOnly_) return;
+    sensesBodiesOnly_ = only;
+    ShapeChanged();
+}
+
 void Collider::SetFriction(float friction) {
     friction_ = std::max(friction, 0.0f);
     ShapeChanged();

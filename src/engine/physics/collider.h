@@ -20,6 +20,11 @@ public:
 
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
+    // A trigger that senses only the solid parts of bodies: it stays out of the broad phase and is tested against
+    // each body at every step, which costs far less for a long volume among many bodies. Static colliders, other
+    // triggers and queries do not see it, nor does it see them.
+    bool SensesBodiesOnly() const { return sensesBodiesOnly_; }
+    void SetSensesBodiesOnly(bool only);
 
     // Sliding friction against another collider uses the larger of the two; bounciness the larger of the two too.
     float Friction() const { return friction_; }
@@ -49,6 +54,7 @@ private:
     int child_ = 0;             // Its part of that object's shape.
     std::uint64_t id_ = 0;      // Order of registration, for a fixed order of reports.
     bool trigger_ = false;
+    bool sensesBodiesOnly_ = false;
     float friction_ = 0.6f;
     float bounciness_ = 0;
     bool registered_ = false;

@@ -20,6 +20,7 @@ class btVector3;
 namespace dravelin {
 
 class SceneObject;
+struct Sensed;
 
 struct BodyPose {
     Vec3 position;
@@ -34,6 +35,7 @@ struct SimObject {
     LayerMask layers = 0;              // Those of its colliders.
     LayerMask meets = 0;               // The layers that those meet.
     bool trigger = false;
+    bool sensor = false;  // A trigger that senses bodies only, kept out of the library's world.
     bool ofBody = false;  // The body's own object, not a rider.
     btCollisionObject* object = nullptr;
     btCollisionShape* shape = nullptr;
@@ -58,6 +60,7 @@ struct PhysicsBody {
     BodyPose ridersPlacedAt;  // The pose that the riders were last placed on.
     std::uint32_t writtenVersion = 0;
     bool interpolated = false;  // The transform shows a pose between steps.
+    bool holdsBodies = false;   // Another body's object lies below its own, as of the last whole walk.
 };
 
 // The simulation behind the components; only the sources of this folder use it. It exists while anything is
@@ -103,7 +106,7 @@ struct PhysicsAccess {
 Collider* ColliderOf(const btCollisionObject* object, int part);
 
 // After each step: tells the listeners what touched, and what entered, stayed in and left triggers.
-void ReportContacts(btCollisionWorld& world);
+void ReportContacts(btCollisionWorld& world, const std::vector<Sensed>& sensed);
 void ForgetContacts();
 
 template <class V = btVector3>

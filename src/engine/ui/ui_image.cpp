@@ -38,37 +38,55 @@ void FillRadial(UiMesh& mesh, const Rect& rect, float amount, bool anticlockwise
     }
 }
 
-// A large rounded panel or outline in pieces: only its rim needs the shape's distance field, and the software renderer
-// pays for that on every pixel it covers. The pieces do not overlap, so a see-through panel shows no seams.
-bool FillLargeShape(UiMesh& mesh, const SceneObject& object, const Rect& rect, const UiMesh::Shape& shape, Color color,
-                    const Rect& clip) {
+// What a rounded rectangle shows: a colour, or a part of a picture tinted by it.
+struct Paint {
+    const Texture* texture = nullptr;
+    Color color;
+    Rect uv{0, 0, 1, 1};
+};
+
+// A large rounded panel, picture or outline in pieces: only its rim needs the shape's distance field, and the software
+// renderer pays for that on every pixel it covers. The pieces do not overlap, so a see-through panel shows no seams.
+// Each piece of the rim is a piece of the mesh of its own, so that what lies inside the panel is not taken to overlap
+// the rim.
+bool FillLargeShape(UiMesh& mesh, const SceneObject& object, const Rect& rect, const UiMesh::Shape& shape,
+                    const Paint& paint, const Rect& clip) {
     const float scale = std::max(std::abs(object.Scale().x), 1e-6f);
-    if (rect.width * rect.height * scale * scale < UiMesh::kLargePixels) return false;
+    const float large = paint.texture ? UiMesh::kLargePicturePixels : UiMesh::kLargePixels;
+    if (rect.width * rect.height * scale * scale < large) return false;
     const float edge = 2 / scale;  // Room for the smoothing of the straight edges.
     const bool ring = shape.border > 0;
     const float strip = ring ? shape.border + edge : edge;
     const float corner = std::max(shape.radius, strip);
     if (rect.width < 2 * corner + 2 * edge || rect.height < 2 * corner + 2 * edge) return false;
 
-    const Vec2 lo = rect.Min(), hi = rect.Max();
-    const auto quad = [&](float x0, float y0, float x1, float y1) {
-        mesh.Quad(Rect::FromCorners({x0, y0}, {x1, y1}), {});
+    const UiMesh::Mode mode = paint.texture ? UiMesh::Mode::Image : UiMesh::Mode::Plain;
+    const auto uvOf = [&](Vec2 point) {
+        const Vec2 along = UvOf(rect, point);
+        return Vec2{paint.uv.x + along.x * paint.uv.width, paint.uv.y + along.y * paint.uv.height};
     };
+    const auto quad = [&](float x0, float y0, float x1, float y1) {
+        mesh.Quad(Rect::FromCorners({x0, y0}, {x1, y1}), Rect::FromCorners(uvOf({x0, y0}), uvOf({x1, y1})));
+    };
+    const Vec2 lo = rect.Min(), hi = rect.Max();
     if (!ring) {
-        mesh.Begin(object, UiMesh::Mode::Plain, nullptr, color, clip, nullptr, rect.width * rect.height);
+        mesh.Begin(object, mode, paint.texture, paint.color, clip);
         quad(lo.x + corner, lo.y + strip, hi.x - corner, hi.y - strip);
         quad(lo.x + strip, lo.y + corner, lo.x + corner, hi.y - corner);
         quad(hi.x - corner, lo.y + corner, hi.x - strip, hi.y - corner);
     }
-    mesh.Begin(object, UiMesh::Mode::Plain, nullptr, color, clip, &shape);
-    quad(lo.x, lo.y, lo.x + corner, lo.y + corner);
-    quad(hi.x - corner, lo.y, hi.x, lo.y + corner);
-    quad(lo.x, hi.y - corner, lo.x + corner, hi.y);
-    quad(hi.x - corner, hi.y - corner, hi.x, hi.y);
-    quad(lo.x + corner, lo.y, hi.x - corner, lo.y + strip);
-    quad(lo.x + corner, hi.y - strip, hi.x - corner, hi.y);
-    quad(lo.x, lo.y + corner, lo.x + strip, hi.y - corner);
-    quad(hi.x - strip, lo.y + corner, hi.x, hi.y - corner);
+    const auto rim = [&](float x0, float y0, float x1, float y1) {
+        mesh.Begin(object, mode, paint.texture, paint.color, clip, &shape);
+        quad(x0, y0, x1, y1);
+    };
+    rim(lo.x, lo.y, lo.x + corner, lo.y + corner);
+    rim(hi.x - corner, lo.y, hi.x, lo.y + corner);
+    rim(lo.x, hi.y - corner, lo.x + corner, hi.y);
+    rim(hi.x - corner, hi.y - corner, hi.x, hi.y);
+    rim(lo.x + corner, lo.y, hi.x - corner, lo.y + strip);
+    rim(lo.x + corner, hi.y - strip, hi.x - corner, hi.y);
+    rim(lo.x, lo.y + corner, lo.x + strip, hi.y - corner);
+    rim(hi.x - strip, lo.y + corner, hi.x, hi.y - corner);
     return true;
 }
 
@@ -81,12 +99,12 @@ void UiImage::Fill(UiMesh& mesh, float opacity, const Rect& clip) {
 
     const UiMesh::Shape shape{rect, cornerRadius, border};
     const bool shaped = cornerRadius > 0 || border > 0;
-    if (shaped && !texture && fillMethod == FillMethod::Whole &&
-        FillLargeShape(mesh, Object(), rect, shape, DrawnColor(opacity), clip)) {
+    if (shaped && fillMethod == FillMethod::Whole &&
+        FillLargeShape(mesh, Object(), rect, shape, {texture.get(), DrawnColor(opacity)}, clip)) {
         return;
     }
     mesh.Begin(Object(), texture ? UiMesh::Mode::Image : UiMesh::Mode::Plain, texture.get(), DrawnColor(opacity), clip,
-               shaped ? &shape : nullptr, rect.width * rect.height * amount);
+               shaped ? &shape : nullptr);
 
     Rect part = rect;
     switch (fillMethod) {
@@ -113,8 +131,12 @@ void RawImage::Fill(UiMesh& mesh, float opacity, const Rect& clip) {
     const Rect rect = GetRect().LocalRect();
     if (!texture || rect.IsEmpty()) return;
     const UiMesh::Shape shape{rect, cornerRadius, 0};
+    if (cornerRadius > 0 &&
+        FillLargeShape(mesh, Object(), rect, shape, {texture.get(), DrawnColor(opacity), uvRect}, clip)) {
+        return;
+    }
     mesh.Begin(Object(), UiMesh::Mode::Image, texture.get(), DrawnColor(opacity), clip,
-               cornerRadius > 0 ? &shape : nullptr, rect.width * rect.height);
+               cornerRadius > 0 ? &shape : nullptr);
     mesh.Quad(rect, uvRect);
 }
 

@@ -14,8 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "game/car/car_camera.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
-#include "game/garage/spoiler_manager.h"
+#include "game/car/car_hooks.h"
+#include "game/car/car_record.h"
 #include "game/record/database.h"
 #include "vehicle/car_controller.h"
 
@@ -176,9 +176,7 @@ void CarBodyController::CacheBodyPitchTargets() {
     SceneObject& car = Object();
     const Ref<CarCustomization> customisation = car.Get<CarCustomization>();
     targetsBeforeLoad_ = customisation && !customisation->isLoad;
-    if (const Ref<ZD_VehicleUpgrade_SpoilerManager> spoilers =
-            car.GetInChildren<ZD_VehicleUpgrade_SpoilerManager>(Search::WithInactive))
-        AddBodyPitchTarget(&spoilers->Object());
+    if (CarHooks::spoilerHolder) AddBodyPitchTarget(CarHooks::spoilerHolder(car));
     for (const Ref<SceneObject>& part : car.Tree(Search::WithInactive)) {
         if (!part || part.Get() == &car) continue;
         if (MarksPlate(*part)) {

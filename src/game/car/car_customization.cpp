@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/car_customization_performance.h"
+#include "game/car/car_hooks.h"
+#include "game/car/car_record.h"
 #include "game/common/info_displayer.h"
-#include "game/garage/car_customization_market.h"
-#include "game/garage/car_record.h"
 #include "game/race/gameplay_handler.h"
 #include "game/race/player_handler.h"
 #include "game/record/database.h"
@@ -51,8 +51,7 @@ void CarCustomization::RemoveCarJantSize() {
 }
 
 void CarCustomization::Save() {
-    if (const Ref<CarCustomizationMarketManager> market = CarCustomizationMarketManager::Instance())
-        market->Save(false);
+    if (CarHooks::saveWorkingCopy) CarHooks::saveWorkingCopy();
 }
 
 void CarCustomization::OnCreate() {

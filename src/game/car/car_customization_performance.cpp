@@ -5,7 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_customization_market.h"
+#include "game/car/car_hooks.h"
 #include "vehicle/car_controller.h"
 
 namespace dravelin {
@@ -18,8 +18,7 @@ constexpr float kTopSpeedSteps[CarCustomizationPerformance::kSteps] = {1.02f, 1.
 constexpr float kPowerSteps[CarCustomizationPerformance::kSteps - 1] = {1.06f, 1.1f};
 
 CarProperty* WorkingCopy() {
-    const Ref<CarCustomizationMarketManager> market = CarCustomizationMarketManager::Instance();
-    return market ? &market->buyedCarProperty : nullptr;
+    return CarHooks::workingCopy ? CarHooks::workingCopy() : nullptr;
 }
 
 template <class Each>

@@ -1,5 +1,7 @@
 #include "game/common/popup_controller.h"
 
+#include <utility>
+
 #include "engine/core/text.h"
 #include "engine/ui/ui_image.h"
 
@@ -21,6 +23,11 @@ void PopupController::ShowPopup(int gold, int cash, ScreenAction yes, ScreenActi
     Show(cashPanel, cash > 0);
     Show(popupCarIcon, carIcon);
     Show(popupDefaultIcon, !carIcon);
+    const std::string item = std::exchange(itemName_, {});
+    if (itemText) {
+        itemText->text = item;
+        Show(&itemText->Object(), !item.empty());
+    }
     Show(popupPanel, true);
 }
 

@@ -12,15 +12,13 @@ namespace {
 
 bool WentDown(std::string_view name) {
     if (name == "Submit") return Input::GetKeyDown("return") || Input::GetKeyDown("keypad enter");
-    if (name == "Cancel") return Input::GetKeyDown("escape");
-    return Input::GetButtonDown(name);
+    return name == "Cancel" && Input::GetKeyDown("escape");
 }
 
 // The key's press goes to one button of the frame, whichever of the two components asked first.
 bool Take(std::string_view name) {
     if (name == "Submit") return KeyPress::Take("return") || KeyPress::Take("keypad enter");
-    if (name == "Cancel") return KeyPress::Take("escape");
-    return true;
+    return name == "Cancel" && KeyPress::Take("escape");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace dravelin {
 
-// A key that presses the button on its object: "Submit" is Enter, "Cancel" is Esc, other names are input buttons.
+// A key that presses the button on its object: "Submit" is Enter, "Cancel" is Esc; no other name has a key.
 // The button takes it only while nothing lies in front of it.
 class ZD_UIKeyEnter : public Component {
 public:

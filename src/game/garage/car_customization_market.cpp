@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/account/online_requests.h"
 #include "game/car/car_customization.h"
+#include "game/car/car_record.h"
 #include "game/garage/car_customization_manager.h"
-#include "game/garage/car_record.h"
-#include "game/garage/garage_hooks.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/older_price_tables.h"
 #include "game/garage/shop.h"
@@ -155,7 +155,7 @@ void CarCustomizationMarketManager::Save(bool isUpgrade) {
     record.SetCarCustomizationInfos(cars);
     if (const Ref<CarCustomization> shown = ShownCustomization()) shown->currentCarProperty = stored;
     record.Save(true);
-    if (GarageHooks::saveUserData) GarageHooks::saveUserData();
+    if (OnlineRequests::saveUserData) OnlineRequests::saveUserData();
 }
 
 }  // namespace dravelin

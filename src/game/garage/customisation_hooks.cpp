@@ -1,15 +1,33 @@
 #include "game/garage/customisation_hooks.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/car/mod_applier.h"
-#include "game/garage/garage_hooks.h"
+#include "game/car/car_hooks.h"
+#include "game/garage/car_customization_market.h"
+#include "game/garage/siren_manager.h"
+#include "game/garage/spoiler_manager.h"
+#include "game/race/race_hooks.h"
 
 namespace dravelin {
 
 void CustomisationHooks::Install() {
-    // The showroom may have changed the current car after the model came to life, so it is dressed once more.
-    GarageHooks::applyCustomization = [](SceneObject& car, const std::string&) {
-        if (const Ref<ZD_ModApplier> applier = car.GetInParent<ZD_ModApplier>()) applier->Dress();
+    CarHooks::workingCopy = []() -> CarProperty* {
+        const Ref<CarCustomizationMarketManager> market = CarCustomizationMarketManager::Instance();
+        return market ? &market->buyedCarProperty : nullptr;
+    };
+    CarHooks::saveWorkingCopy = [] {
+        if (const Ref<CarCustomizationMarketManager> market = CarCustomizationMarketManager::Instance())
+            market->Save(false);
+    };
+    CarHooks::spoilerHolder = [](SceneObject& car) -> SceneObject* {
+        const Ref<ZD_VehicleUpgrade_SpoilerManager> spoilers =
+            car.GetInChildren<ZD_VehicleUpgrade_SpoilerManager>(Search::WithInactive);
+        return spoilers ? &spoilers->Object() : nullptr;
+    };
+    RaceHooks::sirenLit = [](const SceneObject& car) {
+        for (const Ref<ZD_VehicleUpgrade_Siren>& siren : car.GetAllInChildren<ZD_VehicleUpgrade_Siren>()) {
+            if (siren && siren->IsRunning()) return true;
+        }
+        return false;
     };
 }
 

@@ -2,7 +2,8 @@
 
 namespace dravelin {
 
-// Lets the showroom dress the car it shows through the car's modification applier.
+// Lets a car's components and the race reach what the garage keeps of a car: the older shop's working copy, the
+// car's spoiler manager and whether its siren is lit.
 struct CustomisationHooks {
     static void Install();
 };

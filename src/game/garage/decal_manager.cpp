@@ -3,7 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 
 namespace dravelin {
 

@@ -1,10 +1,11 @@
 #include "game/garage/decal_tile.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/neon_tile.h"
 #include "game/garage/shop.h"
 #include "game/record/database.h"
@@ -54,7 +55,7 @@ void ZD_UI_SetDecal::CheckPurchase() {
     if (manager) purchased = At(StoredDecals(), manager->selectedIndex) == index;
     if (index == CarProperty::kNone) purchased = true;
     shop::Show(buyButton, !purchased);
-    if (priceText) priceText->text = purchased ? std::string() : std::to_string(price);
+    if (priceText) priceText->text = purchased ? std::string() : FormatAmount(price);
     if (manager) shop::Show(selectedImage, manager->Worn(manager->selectedIndex) == index);
 }
 

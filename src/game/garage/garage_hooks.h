@@ -10,20 +10,14 @@ class SceneObject;
 // What the showroom needs from features built beside or above it. Each installs its part at start-up; until then the
 // showroom goes on without it.
 struct GarageHooks {
-    // Uploads the whole record to the server.
-    static inline std::function<void()> saveUserData;
     // Gives a newly bought car its fuel: full, with no refill running.
     static inline std::function<void(const std::string& carName)> addFuelRecord;
     // Asked before a race is loaded; false keeps the showroom (the guard shows why).
     static inline std::function<bool()> canStartRace;
     // Creates or removes the handler of online races.
     static inline std::function<void(bool online)> setOnline;
-    // Puts the record's customisation of that car onto the shown model.
-    static inline std::function<void(SceneObject& car, const std::string& carName)> applyCustomization;
     // A showroom model was made from its template; it may lose what only a race shows.
     static inline std::function<void(SceneObject& car)> showroomCarCreated;
-    // The shown car changed; with true, because the player chose another.
-    static inline std::function<void(bool isChange)> shownCarChanged;
 };
 
 }  // namespace dravelin

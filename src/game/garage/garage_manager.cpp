@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "game/account/online_requests.h"
 #include "game/garage/garage_hooks.h"
 #include "game/record/database.h"
 #include "game/record/game_config.h"
@@ -36,7 +37,7 @@ void GarageManager::AddCar(const std::string& carName) {
     if (GarageHooks::addFuelRecord) GarageHooks::addFuelRecord(carName);
     record.Save(true);
     Log::Info("{} alindi", carName);
-    if (GarageHooks::saveUserData) GarageHooks::saveUserData();
+    if (OnlineRequests::saveUserData) OnlineRequests::saveUserData();
 }
 
 void GarageManager::FirstCarSpawn(bool bought, const std::string& carName) {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/car/car_body_controller.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/glass_tint.h"
 #include "game/record/database.h"
 #include "vehicle/vehicle_tuning.h"

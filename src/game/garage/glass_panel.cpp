@@ -5,12 +5,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/lookup.h"
 #include "game/car/car_customization.h"
-#include "game/car/mod_applier.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/color_picker.h"
 #include "game/garage/glass_manager.h"
 #include "game/garage/glass_tint.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/shop.h"
 #include "game/record/database.h"
 #include "game/record/game_config.h"
@@ -164,7 +164,7 @@ void ZD_UI_Glass::ApplyPickerColorToActiveGlass(Color picked, bool force) {
 
 void ZD_UI_Glass::ShowPopup() {
     if (!offered_) return;
-    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Glass::OnClick));
+    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Glass::OnClick), "WINDOW TINT");
 }
 
 void ZD_UI_Glass::OnClick() {

@@ -13,7 +13,6 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/resources.h"
 #include "game/car/car_customization.h"
-#include "game/car/mod_applier.h"
 #include "game/common/create_audio_source.h"
 #include "game/common/info_displayer.h"
 #include "game/common/popup_controller.h"
@@ -22,6 +21,8 @@
 #include "game/garage/car_customization_material.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
+#include "game/garage/mod_applier.h"
+#include "game/garage/mod_handler.h"
 #include "game/garage/player_cars.h"
 #include "game/record/car_display_names.h"
 #include "game/record/database.h"
@@ -166,6 +167,11 @@ const std::string& ZD_MainMenuHandler::ShownCarName() const {
     return carIndex >= 0 && carIndex < static_cast<int>(order.size()) ? order[carIndex] : none;
 }
 
+bool ZD_MainMenuHandler::ShowsAnotherCar() {
+    const Ref<ZD_MainMenuHandler> showroom = Instance();
+    return showroom && showroom->ShownCarName() != Database::Instance().CurrentCar();
+}
+
 bool ZD_MainMenuHandler::ShownCarOwned() const {
     return Contains(Database::Instance().Cars(), ShownCarName());
 }
@@ -231,7 +237,14 @@ void ZD_MainMenuHandler::SpawnCar(bool isChange) {
     currentApplier = applier ? &applier->Object() : nullptr;
     ApplyCurrentCarCustomization();
     SetText(vehicleNameText, CarDisplayName(name));
-    if (GarageHooks::shownCarChanged) GarageHooks::shownCarChanged(isChange);
+    // Only another car closes the garage's page: the same car shown again, as when the record comes back from the
+    // server or the garage opens, leaves the page that the player has open.
+    const bool anotherCar = name != spawnedName_;
+    spawnedName_ = name;
+    if (const Ref<ZD_ModHandler> garage = ZD_ModHandler::Instance(); garage && isChange && anotherCar) {
+        garage->ChooseClass(nullptr);
+        garage->CustoInfo();
+    }
 }
 
 void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
@@ -246,7 +259,7 @@ void ZD_MainMenuHandler::ApplyCurrentCarCustomization() {
     // The model's copy of its record follows what the record holds now, a purchase or a tuning included.
     custom->currentCarName = name;
     custom->currentCarProperty = found->second;
-    if (GarageHooks::applyCustomization) GarageHooks::applyCustomization(car, name);
+    if (const Ref<ZD_ModApplier> applier = car.GetInParent<ZD_ModApplier>()) applier->Dress();
 }
 
 void ZD_MainMenuHandler::PositiveCarIndex() {
@@ -276,6 +289,7 @@ void ZD_MainMenuHandler::ShowBuyConfirmPanel() {
     const Ref<PopupController> popup = PopupController::Instance();
     if (!popup) return;
     const Price price = PriceOf(carIndex);
+    popup->NameItem(ToUpper(CarDisplayName(ShownCarName())));
     popup->ShowPopup(price.inGold ? price.amount : 0, price.inGold ? 0 : price.amount,
                      ScreenAction(this, &ZD_MainMenuHandler::BuyCar), nullptr, true);
 }

@@ -70,6 +70,8 @@ public:
     void QuitGame();
 
     const std::string& ShownCarName() const;
+    // In the showroom, the car on display is not the current car.
+    static bool ShowsAnotherCar();
     bool ShownCarOwned() const;
 
 protected:
@@ -81,6 +83,8 @@ private:
     void PlaySoundtrack();
     void FindCurrentCarIndex();
     void ShowPrice();
+
+    std::string spawnedName_;  // The car that the last SpawnCar put on display.
 };
 
 }  // namespace dravelin

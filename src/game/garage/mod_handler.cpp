@@ -4,9 +4,9 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/neon_manager.h"
 #include "game/garage/paint_manager.h"
 #include "game/garage/showroom_camera.h"

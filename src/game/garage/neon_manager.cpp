@@ -1,7 +1,7 @@
 #include "game/garage/neon_manager.h"
 
 #include "engine/prefs/preference_store.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 
 namespace dravelin {
 

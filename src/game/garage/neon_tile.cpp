@@ -1,7 +1,8 @@
 #include "game/garage/neon_tile.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/neon_manager.h"
 #include "game/garage/shop.h"
 #include "game/record/database.h"
@@ -35,7 +36,7 @@ void ZD_UI_Neon::CheckPurchase() {
         purchased = car && shop::Holds(car->carNeon, index);
     }
     Show(buyButton, !purchased);
-    if (priceText) priceText->text = purchased ? std::string() : std::to_string(price);
+    if (priceText) priceText->text = purchased ? std::string() : FormatAmount(price);
 }
 
 void ZD_UI_Neon::Upgrade() {

@@ -1,9 +1,9 @@
 #include "game/garage/paint_panel.h"
 
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/paint_manager.h"
 #include "game/garage/shop.h"
 #include "game/garage/spoiler_manager.h"
@@ -55,7 +55,7 @@ void ZD_UI_Color::UpdateColorRGB() {
 
 void ZD_UI_Color::ShowPopup() {
     if (!previewed_) return;
-    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Color::OnClick));
+    shop::Confirm(priceInfo, colorSP, ScreenAction(this, &ZD_UI_Color::OnClick), "PAINT");
 }
 
 void ZD_UI_Color::OnClick() {

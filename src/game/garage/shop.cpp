@@ -24,9 +24,10 @@ void ShowNotEnoughMoney() {
     }
 }
 
-void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> picture, ScreenAction yes) {
+void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> picture, ScreenAction yes, std::string item) {
     const Ref<PopupController> popup = PopupController::Instance();
     if (!popup) return;
+    popup->NameItem(std::move(item));
     const int amount = price.price.Value();
     const bool inGold = price.isGold.Value();
     popup->ShowPopup(inGold ? amount : 0, inGold ? 0 : amount, std::move(picture), std::move(yes));

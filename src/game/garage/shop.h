@@ -24,7 +24,8 @@ int Balance(const ModificationPriceInfo& price);
 bool CanAfford(const ModificationPriceInfo& price);
 void ShowNotEnoughMoney();
 // The shared price confirmation, the amount in its currency's line.
-void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> picture, ScreenAction yes);
+void Confirm(const ModificationPriceInfo& price, std::shared_ptr<Texture> picture, ScreenAction yes,
+             std::string item = {});
 // Checks the balance in the price's currency; short, it shows the not-enough-money panel and writes nothing. Otherwise
 // changes the current car's entry in one read-change-write of the car map, takes the price from that balance and
 // saves with the save number raised by one. Part purchases are not uploaded: the next upload of the record takes them.

@@ -3,7 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/car_body_controller.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/record/database.h"
 
 namespace dravelin {

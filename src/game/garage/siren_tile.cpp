@@ -1,7 +1,8 @@
 #include "game/garage/siren_tile.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/shop.h"
 #include "game/garage/siren_manager.h"
 #include "game/record/database.h"
@@ -28,7 +29,7 @@ void ZD_UI_Siren::CheckPurchase() {
     if (!FindFirst<Siren>()) return;
     purchased = index == CarProperty::kNone || SirenOwned();
     shop::Show(buyButton, !purchased);
-    if (priceText) priceText->text = purchased ? std::string() : std::to_string(price.Value());
+    if (priceText) priceText->text = purchased ? std::string() : FormatAmount(price.Value());
 }
 
 void ZD_UI_Siren::Upgrade() {
@@ -46,7 +47,7 @@ void ZD_UI_Siren::Upgrade() {
 }
 
 void ZD_UI_Siren::ShowPopup() {
-    shop::Confirm({price.Value(), true}, ss, ScreenAction(this, &ZD_UI_Siren::Buy));
+    shop::Confirm({price.Value(), true}, ss, ScreenAction(this, &ZD_UI_Siren::Buy), "SIREN");
 }
 
 void ZD_UI_Siren::Buy() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/shop.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/ui_event.h"
@@ -61,7 +61,7 @@ void ZD_UI_Spoiler::UpgradeSave() {
 }
 
 void ZD_UI_Spoiler::ShowPopup() {
-    shop::Confirm(priceInfo, ss, ScreenAction(this, &ZD_UI_Spoiler::Buy));
+    shop::Confirm(priceInfo, ss, ScreenAction(this, &ZD_UI_Spoiler::Buy), "SPOILER " + std::to_string(index + 1));
 }
 
 void ZD_UI_Spoiler::Buy() {

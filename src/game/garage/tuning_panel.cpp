@@ -6,7 +6,7 @@
 #include "engine/scene/template.h"
 #include "game/car/car_body_controller.h"
 #include "game/car/car_customization.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/player_cars.h"
 #include "game/garage/shop.h"
@@ -100,7 +100,7 @@ void KVR_CustomizerExample::CaliperFix(CarController& vehicle) {
 
 void KVR_CustomizerExample::ShowPopup() {
     shop::Confirm({GameConfig::SuspensionChangePrice().Value(), false}, ss,
-                  ScreenAction(this, &KVR_CustomizerExample::SaveStatsWithPopup));
+                  ScreenAction(this, &KVR_CustomizerExample::SaveStatsWithPopup), "CHASSIS TUNING");
 }
 
 void KVR_CustomizerExample::SaveStatsWithPopup() {
@@ -181,7 +181,7 @@ void KVR_CustomizerExample::CheckUIs() {
 
     const Ref<ZD_MainMenuHandler> showroom = ZD_MainMenuHandler::Instance();
     const std::optional<CarProperty> car = car_record::OfCurrentCar();
-    const bool showsCurrentCar = showroom && car && !car_record::ShowsAnotherCar();
+    const bool showsCurrentCar = showroom && car && !ZD_MainMenuHandler::ShowsAnotherCar();
     if (showsCurrentCar && car->carFrontCamber != CarProperty::kUntuned) {
         Put(frontCamber, car->carFrontCamber);
         Put(rearCamber, car->carRearCamber);

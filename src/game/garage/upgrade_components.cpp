@@ -5,7 +5,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "vehicle/car_controller.h"
 
 namespace dravelin {

@@ -4,7 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/lookup.h"
-#include "game/car/mod_applier.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/mod_handler.h"
 #include "game/garage/shop.h"
 #include "game/garage/upgrade_components.h"
@@ -103,10 +103,29 @@ void ZD_UIModificationUpgrade::UpdatePrices() {
     Show(cash, !upgradePriceBool);
 }
 
+// The confirmation's words for the level that a purchase brings.
+std::string ZD_UIModificationUpgrade::ItemName(UpgradeClass upgrade, int storedLevel) {
+    switch (upgrade) {
+        case UpgradeClass::Engine:
+            return "ENGINE, LEVEL " + std::to_string(storedLevel + 1);
+        case UpgradeClass::Handling:
+            return "HANDLING, LEVEL " + std::to_string(storedLevel + 1);
+        case UpgradeClass::Brake:
+            return "BRAKE, LEVEL " + std::to_string(storedLevel + 1);
+        case UpgradeClass::Speed:
+            return "SPEED, LEVEL " + std::to_string(storedLevel + 1);
+        case UpgradeClass::NOS:
+            return "NITROUS";
+    }
+    return {};
+}
+
 void ZD_UIModificationUpgrade::ShowPopup() {
     if (fullyUpgraded) return;
-    const ModificationPriceInfo price = PriceAt(upgradeClass, CurrentStoredLevel());
-    shop::Confirm({price.price.Value(), upgradePriceBool}, ss, ScreenAction(this, &ZD_UIModificationUpgrade::OnClick));
+    const int level = CurrentStoredLevel();
+    const ModificationPriceInfo price = PriceAt(upgradeClass, level);
+    shop::Confirm({price.price.Value(), upgradePriceBool}, ss, ScreenAction(this, &ZD_UIModificationUpgrade::OnClick),
+                  ItemName(upgradeClass, level));
     ZD_UIEvent::SelectUpgradeEvent.Raise(upgradeClass);
 }
 

@@ -38,6 +38,7 @@ public:
     static int TopLevel(UpgradeClass upgrade);
     // The price of the next level from that stored level.
     static ModificationPriceInfo PriceAt(UpgradeClass upgrade, int storedLevel);
+    static std::string ItemName(UpgradeClass upgrade, int storedLevel);
 
     void ShowPopup();
     void OnClick();

@@ -2,7 +2,8 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/garage/wheels_catalogue.h"
 #include "game/record/database.h"
 #include "vehicle/car_controller.h"
@@ -18,7 +19,7 @@ void ZD_VehicleUpgrade_WheelManager::Initialize() {
 Routine ZD_VehicleUpgrade_WheelManager::CheckWheel() {
     co_await PhysicsStep();
     int rim = CarProperty::kNone;
-    if (!car_record::ShowsAnotherCar()) {
+    if (!ZD_MainMenuHandler::ShowsAnotherCar()) {
         if (const std::optional<CarProperty> car = car_record::OfCurrentCar()) rim = car->currentCarJant;
     } else {
         rim = PlainPrefs().GetInt(car_record::RootName(*this) + std::string(kSelectedWheelKey), CarProperty::kNone);

@@ -74,7 +74,8 @@ void ZD_UIModificationWheel::ShowWheel() {
 }
 
 void ZD_UIModificationWheel::ShowPopup() {
-    shop::Confirm(priceInfo, js, ScreenAction(this, &ZD_UIModificationWheel::OnClick));
+    shop::Confirm(priceInfo, js, ScreenAction(this, &ZD_UIModificationWheel::OnClick),
+                  "RIM " + std::to_string(wheelIndex + 1));
 }
 
 void ZD_UIModificationWheel::OnClick() {

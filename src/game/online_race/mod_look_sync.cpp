@@ -1,7 +1,7 @@
 #include "game/online_race/mod_look_sync.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/car/mod_applier.h"
+#include "game/garage/mod_applier.h"
 
 namespace dravelin {
 

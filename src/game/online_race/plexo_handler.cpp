@@ -47,6 +47,7 @@ void ZD_PlexoHandler::OnEnable() {
     room->leftRoom.Subscribe(this, &ZD_PlexoHandler::LeftRoom);
     room->playerLeft.Subscribe(this, &ZD_PlexoHandler::PlayerLeftRoom);
     room->disconnected.Subscribe(this, &ZD_PlexoHandler::Disconnected);
+    ZD_GamePlayHandler::OnRaceStarted.Subscribe(this, &ZD_PlexoHandler::RaceStarted);
 }
 
 void ZD_PlexoHandler::OnDisable() {
@@ -57,6 +58,7 @@ void ZD_PlexoHandler::OnDisable() {
         room->playerLeft.Unsubscribe(this);
         room->disconnected.Unsubscribe(this);
     }
+    ZD_GamePlayHandler::OnRaceStarted.Unsubscribe(this);
 }
 
 void ZD_PlexoHandler::OnDestroy() {
@@ -172,8 +174,25 @@ void ZD_PlexoHandler::LeftRoom() {
 
 void ZD_PlexoHandler::PlayerLeftRoom(const RoomPlayer& /*player*/) {
     const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();
-    if (!race || !race->gameStarted || !race->player) return;
+    if (!race || !race->player) return;
+    if (race->gameStarted) {
+        WinAlone();
+    } else if (countdownStarted_) {
+        // Alone, the race could never be decided: it is won the moment it starts.
+        opponentGone_ = true;
+    }
+}
+
+void ZD_PlexoHandler::RaceStarted() {
+    if (!opponentGone_) return;
+    opponentGone_ = false;
+    WinAlone();
+}
+
+void ZD_PlexoHandler::WinAlone() {
+    const Ref<ZD_GamePlayHandler> race = ZD_GamePlayHandler::Instance();
     const RealtimeRoom* room = RealtimeRoom::Instance();
+    if (!race || !race->player || !room) return;
     NetworkPlayerWon(room->ViewId(race->player->Object()));
     race->player->GameOver();
 }

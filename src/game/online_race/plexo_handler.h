@@ -48,6 +48,9 @@ private:
     void CallReceived(const ReceivedCall& call);
     void LeftRoom();
     void PlayerLeftRoom(const RoomPlayer& player);
+    void RaceStarted();
+    // The own car wins, as when the opponent leaves: announced here and to the room, and the run ends.
+    void WinAlone();
     void Disconnected();
     // The opponent's announcement, once its car and the race are both here.
     void TakeOpponent();
@@ -56,6 +59,8 @@ private:
     int pendingOpponentView_ = RealtimeRoom::kNoView;
     int pendingSender_ = 0;
     bool countdownStarted_ = false;
+    // The opponent came and went during the countdown, so the race is won as it starts.
+    bool opponentGone_ = false;
 };
 
 }  // namespace dravelin

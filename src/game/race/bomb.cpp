@@ -27,6 +27,11 @@ void ZD_Bomb::OnStart() {
 
 void ZD_Bomb::OnPhysicsStep() {
     if (!handler || !handler->bombTriggered) return;
+    // The run is over, by this bomb or otherwise: nothing is left to count down over the results.
+    if (handler->crashed) {
+        if (bombLight) bombLight->intensity = 0;
+        return;
+    }
     const float seconds = Time::Delta();
     const float health = Clamp01(handler->bombHealth / ZD_PlayerHandler::kBombFullHealth);
     signalTimer += seconds * (kFastestBeeps - kBeepRange * health);

@@ -22,6 +22,7 @@ constexpr float kProbeHeight = 0.5f;  // m above the car's origin
 constexpr Vec3 kProbeHalfSize{1.3f, 0.4f, 0.1f};  // m
 // A traffic car that moved this far along the road in one frame was put somewhere new by the pool.
 constexpr float kPlacedAnew = 20;  // m
+constexpr std::string_view kFlashKey = "h";
 
 LayerMask TrafficLayer() {
     const auto settings = ZD_RoadwispProperties::Instance();
@@ -136,6 +137,7 @@ void PilotDriver::Drive() {
         Hold("up", false);
         Hold("down", false);
         Hold("left shift", false);
+        Hold(kFlashKey, false);
         return;
     }
     const ZD_PlayerHandler& player = *race->player;
@@ -180,9 +182,12 @@ void PilotDriver::Drive() {
     const float room = RoomAhead(player);
     const float sideways = player.rigid ? player.rigid->Velocity().x : 0;
     const float wanted = std::clamp((target - x) * kSidewaysPerMetre, -kMaxSideways, kMaxSideways);
+    if (race->gameStarted && room < kCoastRoom) tally.held += Time::Delta();
     Hold("up", room >= kCoastRoom);
     Hold("left shift", room >= kCoastRoom && here >= kNitrousSeconds && settled);
     Hold("down", room < kBrakeRoom && player.speed > kLeastBrakingSpeed);
+    // Boxed in, it flashes the car ahead, which moves over where it has room.
+    Hold(kFlashKey, settled && goalLane == lane && here < kFlashSeconds);
     Hold("left", sideways > wanted + kSidewaysSlack);
     Hold("right", sideways < wanted - kSidewaysSlack);
 }
@@ -202,6 +207,7 @@ Json PilotDriver::Describe(const ZD_PlayerHandler& player) {
         {"passed", std::int64_t{tally.passed}},
         {"decisions", std::int64_t{tally.decisions}},
         {"driven", double{tally.seconds}},
+        {"held", double{tally.held}},
     };
 }
 

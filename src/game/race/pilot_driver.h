@@ -20,6 +20,7 @@ struct PilotDriver {
     static constexpr float kPassThroughSeconds = 1;  // s to the next car: room to cross a lane to the one beyond
     static constexpr float kTightLane = 0.7f;        // s to the next car: the least room worth moving over for
     static constexpr float kBetterBy = 0.3f;         // s more to the next car than in its own lane
+    static constexpr float kFlashSeconds = 1.5f;     // s to the next car, with no better lane: it flashes that car
     // The road left before braking must begin for the next car in the car's own path: brake below the one, and hold
     // the throttle only above the other.
     static constexpr float kBrakeRoom = 5;        // m
@@ -52,12 +53,13 @@ struct PilotDriver {
     static constexpr float kInPath = 2.2f;  // m
 
     // What the run asked of the driver so far: the traffic cars that it passed within a lane's width, each one a
-    // car to steer around or to brush past; the cars that came up in its own path, each a decision; and the seconds
-    // it drove.
+    // car to steer around or to brush past; the cars that came up in its own path, each a decision; the seconds it
+    // drove, and of those the seconds that a car ahead held it off the throttle.
     struct Tally {
         int passed = 0;
         int decisions = 0;
         float seconds = 0;
+        float held = 0;
     };
 
     // Fills the pilot's hooks while this race runs, and empties them when it ends.

@@ -243,6 +243,11 @@ void ZD_PlayerHandler::UpdateHorn(float seconds) {
         hornSource->Stop();
         return;
     }
+    // Once a siren has sounded the horn stays a siren for the run.
+    const auto settings = ZD_RoadwispProperties::Instance();
+    if (settings && settings->sirenAudioClip && RaceHooks::sirenLit && RaceHooks::sirenLit(Object())) {
+        hornSource->SetClip(settings->sirenAudioClip);
+    }
     if (!hornSource->IsPlaying()) hornSource->Play();
 }
 
@@ -290,6 +295,8 @@ void ZD_PlayerHandler::GameOver() {
         carController->SetCanControl(false);
         carController->SetEngineRunning(false);
     }
+    // The horn is only looked after while the run lasts: one sounding at the crash would go on over the results.
+    if (hornSource) hornSource->Stop();
     const RaceEarnings earnings = Earnings(distance, nearMisses, highSpeedTotal, opposideDirectionTotal);
     Database& record = Database::Instance();
     for (const int earning : earnings) record.AddCash(earning);

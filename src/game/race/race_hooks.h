@@ -34,6 +34,9 @@ struct RaceHooks {
     static inline std::function<std::vector<float>()> trafficLanes;
     static inline std::function<int(const SceneObject& car)> trafficLaneOf;
 
+    // Whether the car carries a lit siren: its horn then sounds as the siren.
+    static inline std::function<bool(const SceneObject& car)> sirenLit;
+
     // The player's saved graphics settings, put back when the car spawns.
     static inline std::function<void()> applySavedGraphics;
 

@@ -24,8 +24,11 @@ constexpr float kEngineMinDistance = 2, kEngineMaxDistance = 5;  // m
 constexpr float kEnginePitch = 1.5f;
 constexpr int kLaneChangeFirstSeconds = 15, kLaneChangeLastSeconds = 44;
 constexpr float kTripSpeedSpread = 1.5f;  // The fastest trip against the base speed.
-constexpr float kSteerRate = 3;           // Share of the way to the heading, and to the speed, a second.
-constexpr float kSpinDownRate = 10;       // The same for the angular velocity.
+// Of its share of the spread, a lane's trips fill this much from the bottom, so that two cars side by side in lanes
+// next to each other never drive level for long.
+constexpr float kLaneBand = 0.6f;
+constexpr float kSteerRate = 3;      // Share of the way to the heading, and to the speed, a second.
+constexpr float kSpinDownRate = 10;  // The same for the angular velocity.
 constexpr float kAlignedDegrees = 1.5f;
 // Lane keeping counts the sideways speed as the way it covers in this time.
 constexpr float kDriftSeconds = 1;  // s
@@ -106,6 +109,17 @@ void ZD_TrafficCar::OnCreate() {
     CallRepeating("ChangeLines", first, period, [this] { ChangeLines(); });
 }
 
+float ZD_TrafficCar::FreeRoadSpeed() const {
+    const float desired = maximumSpeed * Clamp01((kFreeRoad - kStopGap) / kFreeRoad);
+    // The velocity closes on the desired one at the steering rate while the drag takes its share away.
+    return desired * kSteerRate / (kSteerRate + kDrag);
+}
+
+void ZD_TrafficCar::Nudge(float share, float seconds) {
+    nudgeShare_ = share;
+    nudgeSeconds_ = seconds;
+}
+
 void ZD_TrafficCar::MakeTriggerVolume() {
     const BoxCollider& body = *bodyCollider;
     SceneObject& volume = Object().AddChild(std::string(kTriggerName));
@@ -115,6 +129,7 @@ void ZD_TrafficCar::MakeTriggerVolume() {
     const float length = std::max(isBusTrafficCar ? kBusTriggerLength : kTriggerLengthShare * size.z, sensingReach);
     BoxCollider& trigger = volume.Add<BoxCollider>();
     trigger.SetTrigger(true);
+    trigger.SetSensesBodiesOnly(true);
     trigger.SetSize({isBusTrafficCar ? kBusTriggerWidth : kTriggerWidthShare * size.x, size.y, length});
     trigger.SetCenter({centre.x, 0, isBusTrafficCar ? kBusTriggerCentre : centre.z + length / 2 - size.z / 2});
     triggerCollider = trigger;
@@ -137,7 +152,9 @@ void ZD_TrafficCar::OnPhysicsStep() {
     if (crashed) {
         desiredSpeed = Lerp(desiredSpeed, 0, Clamp01(seconds));
     } else {
-        const float held = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        nudgeSeconds_ = std::max(nudgeSeconds_ - seconds, 0.0f);
+        const float trip = maximumSpeed * (nudgeSeconds_ > 0 ? nudgeShare_ : 1);
+        const float held = trip * Clamp01((distance - kStopGap) / kFreeRoad);
         const bool eased = easedBraking > 0 && distance > 2 * kStopGap;
         desiredSpeed = eased ? std::max(held, desiredSpeed - easedBraking * seconds) : held;
     }
@@ -165,6 +182,7 @@ void ZD_TrafficCar::Steer(float seconds) {
                 StopLineChange(true);
             } else if (x <= pool->lines[currentLine - 1]->Position().x + kLaneReached) {
                 --currentLine;
+                PaceToLane();
                 StopLineChange(true);
             } else {
                 steeringAngle = Quat::AngleAxis(leftTurn, kUp) * GetDefaultSteeringRotation();
@@ -177,6 +195,7 @@ void ZD_TrafficCar::Steer(float seconds) {
                 StopLineChange(true);
             } else if (x >= pool->lines[currentLine + 1]->Position().x - kLaneReached) {
                 ++currentLine;
+                PaceToLane();
                 StopLineChange(true);
             } else {
                 steeringAngle = Quat::AngleAxis(-leftTurn, kUp) * GetDefaultSteeringRotation();
@@ -303,6 +322,15 @@ void ZD_TrafficCar::ChangeLinesBySelector() {
     forcedLineChange = true;
 }
 
+void ZD_TrafficCar::PaceToLane() {
+    const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance();
+    if (!lanePaced || !pool) return;
+    // The trip's draw, moved into the lane's share of the spread: the lowest part for the slow lane.
+    const float lanes = static_cast<float>(pool->CarriagewayLanes(currentLine));
+    const float paced = (static_cast<float>(pool->SlowSideRank(currentLine)) + kLaneBand * tripShare_) / lanes;
+    maximumSpeed = _maximumSpeed * (1 + (kTripSpeedSpread - 1) * paced);
+}
+
 void ZD_TrafficCar::OnReAligned() {
     crashed = false;
     spawnProtection = 0;
@@ -315,15 +343,11 @@ void ZD_TrafficCar::OnReAligned() {
     forcedLineSettleTimer = 0;
     signalsOn = SignalsOn::Off;
     maximumSpeed = Random::Game().Range(_maximumSpeed, kTripSpeedSpread * _maximumSpeed);
-    if (const ZD_TrafficPooling* pool = ZD_TrafficPoolingInstance(); lanePaced && pool) {
-        // The draw above, moved into the lane's share: the spread's lowest part for the slow lane.
-        const float share = (maximumSpeed - _maximumSpeed) / ((kTripSpeedSpread - 1) * _maximumSpeed);
-        const float lanes = static_cast<float>(pool->CarriagewayLanes(currentLine));
-        const float paced = (static_cast<float>(pool->SlowSideRank(currentLine)) + share) / lanes;
-        maximumSpeed = _maximumSpeed * (1 + (kTripSpeedSpread - 1) * paced);
-    }
+    tripShare_ = (maximumSpeed - _maximumSpeed) / ((kTripSpeedSpread - 1) * _maximumSpeed);
+    PaceToLane();
     distance = kFreeRoad;
     heldBack_ = 0;
+    nudgeSeconds_ = 0;
     if (gridlockVisualAdapter) gridlockVisualAdapter->RefreshAppearance(this);
 }
 

@@ -81,8 +81,9 @@ public:
     // it moves in behind nor makes the one behind it do so. At zero only a car beside it blocks a lane.
     float changeRoom = 0;  // m
     // When set, the speed of each trip comes from the lane's share of the spread: the slow lane at the carriageway's
-    // right edge the lowest, the lane at its middle the highest, so that the lanes draw past each other and a car
-    // seldom catches up with the one ahead in its own lane. When not, any speed of the spread in any lane.
+    // right edge the lowest, the lane farthest from it the highest, so that the lanes draw past each other and a car
+    // seldom catches up with the one ahead in its own lane. A car that changes lanes takes the new lane's pace. When
+    // not, any speed of the spread in any lane.
     bool lanePaced = false;
     // When above zero, the car keeps to this many lanes at the slow side of its carriageway, as a lorry does: it is
     // placed only there and changes only between them.
@@ -92,6 +93,12 @@ public:
     void ChangeLinesBySelector();
     void OnReAligned();
     void SpeedUp() { distance = kFreeRoad; }
+    // The speed that the car settles at on a free road, for its drag and the free road's reading.
+    float FreeRoadSpeed() const;
+    // For that long the car drives at that share of its trip's speed, as a driver who pulls away from a row of cars
+    // or drops back from it.
+    void Nudge(float share, float seconds);
+    bool Nudged() const { return nudgeSeconds_ > 0; }
     void ChangeLines();
     bool IsLineClear(int line) const;
     bool CanMoveToLine(int line) const;
@@ -125,12 +132,17 @@ private:
     void OvertakeWhenHeldBack(float seconds);
     // Left or Right when a lane beside is free, else Straight.
     ChangingLines ChooseLane() const;
+    // The trip's speed from its share of the spread and the lane it drives in, with lane pacing.
+    void PaceToLane();
 
     // The nearest car that the trigger volume told of since the last step. A long volume holds several cars at
     // once, and the car must keep its distance from the nearest, whichever it is told of last.
     float nearestSensed_ = kNoneSensed;
     static constexpr float kNoneSensed = 1e9f;  // m
     float heldBack_ = 0;                        // s
+    float tripShare_ = 0;                       // of the speed spread, drawn at each placement
+    float nudgeShare_ = 1;
+    float nudgeSeconds_ = 0;
 };
 
 }  // namespace dravelin

@@ -51,7 +51,17 @@ public:
     // With a placement gap, the first wave stands one car in each lane every so many metres, from just behind the
     // camera on; the player's lane at the start stays clear behind it and up to the first wave's nearest distance.
     float firstWaveSpacing = 40;  // m
+    // With a placement gap and a lead, the first wave is laid out around the player's start as it is to stand when
+    // the race begins, this long after the scene starts, by which time the player's car has rolled on by the start's
+    // travel: each car stands back by what it gains on the player meanwhile, so that the cars drive up from behind
+    // during the countdown and the race begins among them. At zero the first wave stands where it is laid out.
+    float firstWaveLead = 0;  // s
+    float startTravel = 0;    // m
     Ref<SceneObject> startLocation;
+    // When above zero, a row of cars ahead of the camera that has a car in every lane of its carriageway within this
+    // stretch, or in all lanes but one of a carriageway of three or more, a wall with no way through at speed, breaks
+    // up: its front car pulls away for a while when the road ahead of it is free, else its rearmost car drops back.
+    float wallSpan = 0;  // m between the places of the row's rearmost and frontmost cars
 
     // Of the lanes that carry traffic the same way as that one (all of them, but for the two-way mode's halves), how
     // many lie to that traffic's right: 0 for the slow lane at the edge, up to one less than their number.
@@ -81,6 +91,7 @@ private:
     bool FindPlace(const ZD_TrafficCar& car, float& ahead, int& lane) const;
     Vec3 PlaceOf(int lane, float ahead) const;
     void SpreadFirstWave();
+    void BreakWalls();
 };
 
 }  // namespace dravelin

@@ -173,18 +173,34 @@ TEST_F(Drawing, ACanvasOfPanelsPicturesAndTextsTakesFewDrawCalls) {
     SceneObject& canvas = MakeCanvas();
     const std::uint8_t red[4] = {255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red);
-    for (int i = 0; i < 12; ++i) {
-        SceneObject& tile = AddWidget(canvas, "Tile", {-800.0f + 140.0f * i, 0}, {120, 200});
-        UiImage& back = tile.Add<UiImage>();
-        back.color = kPanelColor;
-        back.cornerRadius = 12;
-        SceneObject& shot = AddWidget(tile, "Picture", {0, 20}, {100, 100});
-        shot.Add<UiImage>().texture = picture;
-        SceneObject& label = AddWidget(tile, "Label", {0, -70}, {120, 40});
-        label.Add<Text>().text = "Car " + std::to_string(i);
-    }
+    const auto addTiles = [&](int count, float y) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject& tile = AddWidget(canvas, "Tile", {-800.0f + 140.0f * static_cast<float>(i), y}, {120, 200});
+            UiImage& back = tile.Add<UiImage>();
+            back.color = kPanelColor;
+            back.cornerRadius = 12;
+            SceneObject& shot = AddWidget(tile, "Picture", {0, 20}, {100, 100});
+            shot.Add<UiImage>().texture = picture;
+            SceneObject& label = AddWidget(tile, "Label", {0, -70}, {120, 40});
+            label.Add<Text>().text = "Car " + std::to_string(i);
+        }
+    };
+    // The panels' insides, their rims, the pictures and the labels: a call each, however many tiles there are.
+    addTiles(12, 0);
     DrawFrame();
-    EXPECT_EQ(UiSystem::DrawCalls(), 1);
+    EXPECT_EQ(UiSystem::DrawCalls(), 4);
+    addTiles(12, 300);
+    DrawFrame();
+    EXPECT_EQ(UiSystem::DrawCalls(), 4);
+
+    // A dialog over the first tile hides its picture and label, though the tiles' runs come first.
+    SceneObject& dialog = AddWidget(canvas, "Dialog", {-800, 0}, {130, 210});
+    dialog.Add<UiImage>().color = Color::Hex(0xF26F00);
+    DrawFrame();
+    const Rect first = canvas.Child(0).Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(RowsWith(kTextColor, first).empty());
+    EXPECT_TRUE(RowsWith(Color::Hex(0xFF0000), first).empty());
+    EXPECT_FALSE(RowsWith(kTextColor, canvas.Child(1).Get<RectTransform>()->ScreenRect()).empty());
 }
 
 TEST_F(Drawing, ARawImageShowsAnyTexture) {

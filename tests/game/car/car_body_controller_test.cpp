@@ -8,8 +8,8 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "game/car/car_camera.h"
+#include "game/car/car_record.h"
 #include "game/garage/car_fixture.h"
-#include "game/garage/car_record.h"
 #include "game/garage/wheel_manager.h"
 #include "vehicle/vehicle_tuning.h"
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/garage/car_fixture.h"
+#include "game/garage/customisation_hooks.h"
 #include "game/garage/neon_tile.h"
 #include "game/garage/siren_tile.h"
 #include "game/garage/spoiler_tile.h"
+#include "game/race/race_hooks.h"
 
 namespace dravelin::test {
 namespace {
@@ -98,17 +100,21 @@ TEST(SirenShop, OnlyABoughtSirenIsSwitchedAndTheNoneTileKeepsANeverBoughtOne) {
     EXPECT_TRUE(siren.buyButton->IsActiveSelf());
     const std::string before = record.Export().Dump();
 
+    CustomisationHooks::Install();
     none.Upgrade();
     siren.Upgrade();
     EXPECT_EQ(record.Export().Dump(), before);
     EXPECT_TRUE(ActiveChildren(sirens).empty());
+    EXPECT_FALSE(RaceHooks::sirenLit(car));
 
     siren.Buy();
     EXPECT_EQ(record.Gold().Value(), 0);
     EXPECT_EQ(ActiveChildren(sirens), std::vector<int>{0});
+    EXPECT_TRUE(RaceHooks::sirenLit(car)) << "the horn of this car sounds as its siren";
     none.Upgrade();
     EXPECT_EQ(Stored().carPoliceLight, 0);
     EXPECT_TRUE(ActiveChildren(sirens).empty());
+    EXPECT_FALSE(RaceHooks::sirenLit(car));
     siren.Buy();  // Owned: switched on again for nothing.
     EXPECT_EQ(Stored().carPoliceLight, 1);
     EXPECT_EQ(ActiveChildren(sirens), std::vector<int>{0});

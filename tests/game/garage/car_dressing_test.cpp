@@ -1,14 +1,12 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "game/car/car_customization.h"
-#include "game/car/mod_applier.h"
+#include "game/car/car_record.h"
 #include "game/garage/car_customization_market.h"
 #include "game/garage/car_customization_material.h"
 #include "game/garage/car_fixture.h"
-#include "game/garage/car_record.h"
-#include "game/garage/customisation_hooks.h"
 #include "game/garage/decal_manager.h"
-#include "game/garage/garage_hooks.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/showroom_fixture.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/wheel_manager.h"
@@ -114,12 +112,11 @@ TEST(CarDressing, ShowingTheCarAgainFollowsTheRecordAndDropsWhatWasOnlyTriedOn) 
     // The rim tried on is gone from the wheel holder, not only hidden.
     EXPECT_EQ(Part(car, "Wheels/FL").ChildCount(), 1);
 
-    // The showroom's hook dresses the shown car again, as the record now stands.
-    CustomisationHooks::Install();
+    // Dressed again, the car follows the record as it now stands.
     CarProperty changed = Database::Instance().CarCustomizationInfos().at(kTestCar);
     changed.currentCarSpoiler = 0;
     StoreRecord(changed);
-    GarageHooks::applyCustomization(car.Get<CarController>()->Object(), kTestCar);
+    car.Get<ZD_ModApplier>()->Dress();
     EXPECT_EQ(ActiveChildren(Part(car, "Exterior/Spoilers")), std::vector<int>{0});
 
     // A rim bought and fitted stays.

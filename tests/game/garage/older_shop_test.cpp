@@ -1,10 +1,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "game/account/online_requests.h"
 #include "game/car/car_customization.h"
 #include "game/car/car_customization_performance.h"
 #include "game/garage/car_customization_market.h"
 #include "game/garage/car_performance_ui.h"
-#include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/main_menu_handler.h"
 #include "game/garage/older_price_tables.h"
@@ -25,7 +25,7 @@ TEST(OlderShop, SavingTheWorkingCopyKeepsPartsBoughtSinceItWasTaken) {
     ASSERT_TRUE(shop.showroom->currentCar);
     ASSERT_EQ(shop.showroom->currentCar->Object().Name(), std::string(kTestCar) + "(Clone)");
     int uploads = 0;
-    GarageHooks::saveUserData = [&uploads] { ++uploads; };
+    OnlineRequests::saveUserData = [&uploads] { ++uploads; };
 
     shop.market->LoadCarProperties();
     EXPECT_EQ(shop.market->carName, kTestCar);
@@ -121,7 +121,7 @@ TEST(OlderShop, ALevelIsBoughtOnlyAfterTheStoredOneForItsTablePriceUpToTheThird)
         record.SetCash(c.cash);
         OlderShop shop;
         int uploads = 0;
-        GarageHooks::saveUserData = [&uploads] { ++uploads; };
+        OnlineRequests::saveUserData = [&uploads] { ++uploads; };
         SceneObject& panel = shop.root->AddChild("Not Enough");
         panel.SetActive(false);
         shop.market->notEnoughMoneyPanel = &panel;

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/account/online_requests.h"
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/main_menu_handler.h"
@@ -107,7 +108,7 @@ TEST(Showroom, APurchaseDebitsBeforeTheCarIsRecordedAndSavesFourTimes) {
     Record().SetGold(7);
     int uploads = 0;
     int uploadedCash = -1;
-    GarageHooks::saveUserData = [&] {
+    OnlineRequests::saveUserData = [&] {
         ++uploads;
         uploadedCash = Record().Cash().Value();
     };
@@ -134,7 +135,7 @@ TEST(Showroom, APurchaseDebitsBeforeTheCarIsRecordedAndSavesFourTimes) {
     showroom->BuyCar();
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(Record().LocalKayitVersiyon(), saves + 4);
-    GarageHooks::saveUserData = nullptr;
+    OnlineRequests::saveUserData = nullptr;
     GarageHooks::addFuelRecord = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,6 +31,8 @@ constexpr int kWritingSteps = 7;
 constexpr std::string_view kRecordStore = "progress.db";
 constexpr int kAttemptsPerKill = 3;
 constexpr std::uint64_t kSeed = 20260302;
+// A long hunt runs the cases again with other moments: DRAVELIN_KILL_SEED=N picks them.
+constexpr const char* kSeedVariable = "DRAVELIN_KILL_SEED";
 const char* const kLevels[] = {"carCurrentPowerLvl", "carCurrentBrakeLvl", "carCurrentGripLvl", "carCurrentSpeedLvl",
                                "carCurrentNitroLvl"};
 
@@ -160,6 +163,11 @@ PilotRun Pilot(const std::string& dataDir, const std::string& script, std::optio
     return run;
 }
 
+std::uint64_t Seed() {
+    const char* chosen = std::getenv(kSeedVariable);
+    return chosen ? std::strtoull(chosen, nullptr, 10) : kSeed;
+}
+
 // What the player paid for: owned cars, and each car's upgrade levels and rims.
 std::map<std::string, int> Goods(const Json& record) {
     std::map<std::string, int> goods;
@@ -250,7 +258,7 @@ TEST_P(Kill, BuyingAndRacingSurviveBeingKilledAtAnyMoment) {
     ASSERT_GE(whole.records.size(), 8u);
 
     // The kill falls at a random moment of a random step, so that the quick purchases get their share.
-    std::mt19937_64 chance(kSeed + static_cast<std::uint64_t>(kill));
+    std::mt19937_64 chance(Seed() + static_cast<std::uint64_t>(kill));
     const auto moment = [&] {
         const std::size_t step = std::uniform_int_distribution<std::size_t>(0, whole.printedAt.size() - 1)(chance);
         const double from = whole.printedAt[step];
@@ -289,7 +297,7 @@ TEST_P(KillInWrite, AStepKilledWhileItWritesTheRecordIsKeptWholeOrUndoneWhole) {
     // A step does not write equally often every run (writes that come together are told as one, and timed saves fall
     // where they will), so a run in which the step wrote less than the chosen count is checked and played again with
     // a count that its own run showed.
-    std::mt19937_64 chance(kSeed + step);
+    std::mt19937_64 chance(Seed() + step);
     int writes = written->second;
     const std::string data = test.work + "/killed";
     PilotRun killed;

@@ -187,6 +187,23 @@ TEST(OnlineRace, AnOpponentWhoLeavesMidRaceIsAWinButNotBeforeTheStart) {
     EXPECT_EQ(race.wins, std::vector<int>{race.OwnView()});
 }
 
+// Alone the race could never be decided: an opponent who came and went during the countdown leaves it won at the start.
+TEST(OnlineRace, AnOpponentWhoLeavesDuringTheCountdownLeavesTheRaceWonAsItStarts) {
+    OnlineRace race;
+    LoadRace();
+    const int opponent = race.OpponentArrives();
+    race.room.Receive(std::string(ZD_PlexoHandler::kSpawnedCall), race.OtherActor(), opponent);
+    RunFrames(2);
+    race.room.playerLeft.Raise(RoomPlayer{.actorNumber = race.OtherActor(), .nickName = "Ayla"});
+    RunFrames(1);
+    EXPECT_FALSE(Player().crashed) << "the countdown runs on";
+    EXPECT_EQ(race.room.CountSent(ZD_PlexoHandler::kWonCall), 0);
+    RunSeconds(ZD_GamePlayHandler::kCountdownSeconds + 0.5);
+    EXPECT_TRUE(Player().crashed);
+    EXPECT_EQ(race.room.CountSent(ZD_PlexoHandler::kWonCall), 1);
+    EXPECT_EQ(race.wins, std::vector<int>{race.OwnView()});
+}
+
 TEST(OnlineRace, OnlyTheMasterSwitchesTrafficAndNeverAPlayersCar) {
     OnlineRace race(false);
     LoadRace();

@@ -30,7 +30,7 @@ TEST(PilotDriver, DescribesTheCarAndChangesLaneForTrafficAhead) {
     std::vector<std::string> members;
     for (const auto& [name, value] : described.AsObject()) members.push_back(name);
     EXPECT_EQ(members, (std::vector<std::string>{"speed", "distance", "score", "nearMisses", "highSpeed", "crashed",
-                                                 "x", "z", "traffic", "passed", "decisions", "driven"}));
+                                                 "x", "z", "traffic", "passed", "decisions", "driven", "held"}));
 
     // After the run it only waits.
     Player().GameOver();

@@ -206,5 +206,45 @@ TEST(PlayerHandler, FlashingTheLightsSoundsTheHornAndAsksTheCarAheadInTheLaneToM
     EXPECT_EQ(ZD_PlayerHandler::GetClosestTrafficLine(3, {}), -1);
 }
 
+TEST(PlayerHandler, WithALitSirenTheFlashedHornSoundsTheSirenFromThenOn) {
+    bool lit = false;
+    RaceHooks::sirenLit = [&lit](const SceneObject&) { return lit; };
+    SetUpRace(Mode::OneWay, [](ZD_RoadwispProperties& settings) {
+        settings.sirenAudioClip = AudioClip::FromSamples("Siren", std::vector<float>(4800, 0.2f));
+    });
+    LoadRace();
+    RunCountdown();
+    const AudioClipPtr horn = Player().hornSource->Clip();
+    Car().highBeam = true;
+    RunFrames(3);
+    EXPECT_EQ(Player().hornSource->Clip(), horn);
+
+    Car().highBeam = false;
+    lit = true;
+    RunFrames(2);
+    EXPECT_EQ(Player().hornSource->Clip(), horn) << "the siren sounds only while the lights flash";
+    Car().highBeam = true;
+    RunFrames(3);
+    EXPECT_EQ(Player().hornSource->Clip()->Name(), "Siren");
+    EXPECT_TRUE(Player().hornSource->IsPlaying());
+
+    lit = false;
+    Car().highBeam = false;
+    RunFrames(2);
+    Car().highBeam = true;
+    RunFrames(2);
+    EXPECT_EQ(Player().hornSource->Clip()->Name(), "Siren");
+}
+
+TEST(PlayerHandler, AHornSoundingAtTheEndOfTheRunFallsSilent) {
+    StartRun(Mode::OneWay, 100);
+    Car().highBeam = true;
+    RunFrames(3);
+    ASSERT_TRUE(Player().hornSource->IsPlaying());
+    Player().GameOver();
+    RunFrames(3);
+    EXPECT_FALSE(Player().hornSource->IsPlaying()) << "the lights are still flashed, but the run is over";
+}
+
 }  // namespace
 }  // namespace dravelin::test

@@ -9,9 +9,11 @@
 namespace dravelin::test {
 namespace {
 
+// In a lane's middle, or on its way to another.
 bool InALane(const ZD_TrafficCar& car) {
+    if (car.changingLines != ZD_TrafficCar::ChangingLines::Straight) return true;
     for (const float x : kLaneX)
-        if (std::abs(car.Object().Position().x - x) < 1e-3f) return true;
+        if (std::abs(car.Object().Position().x - x) < 0.05f) return true;
     return false;
 }
 
@@ -21,6 +23,8 @@ std::vector<Ref<ZD_TrafficCar>> Driving() {
         if (car->Object().IsActive()) driving.push_back(car);
     return driving;
 }
+
+constexpr float kGatheringLag = 8;  // m
 
 void MoveCamera(float z) {
     CameraObject().SetPosition({0, 2, z});
@@ -42,9 +46,10 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
     EXPECT_LT(nearest, RenderSettings::fogEnd);
     EXPECT_GT(pool.aheadDistance, farthest);
 
-    // The first wave stands along the road from just behind the camera to the farthest placement, a car in each
-    // lane every spacing or so, none nearer another in its lane than the placement gap, bumper to bumper.
-    RunFrames(5);
+    // When the race starts, the first wave stands along the road from just behind the camera to the farthest
+    // placement, a car in each lane every spacing or so, none nearer another in its lane than the placement gap,
+    // bumper to bumper, but for what a car lags behind its mark as it gathers speed.
+    RunFrames(static_cast<int>(pool.firstWaveLead / kFrameSeconds) + 5);
     const auto first = Driving();
     const float stretch = farthest + pool.behindDistance;
     EXPECT_GE(static_cast<float>(first.size()),
@@ -55,7 +60,7 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         for (const Ref<ZD_TrafficCar>& b : first) {
             if (a == b || a->currentLine != b->currentLine) continue;
             EXPECT_GE(std::abs(a->Object().Position().z - b->Object().Position().z),
-                      pool.placementGap + (length(*a) + length(*b)) / 2 - 1e-3f);
+                      pool.placementGap + (length(*a) + length(*b)) / 2 - kGatheringLag);
         }
     }
     // Lorries keep to the two lanes at the slow side.
@@ -70,8 +75,9 @@ TEST(TrafficPooling, CarsStandAlongTheRoadAtTheStartAndComeBackOutOfTheHaze) {
         closest = std::min(closest, car->Object().Position().z);
         farthestPlaced = std::max(farthestPlaced, car->Object().Position().z);
     }
+    // The camera stood still meanwhile, where the player's car would have rolled on by the start's travel.
     EXPECT_GE(closest, -pool.behindDistance);
-    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance);
+    EXPECT_LT(closest, pool.firstWaveSpacing - pool.behindDistance + pool.startTravel);
     EXPECT_GT(farthestPlaced, nearest);
     EXPECT_LE(farthestPlaced, farthest + pool.firstWaveSpacing);
 
@@ -169,6 +175,39 @@ TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAga
     MoveCamera(40);
     EXPECT_TRUE(waiting->Object().IsActive());
     EXPECT_NEAR(waiting->Object().Position().z, 160, 2);
+}
+
+TEST(TrafficPooling, ARowThatLeavesNoWayThroughBreaksUp) {
+    // A car in each lane but the leftmost within 20 m of each other, ahead of the camera: the front car pulls away
+    // when the road ahead of it is free, the rearmost drops back when it is not, and a gap opens. Two cars side by
+    // side leave way enough.
+    for (const bool frontHeldBack : {false, true}) {
+        LoadRoad([] { AddPool(); });
+        ZD_TrafficPooling& pool = Pool();
+        pool.mainCameraTransform = CameraObject();
+        std::vector<ZD_TrafficCar*> row{nullptr};
+        for (int lane = 1; lane < 4; ++lane) row.push_back(&PlaceCar(lane, 90 + 10 * static_cast<float>(lane), 20));
+        ZD_TrafficCar& pair = PlaceCar(0, 200, 20);
+        ZD_TrafficCar& other = PlaceCar(1, 205, 20);
+        pool._trafficCars.push_back(&pair);
+        pool._trafficCars.push_back(&other);
+        for (ZD_TrafficCar* car : row)
+            if (car) pool._trafficCars.push_back(car);
+        RunFrames(3);
+        // As if it had sensed a car not far ahead of it.
+        if (frontHeldBack) row[3]->distance = 20;
+        pool.wallSpan = 40;
+        RunFrames(1);
+        ZD_TrafficCar& moved = frontHeldBack ? *row[1] : *row[3];
+        for (int lane = 1; lane < 4; ++lane) EXPECT_EQ(row[lane]->Nudged(), row[lane] == &moved) << frontHeldBack;
+        EXPECT_FALSE(pair.Nudged() || other.Nudged());
+        // It draws away from its neighbour in the row.
+        ZD_TrafficCar& neighbour = *row[2];
+        const auto apart = [&] { return std::abs(moved.Object().Position().z - neighbour.Object().Position().z); };
+        const float before = apart();
+        RunSeconds(5);
+        EXPECT_GT(apart(), before + 10) << frontHeldBack;
+    }
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {

@@ -78,6 +78,26 @@ TemplatePtr BoardLine() {
     return line;
 }
 
+// A place that nobody took last week keeps its marks, faint, so that they read as a gap and not as a name.
+class VacantWinnerLook : public Component {
+public:
+    Ref<LeaderboardWinner> winner;
+
+private:
+    void OnLateUpdate() override {
+        if (!winner || !winner->username || !winner->giftCount) return;
+        const bool vacant = winner->username->text == LeaderboardWinner::kNoName;
+        const Color wanted = vacant ? kVacant : winner->normalCOlor;
+        // Only the marks fade: a winner's name keeps the colour that the board gave it.
+        if (vacant || winner->giftCount->color == kVacant) {
+            winner->username->color = wanted;
+            winner->giftCount->color = wanted;
+        }
+    }
+
+    static constexpr Color kVacant = Color::Hex(0x9AA4B2, 0.35f);
+};
+
 TemplatePtr WinnerLine() {
     static const TemplatePtr line = Template::Make("Winner Line", [](SceneObject& root) {
         AddLineRoot(root, {kWinnerLineWidth, kWinnerLineHeight});
@@ -101,6 +121,7 @@ TemplatePtr WinnerLine() {
         winner.username->text = LeaderboardWinner::kNoName;
         winner.giftCount->text = LeaderboardWinner::kNoGift;
         glyph.Object().SetActive(false);
+        root.Add<VacantWinnerLook>().winner = &winner;
     });
     return line;
 }

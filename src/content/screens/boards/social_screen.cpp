@@ -6,6 +6,7 @@
 #include "content/screens/kit/parts.h"
 #include "content/screens/menus/menu_panels.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/ui/layout_group.h"
 #include "game/front/db_manager.h"
 
@@ -19,6 +20,7 @@ constexpr Vec2 kPanelSize{1100, 780};
 constexpr Vec2 kRowSize{1100 - 2 * kMargin, 120};
 constexpr Vec2 kClaimSize{300, kControlHeight};
 constexpr float kDot = 20;
+constexpr float kProgressHeight = 6;
 
 struct SocialPage {
     const char* key;
@@ -55,6 +57,30 @@ private:
     }
 };
 
+// While a claim waits for its answer, a bar fills along the foot of its button, so that the greyed button reads as
+// busy rather than dead.
+class ClaimProgress : public Component {
+public:
+    Ref<DBManager> manager;
+    std::string key;
+    Ref<RectTransform> bar;
+    float width = 0;  // Reference units, when full.
+
+private:
+    void OnUpdate() override {
+        if (!manager || !bar) return;
+        const bool pending = manager->pendingSocialRewards.contains(key);
+        waited_ = pending ? waited_ + Time::Delta() : 0;
+        if (bar->Object().IsActiveSelf() != pending) bar->Object().SetActive(pending);
+        // Short of the end until the answer comes, however long the server takes.
+        const float share = std::min(waited_ / DBManager::kClaimDelaySeconds, kMostBeforeAnswer);
+        bar->sizeDelta.x = width * share;
+    }
+
+    static constexpr float kMostBeforeAnswer = 0.95f;
+    float waited_ = 0;  // Seconds of game time since the press.
+};
+
 void AddRow(SceneObject& list, const SocialPage& page, DBManager& manager, int reward) {
     SceneObject& row = AddBox(list, page.key, kRowSize);
     AddImage(row, Color::Hex(0xFFFFFF, 0.04f), kRadius);
@@ -68,6 +94,16 @@ void AddRow(SceneObject& list, const SocialPage& page, DBManager& manager, int r
     Button& claim = MakeButton(row, std::string("Social ") + page.key, "+" + FormatAmount(reward),
                                ButtonStyle::Secondary, icon::kCash, kClaimSize);
     claim.Object().Get<RectTransform>()->Place({1, 0.5f}, {-kGap, 0}, kClaimSize);
+    SceneObject& bar = AddBox(claim.Object(), "Claim Progress", {0, kProgressHeight});
+    RectTransform& barRect = *bar.Get<RectTransform>();
+    barRect.Place({0, 0}, {0, 0}, {0, kProgressHeight});
+    AddImage(bar, kAccent, kProgressHeight / 2).raycastTarget = false;
+    bar.SetActive(false);
+    ClaimProgress& progress = row.Add<ClaimProgress>();
+    progress.manager = &manager;
+    progress.key = page.key;
+    progress.bar = &barRect;
+    progress.width = kClaimSize.x;
     SceneObject& dot = AddBox(row, "Reward Dot", {kDot, kDot});
     dot.Get<RectTransform>()->Place({1, 1}, {-kGap / 2, -kGap / 2}, {kDot, kDot});
     AddImage(dot, kAccent, kDot / 2);

@@ -86,8 +86,10 @@ constexpr std::array kUpgrades{
     UpgradeTileEntry{UpgradeClass::NOS, "Upgrade Nitrous", "NITROUS"},
 };
 constexpr int kCatalogueRims = 7;
-constexpr Vec2 kMeasuresSize{420, 366};
+constexpr Vec2 kMeasuresSize{420, 382};
 constexpr Vec2 kMeasureSize{360, 68};
+constexpr float kMeasureCaptionHeight = 28;  // As the slider's caption, so that the number stands on its line.
+constexpr float kMeasuresTop = 92;           // Under the panel's heading.
 // Above the tab strip, clear of the way back: the car stands to its right.
 constexpr float kMeasuresBottom = kTabsBottom + kControlHeight + kGap;
 
@@ -247,8 +249,10 @@ void AddMeasure(SceneObject& column, const char* caption, Ref<Slider>& bar, Ref<
     Slider& slider = MakeSlider(column, caption, caption, kMeasureSize);
     slider.interactable = false;
     if (slider.handleRect) slider.handleRect->Object().SetActive(false);
+    // Without a knob to make room for, the bar runs as wide as its caption and number.
+    if (const Ref<SceneObject> track = slider.Object().FindChild("Track")) track->Get<RectTransform>()->sizeDelta.x = 0;
     Text& value = AddLabel(slider.Object(), "Value", "0", kSmallText, kText, TextAlign::Right);
-    value.GetRect().Place({1, 1}, {}, {kMeasureSize.x / 2, 34});
+    value.GetRect().Place({1, 1}, {}, {kMeasureSize.x / 2, kMeasureCaptionHeight});
     bar = &slider;
     number = &value;
 }
@@ -260,7 +264,7 @@ SceneObject& MakeMeasures(SceneObject& menu, ZD_ModHandler& mods) {
     const float panelWidth = Canvas::kReferenceWidth - 2 * kMargin;
     panel.Get<RectTransform>()->Place({0.5f, 0}, {(kMeasuresSize.x - panelWidth) / 2, kMeasuresBottom}, kMeasuresSize);
     SceneObject& column = panel.AddChild("Measures");
-    column.Add<RectTransform>().Stretch(30, 12, 30, 76);
+    column.Add<RectTransform>().Stretch(30, 12, 30, kMeasuresTop);
     LayoutGroup& layout = column.Add<LayoutGroup>();
     layout.spacing = 2;
     AddMeasure(column, "ENGINE", mods.engine, mods.engineText);
@@ -403,10 +407,14 @@ void MakeGarageScreen(SceneObject& canvas, ZD_MainMenuHandler& handler) {
     // Over the select button, as the car's second action.
     open.Object().Get<RectTransform>()->Place({1, 0}, {-kMargin, kCarActionBottom + kCarActionSize.y + kGap},
                                               kGarageButtonSize);
-    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0], aim] {
+    open.onClick.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), upgrades = tabs.tabs[0],
+                                        page = Ref<SceneObject>(&upgrades), modsRef, aim] {
         if (!handler) return;
         handler->EnableMenu(handler->modsSelectionMenu.Get());
         if (upgrades) upgrades->SetIsOn(true);
+        // The tab may be on already while its page was closed, by another car shown since: a tab already on does not
+        // tell its listeners again.
+        if (modsRef) modsRef->ChooseClass(page.Get());
         aim->Enter();
         TurnCamera(kUpgradesView);
     });

@@ -8,8 +8,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "game/car/mod_applier.h"
 #include "game/garage/main_menu_handler.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/spoiler_manager.h"
 #include "game/garage/spoiler_tile.h"
 

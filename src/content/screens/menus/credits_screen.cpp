@@ -16,6 +16,9 @@ constexpr Vec2 kRollSize{1100, 760};
 constexpr float kLineHeight = 52;
 constexpr float kHeadingGap = 36;
 constexpr float kRollSpeed = 90;  // Units a second.
+// The roll fades in at the window's foot and out at its head, instead of being cut across a line.
+constexpr int kFadeSteps = 12;
+constexpr float kFadeStep = 7;  // Units tall.
 
 struct Credit {
     const char* role;
@@ -78,6 +81,23 @@ void MakeRoll(SceneObject& panel) {
         if (target) target->OnPointerExit(event);
     });
     AddImage(content, kTransparent);
+
+    // Bands of the panel's own colour, as dense as the panel at the edge and clear inward, over the lines.
+    const Color solid = Color::Hex(0x0C0F14);
+    for (int step = 0; step < kFadeSteps; ++step) {
+        const float alpha = 1 - static_cast<float>(step) / kFadeSteps;
+        for (const float edge : {0.0f, 1.0f}) {
+            SceneObject& band = window.AddChild("Fade");
+            RectTransform& bandRect = band.Add<RectTransform>();
+            bandRect.anchorMin = {0, edge};
+            bandRect.anchorMax = {1, edge};
+            bandRect.pivot = {0.5f, edge};
+            bandRect.sizeDelta = {0, kFadeStep};
+            const float inward = static_cast<float>(step) * kFadeStep;
+            bandRect.SetAnchoredPosition({0, edge == 0 ? inward : -inward});
+            AddImage(band, Color{solid.r, solid.g, solid.b, kPanel.a * alpha * alpha}).raycastTarget = false;
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr float kIconFrame = 256;
 constexpr float kIconInset = 16;
 constexpr float kTitleHeight = 64;
 constexpr float kLineHeight = 88;
+constexpr float kItemHeight = 48;  // The name of what is bought, over its price.
 constexpr float kAmountSize = 72;
 constexpr Vec2 kButtonSize{300, kControlHeight};
 
@@ -112,10 +113,17 @@ PopupController& MakePricePopup(SceneObject& canvas) {
 
     const float columnX = kMargin + kIconFrame + 40;
     const float columnWidth = kPanelSize.x - columnX - kMargin;
+    Text& itemName = AddLabel(panel, "Item", "", kButtonText, kText, TextAlign::Left, kTitleFont);
+    itemName.GetRect().Place({0, 1}, {columnX, top}, {columnWidth, kItemHeight});
+    itemName.bestFit = true;
+    itemName.minFontSize = kSmallText;
+    itemName.Object().SetActive(false);
+    popup.itemText = &itemName;
+    const float priceTop = top - kItemHeight - 8;
     Text& caption = AddLabel(panel, "Caption", "PRICE", kSmallText, kMuted, TextAlign::Left);
-    caption.GetRect().Place({0, 1}, {columnX, top}, {columnWidth, 36});
+    caption.GetRect().Place({0, 1}, {columnX, priceTop}, {columnWidth, 36});
     SceneObject& lines = panel.AddChild("Lines");
-    lines.Add<RectTransform>().Place({0, 1}, {columnX, top - 44}, {columnWidth, 2 * kLineHeight + 8});
+    lines.Add<RectTransform>().Place({0, 1}, {columnX, priceTop - 44}, {columnWidth, 2 * kLineHeight + 8});
     LayoutGroup& column = lines.Add<LayoutGroup>();
     column.spacing = 8;
     popup.goldPanel = &AddPriceLine(lines, "Gold", icon::kGold, kGold, popup.goldText);

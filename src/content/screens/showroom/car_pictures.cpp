@@ -7,8 +7,11 @@
 namespace dravelin::screens {
 namespace {
 
-constexpr float kDistance = 6.8f;     // Metres from the car's place.
-constexpr float kElevation = 22;      // Degrees.
+// Looking down steeply enough, through a narrow enough view, that the floor fills the frame to its top corners: a
+// flatter view catches a sliver of the studio's far wall.
+constexpr float kDistance = 8.6f;     // Metres from the car's place.
+constexpr float kElevation = 26;      // Degrees.
+constexpr float kFieldOfView = 24;    // Degrees, vertical.
 constexpr float kFrontQuarter = 142;  // Degrees about the vertical: the front left three-quarter.
 constexpr float kAimHeight = 0.55f;   // Metres above the floor.
 
@@ -50,7 +53,10 @@ void CarPictures::Take(int index) {
         }
     }
     car->SetActive(true);
+    const float sharedView = camera->fieldOfView;
+    camera->fieldOfView = kFieldOfView;
     tile->carImage->texture = Photograph(*camera, kWidth, kHeight);
+    camera->fieldOfView = sharedView;
     const auto& names = GameConfig::CarOrder();
     if (carIndex < static_cast<int>(names.size())) CarPictureShelf::Put(names[carIndex], tile->carImage->texture);
     tile->carImage->color = kWhite;

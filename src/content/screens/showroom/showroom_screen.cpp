@@ -53,6 +53,8 @@ constexpr const char* kModeLabels[] = {"ONE WAY", "TWO WAY", "TIME", "BOMB"};
 constexpr const char* kModeIcons[] = {"\xEE\x97\x98", "\xEE\xA3\x95", "\xEE\x90\xA5", "\xEE\xA0\x8E"};
 constexpr float kModeIcon = 40;
 constexpr float kScoreHeight = 60;
+constexpr float kModeIconTop = 4;  // From the card's top.
+constexpr float kScoreBottom = 2;  // From the card's bottom.
 
 template <class Method>
 Action Call(ZD_MainMenuHandler& handler, Method method) {
@@ -256,10 +258,15 @@ void MakeRaceSetup(SceneObject& canvas, ZD_MainMenuHandler& handler) {
         SceneObject& content = *modes.contents[i];
         const Vec2 room = content.Get<RectTransform>()->sizeDelta;
         Text& glyph = AddIcon(content, kModeIcons[i], kModeIcon, kAccent);
-        glyph.GetRect().Place({0.5f, 1}, {0, -8}, {kModeIcon, kModeIcon});
+        glyph.GetRect().Place({0.5f, 1}, {0, -kModeIconTop}, {kModeIcon, kModeIcon});
         glyph.raycastTarget = false;
+        // The mode's name under its sign, the best score below: the card reads as what it is first.
+        if (const Ref<SceneObject> name = modes.tabs[i]->Object().FindChild("Label")) {
+            name->Get<RectTransform>()->Place({0.5f, 1}, {0, -kOutline - kModeIconTop - kModeIcon},
+                                              {kModeCard.x, kCardLabelHeight});
+        }
         Text& score = AddLabel(content, "Best Score", "BEST SCORE\n0", kSmallText, kMuted);
-        score.GetRect().Place({0.5f, 0}, {}, {room.x, kScoreHeight});
+        score.GetRect().Place({0.5f, 0}, {0, kScoreBottom - kCardLabelHeight}, {room.x, kScoreHeight});
         score.raycastTarget = false;
         *scores[i] = &score;
         modes.tabs[i]->onValueChanged.AddPersistentListener([handler = Ref<ZD_MainMenuHandler>(&handler), i](bool on) {

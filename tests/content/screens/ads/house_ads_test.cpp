@@ -2,6 +2,7 @@
 
 #include "content/screens/ads/house_ads.h"
 #include "content/screens/showroom/car_picture_shelf.h"
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/render/render_hooks.h"
 #include "engine/render/texture.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_screen.h"
+#include "game/record/car_display_names.h"
+#include "game/record/database.h"
 #include "game/record/game_config.h"
 #include "services/ads/ad_network.h"
 #include "support/harness.h"
@@ -97,6 +100,20 @@ TEST_F(HouseAdsTest, AnAdPrefersACarThatHasAPicture) {
         const std::vector<Ref<RawImage>> pictures = FindAll<RawImage>();
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0]->texture, picture);
+        Tap("CLOSE");
+    }
+}
+
+// An ad sells: it offers neither the car given away at the start nor one already in the player's garage.
+TEST_F(HouseAdsTest, AnAdOffersOnlyACarThePlayerCanStillBuy) {
+    const std::vector<std::string>& cars = GameConfig::Cars();
+    ASSERT_GE(cars.size(), 3u);
+    ASSERT_EQ(GameConfig::CarPrices().front(), 0) << "the first car is the free one";
+    Database::Instance().SetCars(std::vector<std::string>(cars.begin() + 1, cars.end() - 1));
+    const std::string wanted = ToUpper(CarDisplayName(cars.back()));
+    for (int shown = 0; shown < 4; ++shown) {
+        ShowInterstitial("ad_interstitial_for_sale.png");
+        EXPECT_TRUE(ScreenReader::Find(wanted)) << "ad " << shown;
         Tap("CLOSE");
     }
 }

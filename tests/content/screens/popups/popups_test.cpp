@@ -114,6 +114,24 @@ TEST_F(Popups, ASecondPriceReplacesBothAnswersOfTheFirst) {
     EXPECT_FALSE(popup.popupPanel->IsActive());
 }
 
+// A named item is named in the next confirmation only: a later one for something else never shows the old name.
+TEST_F(Popups, APriceNamesWhatItBuysOnlyWhenAsked) {
+    Instantiate(screens::kPricePopupTemplate);
+    PopupController& popup = *PopupController::Instance();
+    Shop& shop = OpenShop();
+    popup.NameItem("ENGINE, LEVEL 2");
+    popup.ShowPopup(0, 20000, nullptr, {&shop, &Shop::Buy});
+    RunFrames(12);
+    EXPECT_TRUE(Shown("ENGINE, LEVEL 2"));
+    Press("CANCEL");
+
+    popup.ShowPopup(0, 900, nullptr, {&shop, &Shop::Buy});
+    RunFrames(12);
+    EXPECT_FALSE(Shown("ENGINE, LEVEL 2"));
+    EXPECT_FALSE(popup.itemText->Object().IsActive());
+    EXPECT_TRUE(Shown("900"));
+}
+
 TEST_F(Popups, AnAnswerWhoseScreenIsGoneIsNotRunAgainstIt) {
     Instantiate(screens::kPricePopupTemplate);
     Instantiate(screens::kDialogBoxTemplate);

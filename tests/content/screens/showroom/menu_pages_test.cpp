@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_screen.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "support/harness.h"
 #include "support/screen_taps.h"
 

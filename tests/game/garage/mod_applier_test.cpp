@@ -1,9 +1,9 @@
 #include <deque>
 
-#include "game/car/mod_applier.h"
 #include "game/garage/car_fixture.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/glass_manager.h"
+#include "game/garage/mod_applier.h"
 #include "game/garage/neon_manager.h"
 #include "game/garage/paint_manager.h"
 #include "game/garage/siren_manager.h"

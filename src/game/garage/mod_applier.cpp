@@ -1,12 +1,13 @@
-#include "game/car/mod_applier.h"
+#include "game/garage/mod_applier.h"
 
 #include "engine/prefs/preference_store.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 #include "game/garage/decal_manager.h"
 #include "game/garage/glass_manager.h"
+#include "game/garage/main_menu_handler.h"
 #include "game/garage/neon_manager.h"
 #include "game/garage/paint_manager.h"
 #include "game/garage/siren_manager.h"
@@ -157,7 +158,7 @@ void ZD_ModApplier::ReadLook() {
     if (const auto glass = GlassManager()) LastPartColor(glass->glasss, sent.glass);
     const std::optional<CarProperty> car = car_record::OfCurrentCar();
     if (WheelManager()) {
-        if (car_record::InShowroom()) {
+        if (ZD_MainMenuHandler::Instance()) {
             sent.wheelIndex = PlainPrefs().GetInt(
                 car_record::RootName(*this) + std::string(ZD_VehicleUpgrade_WheelManager::kSelectedWheelKey), -1);
         } else if (car) {

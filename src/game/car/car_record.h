@@ -15,10 +15,6 @@ namespace car_record {
 
 inline constexpr std::string_view kMainMenuScene = "DaduvazIdezOvov";
 
-// The showroom of the main menu is loaded.
-bool InShowroom();
-// In the showroom, the car on display is not the current car.
-bool ShowsAnotherCar();
 // The active scene is the main menu's, whether or not its showroom handler has started yet.
 bool InMainMenuScene();
 // The record of that car in a fresh copy of the car map; none when it has no entry.

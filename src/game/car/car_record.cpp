@@ -1,21 +1,11 @@
-#include "game/garage/car_record.h"
+#include "game/car/car_record.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "game/garage/main_menu_handler.h"
 #include "game/record/database.h"
 
 namespace dravelin::car_record {
-
-bool InShowroom() {
-    return static_cast<bool>(ZD_MainMenuHandler::Instance());
-}
-
-bool ShowsAnotherCar() {
-    const Ref<ZD_MainMenuHandler> showroom = ZD_MainMenuHandler::Instance();
-    return showroom && showroom->ShownCarName() != Database::Instance().CurrentCar();
-}
 
 bool InMainMenuScene() {
     return Scenes::Active().Name() == kMainMenuScene;
@@ -34,9 +24,7 @@ std::optional<CarProperty> OfCurrentCar() {
 
 void ChangeCurrentCar(const std::function<void(CarProperty&)>& change) {
     Database& record = Database::Instance();
-    CarMap cars = record.CarCustomizationInfos();
-    change(cars[record.CurrentCar()]);
-    record.SetCarCustomizationInfos(cars);
+    record.ChangeCarProperty(record.CurrentCar(), change);
 }
 
 std::string RootName(const Component& component) {
