@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kClipFile = "intro_tavrin_1_4.ogv";
 // The cover only hides the moment before the clip's first picture; the clip fades in by itself.
 constexpr float kCoverSeconds = 0.1f;
+// The clip's sting is mixed full; at half it stands as loud as a race, not twice as loud, before the quieter menu
+// music.
+constexpr float kClipVolume = 0.5f;
 
 // The crash watch belongs to the launch, not to the intro: it outlives the intro, which is over long before the watch
 // is, and a later intro of the same run (after a lost connection) is no new launch and makes none.
@@ -50,6 +53,7 @@ void BuildIntroScene() {
 
     SceneObject& player = SceneObject::Create("Intro Video");
     AudioSource& sound = player.Add<AudioSource>();
+    sound.volume = kClipVolume;
     VideoPlayer& video = player.Add<VideoPlayer>();
     video.SetClip(kClipFile);
     video.audioOutput = &sound;

@@ -289,6 +289,7 @@ void ZD_MainMenuHandler::ShowBuyConfirmPanel() {
     const Ref<PopupController> popup = PopupController::Instance();
     if (!popup) return;
     const Price price = PriceOf(carIndex);
+    popup->NameItem(ToUpper(CarDisplayName(ShownCarName())));
     popup->ShowPopup(price.inGold ? price.amount : 0, price.inGold ? 0 : price.amount,
                      ScreenAction(this, &ZD_MainMenuHandler::BuyCar), nullptr, true);
 }

@@ -149,7 +149,10 @@ void ZD_TrafficPooling::BreakWalls() {
             taken[car.currentLine] = true;
             row.push_back(&car);
         }
-        if (static_cast<int>(std::ranges::count(taken, true)) < CarriagewayLanes(last.currentLine)) continue;
+        // A single free lane beyond taken ones is no way through at speed: on a carriageway of three lanes or more, a
+        // row that leaves one lane free is a wall as well.
+        const int lanes = CarriagewayLanes(last.currentLine);
+        if (static_cast<int>(std::ranges::count(taken, true)) < (lanes >= 3 ? lanes - 1 : lanes)) continue;
         if (std::ranges::any_of(row, [](const ZD_TrafficCar* car) { return car->Nudged(); })) continue;
         // Facing along the road the front car is the farthest on; coming the other way, the nearest.
         ZD_TrafficCar& first = oncoming ? *row.front() : *row.back();
