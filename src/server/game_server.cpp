@@ -141,10 +141,26 @@ struct GameServer::Impl {
             Log::Error("Game server: {} failed: {}", event, error.what());
             reply = StatusReply(0, "server error");
         }
+        if (batchOpen && !store.InBatch()) UndoneBatch(reply);
         if (gathering) {
             answers.push_back({id, *ackId, std::move(reply)});
         } else {
             transport->Ack(id, *ackId, std::move(reply));
+        }
+    }
+
+    // A failure inside the batch undid it whole, the requests before this one too: none of them is answered as done,
+    // and the requests after it gather in a new batch rather than commit one by one.
+    void UndoneBatch(Json& reply) {
+        Log::Error("Game server: a failure undid the changes of {} requests", answers.size() + 1);
+        for (Answer& answer : answers) answer.reply = StatusReply(0, "server error");
+        reply = StatusReply(0, "server error");
+        batchOpen = false;
+        try {
+            store.BeginBatch();
+            batchOpen = true;
+        } catch (const std::exception& error) {
+            Log::Error("Game server: no new batch could begin: {}", error.what());
         }
     }
 

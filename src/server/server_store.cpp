@@ -282,12 +282,18 @@ void ServerStore::BeginBatch() {
 }
 
 void ServerStore::CommitBatch() {
+    if (!InBatch()) throw std::runtime_error("server data: the batch was undone by a failure inside it");
     try {
         impl_->Run("COMMIT");
     } catch (...) {
-        impl_->Run("ROLLBACK");
+        // A failed commit may have undone the batch itself; the first failure is the one to tell.
+        if (InBatch()) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool ServerStore::InBatch() const {
+    return sqlite3_get_autocommit(impl_->db) == 0;
 }
 
 void ServerStore::Backup(std::int64_t idNumber, std::string_view gameData) {

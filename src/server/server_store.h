@@ -46,6 +46,9 @@ public:
     // One commit for many changes. CommitBatch throws std::runtime_error, the changes undone, when it fails.
     void BeginBatch();
     void CommitBatch();
+    // False once a batch was undone whole, as SQLite does on some failures of a change inside it (a full disk): nothing
+    // of it was kept, and the changes after it would be committed one by one.
+    bool InBatch() const;
 
     std::optional<Account> Find(std::string_view key);
     std::optional<Account> FindByIdNumber(std::int64_t idNumber);

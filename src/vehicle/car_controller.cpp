@@ -43,7 +43,9 @@ constexpr float kNitrousRestart = 20;  // A new burn waits for this much, so an 
 constexpr float kNitrousBurnPerSecond = 20;
 constexpr float kNitrousRefillPerSecond = 4;
 constexpr float kNitrousTorque = 1.6f;
-constexpr float kNitrousTopSpeed = 1.08f;
+// The burn also pushes the car on by itself, so that a car whose tyres already give all they can still surges.
+constexpr float kNitrousPush = 2.5f;  // m/s²
+constexpr float kNitrousTopSpeed = 1.15f;
 
 float GravityMagnitude() {
     return Physics::Gravity().Length();
@@ -191,10 +193,20 @@ float CarController::DriveForce(float forwardSpeed, float seconds) {
     load_ = engineRunning_ && !gearbox_.ChangingGear() ? pedal : 0;
     if (!engineRunning_ || gearbox_.ChangingGear() || pedal <= 0 || fuelInput_ <= 0) return 0;
 
-    const float top = direction_ > 0 ? maxSpeed * (burning_ ? kNitrousTopSpeed : 1) : kReverseTopSpeed;
+    const float top = direction_ > 0 ? TopSpeed() : kReverseTopSpeed;
     const float limiter = Clamp01((top - speed_) / kLimiterBand);
     const float torque = maxEngineTorque * EngineCurve::TorqueShare(rpm_) * (burning_ ? kNitrousTorque : 1);
     return torque * pedal * limiter * gearbox_.Ratio(direction_) * kDrivetrainEfficiency / radius;
+}
+
+float CarController::TopSpeed() const {
+    return maxSpeed * (burning_ ? kNitrousTopSpeed : 1);
+}
+
+void CarController::PushWithNitrous() {
+    if (!burning_ || GroundedWheels() == 0) return;
+    const float limiter = Clamp01((TopSpeed() - speed_) / kLimiterBand);
+    body_->AddForce(Object().Forward() * (body_->Mass() * kNitrousPush * limiter));
 }
 
 float CarController::SteerLock(float forwardSpeed) const {
@@ -301,6 +313,7 @@ void CarController::OnPhysicsStep() {
         wheel->Grip(body, ask);
     }
 
+    PushWithNitrous();
     Assist();
     MeetWhatIsAhead(seconds);
 

@@ -139,6 +139,9 @@ private:
     void ChooseDirection(float forwardSpeed);
     float DriveForce(float forwardSpeed, float seconds);
     void UpdateNitrous(float seconds);
+    // km/h, forward: higher while the nitrous burns.
+    float TopSpeed() const;
+    void PushWithNitrous();
     void Assist();
     void MeetWhatIsAhead(float seconds);
     float SteerLock(float forwardSpeed) const;

@@ -140,6 +140,41 @@ TEST(Controller, NitrousBurnsOnlyWithBoostAndThrottleAndSaysWhenItStartsAndStops
     EXPECT_GT(boosted, 1.3f * plainGain);
 }
 
+// A burn is felt in any car: a weak one and one whose tyres already give all they can at 120 km/h both surge, and
+// both pass their top speed by a clear share while it lasts.
+TEST(Controller, NitrousPushesAnyCarAndLiftsItsTopSpeed) {
+    for (const auto& [name, level] : {std::pair{"Skala", 0}, std::pair{"PlayerCar5", 5}, std::pair{"T-100", 5}}) {
+        SCOPED_TRACE(name);
+        const CarSpec& spec = *FindCarSpec(name);
+        const CarPerformance values = AtLevel(spec, level);
+        float gains[2] = {};
+        for (const bool boost : {false, true}) {
+            DriveRig rig;
+            CarController& car = rig.Spawn(spec, values, 120, false);
+            car.useNOS = true;
+            rig.Drive(0.3f, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
+            const float start = car.Speed();
+            rig.Drive(2, [boost](const CarController&, float) {
+                return DriverInputs{.throttle = 1, .boost = boost ? 1.0f : 0.0f};
+            });
+            gains[boost] = car.Speed() - start;
+        }
+        EXPECT_GT(gains[1], 1.5f * gains[0]);
+
+        DriveRig rig;
+        CarController& car = rig.Spawn(spec, values, values.topSpeed);
+        car.useNOS = true;
+        rig.Drive(2, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
+        float top = 0;
+        rig.watch = [&] { top = std::max(top, car.Speed()); };
+        rig.Drive(
+            10, [](const CarController&, float) { return DriverInputs{.throttle = 1, .boost = 1}; },
+            [&] { return top > 0 && !car.NitrousBurning(); });
+        EXPECT_GT(top, 1.12f * values.topSpeed);
+        EXPECT_LT(top, 1.16f * values.topSpeed);
+    }
+}
+
 TEST(Controller, WithoutNitrousFittedBoostDoesNothing) {
     DriveRig rig;
     CarController& car = rig.Spawn(Starter(), Starter().stock, 80, false);

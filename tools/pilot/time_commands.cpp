@@ -88,8 +88,15 @@ void AddTimeCommands() {
     Commands::Add("load", "load SCENE", [](ScriptedGame& game, const Args& args) {
         const std::string& name = args.Word(0, "the scene's name");
         if (!Scenes::Exists(name)) throw Failure(fmt::format("the game has no scene \"{}\"", name));
+        // A scene may move on at once, as a second intro of a run does: it counts as loaded once it was in place.
+        bool placed = false;
+        const Tracked watch;
+        Scenes::Loaded.Subscribe(&watch, [&](Scene& scene, LoadMode) { placed = placed || scene.Name() == name; });
         Scenes::Load(name);
-        if (!game.RunUntil([&] { return SceneIs(name); }, kDefaultLimitSeconds)) {
+        const auto loaded = [&] {
+            return SceneIs(name) || (placed && (Scenes::IsLoading() || Scenes::Active().Name() != name));
+        };
+        if (!game.RunUntil(loaded, kDefaultLimitSeconds)) {
             throw Failure(fmt::format("the scene \"{}\" did not load", name));
         }
     });

@@ -18,7 +18,7 @@ struct Place {
     std::string_view shows;  // The label or object name of a text or control that is on screen only there.
 };
 
-constexpr std::array<Place, 26> kPlaces = {{
+constexpr std::array<Place, 27> kPlaces = {{
     {"showroom", "Select Car"},
     {"price popup", "CONFIRM PURCHASE"},
     {"garage upgrades", "Upgrade Engine"},
@@ -29,7 +29,9 @@ constexpr std::array<Place, 26> kPlaces = {{
     {"garage neon", "No Neon"},
     {"garage siren", "No Siren"},
     {"garage decals", "No Decal"},
-    {"garage tuning", "Save Tuning"},
+    {"garage tuning", "Reset Tuning"},
+    // Offered once a slider of the tuning moved.
+    {"tuning to save", "Save Tuning"},
     {"store", "CASH PACKS"},
     {"store chests", "Open Free Chest"},
     {"gifts", "Our Games"},

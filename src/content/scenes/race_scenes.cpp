@@ -1,13 +1,13 @@
 #include "content/scenes/race_scenes.h"
 
 #include "content/scenes/highway_places.h"
-#include "content/scenes/plain_road.h"
 #include "content/scenes/player_car_fittings.h"
 #include "content/scenes/traffic.h"
 #include "content/screens/fuel/fuel_screens.h"
 #include "content/screens/options/options_menu.h"
 #include "content/screens/popups/popups.h"
 #include "content/screens/race/race_screens.h"
+#include "content/world/plain_road.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -27,6 +27,8 @@
 namespace dravelin::scenes {
 
 namespace {
+
+using world::PlainRoad;
 
 // The right-hand lane of the two that run the player's way.
 constexpr Vec3 kSpawn{PlainRoad::kLaneWidth / 2, 1, 0};

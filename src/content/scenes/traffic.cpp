@@ -37,13 +37,15 @@ struct TrafficKind {
 };
 
 // On a free road a car settles at about 0.6 of its speed, for the drag and the sensor's free-road reading. Each lane
-// takes its share of a trip's spread, the slow lane at the carriageway's edge the lowest: cars then drive 80 to 120
-// km/h, compacts 76 to 113, and lorries, which keep to the two slow lanes, 65 to 81. A player at 150 km/h closes on
-// them at 30 to 85 km/h, and the lanes draw past each other, so that rows of cars side by side soon break up.
+// takes the lower part of its share of a trip's spread, the slow lane at the carriageway's edge the lowest: cars then
+// drive 80 to 116 km/h, compacts 76 to 110, and lorries, which keep to the slow lane, 65 to 70. A player at 150 km/h
+// closes on them at 30 to 85 km/h, and the lanes draw past each other, so that rows of cars side by side soon break up.
+// Lorries in the two slow lanes stood side by side at their crawl with a queue behind each, a wall that nothing got
+// past.
 constexpr TrafficKind kKinds[] = {
     {"Traffic Vehicle Car", {1.9f, 1.5f, 4.6f}, 1400, 37, 0.6f, 0},
     {"Traffic Vehicle Compact", {1.8f, 1.45f, 4.1f}, 1100, 35, 0.25f, 0},
-    {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 30, 0.15f, 2},
+    {"Traffic Vehicle Truck", {2.4f, 3.1f, 7.0f}, 7500, 30, 0.15f, 1},
 };
 
 // A follower eases off from here in, so that it keeps the pace of the car ahead rather than crawling behind it.
@@ -84,6 +86,9 @@ constexpr float kBehindCamera = 40;       // m
 // How far the player's car rolls during the countdown, under the throttle that the race holds at low speed: the first
 // wave stands where it will be, around the player, when the race begins.
 constexpr float kStartTravel = 45;  // m
+// A row of cars with one in every lane within this stretch is a wall that no player gets through: it breaks up. The
+// lanes' paces alone leave such rows standing for ten seconds and more.
+constexpr float kWallSpan = 40;  // m
 
 // The car's own shell under the replacement model, which hides it: a box of the body's size in a paint of the
 // traffic palette, and a roof lamp box that stays dark.
@@ -176,6 +181,7 @@ ZD_TrafficPooling& AddTrafficPool(std::vector<Ref<SceneObject>> lanes) {
     pool.firstWaveSpacing = kFirstWaveSpacing;
     pool.firstWaveLead = ZD_GamePlayHandler::kCountdownSeconds;
     pool.startTravel = kStartTravel;
+    pool.wallSpan = kWallSpan;
     const float window = pool.behindDistance + pool.aheadDistance;
     const float cars = static_cast<float>(lanes.size()) * window / kSpacingPerLane;
     for (const TrafficKind& kind : kKinds) {

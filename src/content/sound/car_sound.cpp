@@ -22,7 +22,9 @@ constexpr float kWindFromKmh = 20;
 constexpr float kWindFullKmh = 220;
 constexpr float kWindVolume = 0.3f;
 constexpr float kSkidVolume = 0.35f;
-constexpr float kNitrousVolume = 0.3f;
+constexpr float kNitrousVolume = 0.5f;
+// A harder hit sounds deeper.
+constexpr float kCrashPitchSoft = 1.15f, kCrashPitchHard = 0.85f;
 constexpr float kEngineVolume = 0.6f;
 // A tyre that slides on a car at rest is not heard.
 constexpr float kSkidFromKmh = 3;
@@ -51,6 +53,30 @@ void CarSound::OnStart() {
     wind_ = AddLoop(holder, SoundNames::kWind);
     skid_ = AddLoop(holder, SoundNames::kTyreSkid);
     nitrous_ = AddLoop(holder, SoundNames::kNitrous);
+    AudioSource& crash = holder.Add<AudioSource>();
+    crash.SetClip(Resources::Load<const AudioClip>(SoundNames::kCrash));
+    crash.spatialBlend = spatialBlend;
+    crash.minDistance = minDistance;
+    crash.maxDistance = maxDistance;
+    crash_ = &crash;
+}
+
+void CarSound::OnContactEnter(const Contact& contact) {
+    if (!crash_ || contact.points.empty()) return;
+    Vec3 normal;
+    for (const ContactPoint& point : contact.points) normal += point.normal;
+    if (normal.LengthSquared() <= 0) return;
+    // The normal points towards this car, so closing is against it.
+    const float closing = -Dot(contact.relativeVelocity, normal.Normalized());
+    const float hardness = InverseLerp(kKnockFrom, kCrashFull, closing);
+    if (hardness <= 0) return;
+    // The square root: a brush is quiet, but any hit that counts is plainly heard.
+    const float loudness = volume * std::sqrt(hardness);
+    // A lighter touch while a crash still rings is lost in it.
+    if (crash_->IsPlaying() && crash_->volume >= loudness) return;
+    crash_->volume = loudness;
+    crash_->pitch = Lerp(kCrashPitchSoft, kCrashPitchHard, hardness);
+    crash_->Play();
 }
 
 void CarSound::OnUpdate() {

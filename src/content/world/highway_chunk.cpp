@@ -13,8 +13,6 @@ namespace dravelin::world {
 
 namespace {
 
-using scenes::PlainRoad;
-
 constexpr float kLineWidth = 0.15f;  // m
 constexpr float kDashLength = 3;     // m
 constexpr float kDashPeriod = 12;    // m

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "content/scenes/plain_road.h"
+#include "content/world/plain_road.h"
 
 namespace dravelin {
 class Mesh;
@@ -15,17 +15,17 @@ struct HighwayLook;
 
 // A segment is one stretch of the road's repeating pattern: asphalt, markings, rails and a pair of lamps. A chunk of
 // segments with its scenery is the unit that is recycled from behind the camera to the far end.
-inline constexpr float kSegmentLength = scenes::PlainRoad::kPatternLength;  // m
+inline constexpr float kSegmentLength = PlainRoad::kPatternLength;  // m
 inline constexpr int kSegmentsPerChunk = 4;
 inline constexpr float kChunkLength = kSegmentLength * kSegmentsPerChunk;  // m
 inline constexpr int kChunkCount = 6;
 // The scenery repeats after all the chunks; every chunk keeps its own stretch of it.
-inline constexpr float kSceneryPeriod = kChunkLength * kChunkCount;                                     // m
-inline constexpr float kHalfRoadWidth = scenes::PlainRoad::kLaneWidth * scenes::PlainRoad::kLanes / 2;  // m
-inline constexpr float kShoulder = 2.5f;                                 // m beyond the outer lines
-inline constexpr float kRailOffset = kHalfRoadWidth + kShoulder + 0.3f;  // m from the centre
-inline constexpr float kRailHeight = 0.75f;                              // m
-inline constexpr float kCoarseFromMetres = 320;                          // Beyond it a chunk drops its small details.
+inline constexpr float kSceneryPeriod = kChunkLength * kChunkCount;                     // m
+inline constexpr float kHalfRoadWidth = PlainRoad::kLaneWidth * PlainRoad::kLanes / 2;  // m
+inline constexpr float kShoulder = 2.5f;                                                // m beyond the outer lines
+inline constexpr float kRailOffset = kHalfRoadWidth + kShoulder + 0.3f;                 // m from the centre
+inline constexpr float kRailHeight = 0.75f;                                             // m
+inline constexpr float kCoarseFromMetres = 320;  // Beyond it a chunk drops its small details.
 
 // The meshes of a chunk: the road with all that stands near it, and on each side what lies beyond the reach of the
 // lamps (hills, buildings). Apart, they let the lamps' light be worked out only where it can fall, which at night is

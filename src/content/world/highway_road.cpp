@@ -22,8 +22,6 @@ namespace dravelin::world {
 
 namespace {
 
-using scenes::PlainRoad;
-
 constexpr float kRoadThickness = 1;         // m of the solid box under the surface
 constexpr float kRailColliderDepth = 0.3f;  // m
 constexpr float kPushStripWidth = 1.2f;     // m inside each rail
@@ -113,15 +111,15 @@ void HighwayRoad::Build(SceneObject& root, const HighwayLook& look) {
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (kHalfRoadWidth + kShoulder + 1.2f - 2.2f);
         const float stagger = side < 0 ? 0 : kSegmentLength / 2;
-        for (int i = 0; i < kLitLampsEachSide; ++i) {
-            SceneObject& lamp =
-                root.AddChild("Lamp Light", {x, 8.4f, stagger + kSegmentLength * static_cast<float>(i)});
-            Light& light = lamp.Add<Light>();
-            light.type = LightType::Point;
-            light.color = Color::Hex(0xFFC98A);
-            light.intensity = 1.5f;
-            light.range = kLampLightRange;
-        }
+        // One light for the side's row: the lamps stand twice their reach apart, so each point meets one at most.
+        SceneObject& lamp = root.AddChild("Lamp Light", {x, 8.4f, stagger});
+        Light& light = lamp.Add<Light>();
+        light.type = LightType::Point;
+        light.color = Color::Hex(0xFFC98A);
+        light.intensity = 1.5f;
+        light.range = kLampLightRange;
+        light.rowCount = kLitLampsEachSide;
+        light.rowStep = {0, 0, kSegmentLength};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/guard.h"
+#include "engine/core/small_list.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sensors.h"
@@ -95,9 +96,13 @@ void AddSensed(const std::vector<Sensed>& sensed, Touches& overlaps) {
     }
 }
 
+// A body's parts seldom lie deep below it, and an object seldom has more than one listener.
+constexpr std::size_t kUsualHearers = 4;
+constexpr std::size_t kUsualListeners = 2;
+
 // The collider's object, and those above it up to its body's object.
-std::vector<Ref<SceneObject>> Hearers(const Collider& collider) {
-    std::vector<Ref<SceneObject>> chain;
+SmallList<Ref<SceneObject>, kUsualHearers> Hearers(const Collider& collider) {
+    SmallList<Ref<SceneObject>, kUsualHearers> chain;
     const Ref<Rigidbody> body = collider.AttachedRigidbody();
     for (SceneObject* object = &collider.Object(); object; object = object->Parent()) {
         chain.push_back(object);
@@ -107,27 +112,26 @@ std::vector<Ref<SceneObject>> Hearers(const Collider& collider) {
 }
 
 template <class Listener>
-bool IsListener(const Component* component) {
+bool IsListener(const Component& component) {
     const auto listens = [](const Component* tested) { return dynamic_cast<const Listener*>(tested) != nullptr; };
-    return SceneObject::IsOf(*component, typeid(Listener), listens);
+    return SceneObject::IsOf(component, typeid(Listener), listens);
 }
 
 template <class Listener, class Call>
 void Tell(const Collider& collider, const Call& call) {
-    for (const Ref<SceneObject>& object : Hearers(collider)) {
+    const auto hearers = Hearers(collider);
+    for (std::size_t i = 0; i < hearers.size(); ++i) {
+        const Ref<SceneObject>& object = hearers[i];
         if (!object) continue;
-        // Most objects that meet something have no one to tell.
-        const auto& own = object->Components();
-        if (std::none_of(own.begin(), own.end(),
-                         [](const auto& component) { return IsListener<Listener>(component.get()); })) {
-            continue;
+        // Most objects that meet something have no one to tell; what the calls add to an object is not told.
+        SmallList<Ref<Component>, kUsualListeners> listeners;
+        for (const auto& component : object->Components()) {
+            if (IsListener<Listener>(*component)) listeners.push_back(component.get());
         }
-        std::vector<Ref<Component>> components;
-        for (const auto& component : object->Components()) components.push_back(component.get());
-        for (const Ref<Component>& component : components) {
+        for (std::size_t j = 0; j < listeners.size(); ++j) {
+            Component* component = listeners[j];
             if (!component || !component->IsRunning()) continue;
-            if (!IsListener<Listener>(component.Get())) continue;
-            auto* listener = dynamic_cast<Listener*>(component.Get());
+            auto* listener = dynamic_cast<Listener*>(component);
             Guarded("a contact listener", [&] { call(*listener); });
         }
     }

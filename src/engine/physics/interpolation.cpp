@@ -3,14 +3,18 @@
 #include "engine/core/time.h"
 #include "engine/physics/poses.h"
 #include "engine/physics/simulation.h"
+#include "engine/physics/world_sync.h"
 #include "engine/scene/scene_object.h"
 
 namespace dravelin {
 
 void WritePose(PhysicsBody& body, const BodyPose& pose) {
     SceneObject& object = body.owner->Object();
+    Simulation* w = CurrentSimulation();
+    const bool synced = w && IsSynced(*w);
     object.SetPose(pose.position, pose.rotation);
     body.writtenVersion = object.PoseVersion();
+    if (synced) StaySynced(*w, body);
 }
 
 void RestoreExactPoses() {

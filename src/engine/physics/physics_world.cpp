@@ -42,6 +42,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.angularVelocity_ = FromBullet(body->rigid ? body->rigid->getAngularVelocity() : btVector3(0, 0, 0));
     world->DeleteBody(*body);
     rigidbody.body_ = nullptr;
+    std::erase(world->ridden, body);
     std::erase_if(world->bodies, [body](const auto& owned) { return owned.get() == body; });
     world->topologyDirty = true;
     ForgetSimulationWhenEmpty();
@@ -143,7 +144,9 @@ void PhysicsWorld::PlaceBody(PhysicsBody& body, const BodyPose& objectPose, bool
     body.rigid->setWorldTransform(transform);
     if (!push) body.rigid->setInterpolationWorldTransform(transform);
     body.rigid->activate();
-    if (world && body.sim.inWorld) world->dynamics.updateSingleAabb(body.rigid);
+    if (!world) return;
+    world->ridersBehind = true;
+    if (body.sim.inWorld) world->dynamics.updateSingleAabb(body.rigid);
 }
 
 Collider* ColliderOf(const btCollisionObject* object, int part) {

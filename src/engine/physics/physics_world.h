@@ -60,6 +60,7 @@ struct PhysicsBody {
     BodyPose ridersPlacedAt;  // The pose that the riders were last placed on.
     std::uint32_t writtenVersion = 0;
     bool interpolated = false;  // The transform shows a pose between steps.
+    bool holdsBodies = false;   // Another body's object lies below its own, as of the last whole walk.
 };
 
 // The simulation behind the components; only the sources of this folder use it. It exists while anything is

@@ -2,8 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/physics/poses.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/scene_object.h"
 
@@ -61,25 +63,49 @@ bool Overlap(const Box& a, const Box& b) {
 
 // A ball around a body's solid parts, to pass over those far from a sensor.
 struct Reach {
+    const PhysicsBody* body;
     btVector3 centre;
-    float radius = -1;  // Below zero for a body with no solid part that a sensor could meet.
+    float radius;
 };
 
-Reach ReachOf(const PhysicsBody& body) {
-    const SimObject& solid = body.sim;
-    if (!solid.inWorld || !solid.shape || !solid.shape->isCompound()) return {};
-    Reach reach;
-    solid.shape->getBoundingSphere(reach.centre, reach.radius);
-    reach.centre = solid.object->getWorldTransform() * reach.centre;
-    return reach;
+std::vector<Reach> ReachesOf(const Simulation& w) {
+    std::vector<Reach> reaches;
+    reaches.reserve(w.bodies.size());
+    for (const auto& owned : w.bodies) {
+        const SimObject& solid = owned->sim;
+        if (!solid.inWorld || !solid.shape || !solid.shape->isCompound()) continue;  // No solid parts.
+        Reach reach{owned.get(), {}, 0};
+        solid.shape->getBoundingSphere(reach.centre, reach.radius);
+        reach.centre = solid.object->getWorldTransform() * reach.centre;
+        reaches.push_back(reach);
+    }
+    return reaches;
+}
+
+// The world axis along which the bodies lie farthest apart, so that a sensor's stretch of it holds few of them.
+int SpreadAxis(const std::vector<Reach>& reaches) {
+    btVector3 low(kUnlimited, kUnlimited, kUnlimited), high = -low;
+    for (const Reach& reach : reaches) {
+        low.setMin(reach.centre);
+        high.setMax(reach.centre);
+    }
+    return (high - low).maxAxis();
+}
+
+// Where a sensor is now: one on a body rides on the pose that the body has for the step.
+Box SensorBox(const SimObject& sensor) {
+    const auto& shape = *static_cast<const btBoxShape*>(sensor.shape);
+    if (!sensor.body) return BoxOf(sensor.object->getWorldTransform(), shape);
+    const SceneObject& object = sensor.colliders.front()->Object();
+    const BodyPose place = RelativePose(object, sensor.body->owner->Object());
+    return BoxOf(ToTransform(Compose(Compose(sensor.body->current, place), sensor.partPlaces.front())), shape);
 }
 
 // The sensor against the body's parts, as the pair filter and the parts' layers of the library's world would let
 // them meet. One sensor has one collider, so what it meets is what its collider's layer meets.
-void SenseBody(const SimObject& sensor, const Box& box, const PhysicsBody& body, const Reach& reach,
-               std::vector<Sensed>& found) {
-    const SimObject& solid = body.sim;
-    if (reach.radius < 0 || &body == sensor.body || (sensor.meets & solid.layers) == 0) return;
+void SenseBody(const SimObject& sensor, const Box& box, const Reach& reach, std::vector<Sensed>& found) {
+    const SimObject& solid = reach.body->sim;
+    if (reach.body == sensor.body || (sensor.meets & solid.layers) == 0) return;
     const btVector3 offset = reach.centre - box.centre;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(offset.dot(box.axes.getColumn(axis))) > box.half[axis] + reach.radius) return;
@@ -101,14 +127,25 @@ void SenseBody(const SimObject& sensor, const Box& box, const PhysicsBody& body,
 std::vector<Sensed> Sense(const Simulation& w) {
     std::vector<Sensed> found;
     std::vector<Reach> reaches;
+    int axis = 0;
+    float widest = 0;
     for (const auto& sim : w.loose) {
         if (!sim->sensor || !sim->colliders.front()) continue;
         if (reaches.empty()) {
-            reaches.reserve(w.bodies.size());
-            for (const auto& body : w.bodies) reaches.push_back(ReachOf(*body));
+            reaches = ReachesOf(w);
+            axis = SpreadAxis(reaches);
+            std::sort(reaches.begin(), reaches.end(),
+                      [axis](const Reach& a, const Reach& b) { return a.centre[axis] < b.centre[axis]; });
+            for (const Reach& reach : reaches) widest = std::max(widest, reach.radius);
         }
-        const Box box = BoxOf(sim->object->getWorldTransform(), *static_cast<const btBoxShape*>(sim->shape));
-        for (std::size_t i = 0; i < w.bodies.size(); ++i) SenseBody(*sim, box, *w.bodies[i], reaches[i], found);
+        const Box box = SensorBox(*sim);
+        const btVector3 along = box.axes.getRow(axis);
+        const float extent = std::abs(along.x()) * box.half.x() + std::abs(along.y()) * box.half.y() +
+                             std::abs(along.z()) * box.half.z() + widest;
+        const float from = box.centre[axis] - extent, to = box.centre[axis] + extent;
+        auto reach = std::lower_bound(reaches.begin(), reaches.end(), from,
+                                      [axis](const Reach& each, float at) { return each.centre[axis] < at; });
+        for (; reach != reaches.end() && reach->centre[axis] <= to; ++reach) SenseBody(*sim, box, *reach, found);
     }
     return found;
 }

@@ -67,6 +67,9 @@ Simulation::Simulation() : library(std::make_unique<Library>()), dynamics(librar
     dynamics.setGravity(ToBullet(PhysicsWorld::Gravity()));
     dynamics.getPairCache()->setOverlapFilterCallback(&library->filter);
     dynamics.setForceUpdateAllAabbs(false);
+    // A body moved between steps (a car turned, a query made it current) finds its new pairs at the next step, once,
+    // rather than at each move; queries read the tree, not the pairs.
+    library->broadphase.m_deferedcollide = true;
     gCompoundChildShapePairCallback = &PartsMeet;
     gCompoundCompoundChildShapePairCallback = &PartsMeet;
 }

@@ -33,6 +33,10 @@ struct Simulation {
     std::vector<std::unique_ptr<SimObject>> loose;     // Static and trigger colliders.
     std::vector<Collider*> colliders;                  // In the order they were enabled.
     bool topologyDirty = false;
+    // The bodies that carry riders other than sensors, in their order, and whether one may have moved since they
+    // were last placed.
+    std::vector<PhysicsBody*> ridden;
+    bool ridersBehind = false;
     // The scene's counts of changes when the simulation last took up every pose and layer; none while it must.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> syncedChanges;
 };

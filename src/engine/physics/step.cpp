@@ -98,6 +98,7 @@ void PhysicsWorld::Step() {
 
     const std::vector<Sensed> sensed = Sense(w);
     w.dynamics.stepSimulation(seconds, 0, seconds);
+    w.ridersBehind = true;
 
     for (std::size_t i = 0; i < w.bodies.size(); ++i) {
         PhysicsBody& body = *w.bodies[i];

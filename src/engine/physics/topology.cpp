@@ -69,7 +69,14 @@ void RebuildTopology(Simulation& w) {
     std::stable_sort(w.loose.begin(), w.loose.end(), [](const auto& a, const auto& b) {
         return a->colliders.front()->Serial() < b->colliders.front()->Serial();
     });
-    for (auto& body : w.bodies) PlaceRiders(w, *body, true);
+    w.ridden.clear();
+    for (auto& body : w.bodies) {
+        PlaceRiders(w, *body, true);
+        const auto& riders = body->riders;
+        if (std::any_of(riders.begin(), riders.end(), [](const SimObject* rider) { return !rider->sensor; })) {
+            w.ridden.push_back(body.get());
+        }
+    }
 }
 
 }  // namespace dravelin

@@ -45,19 +45,40 @@ void RefreshPartPlaces(PhysicsBody& body) {
     }
 }
 
-std::pair<std::uint64_t, std::uint64_t> SceneChanges() {
-    return {Transform::WatchedChanges(), SceneObject::LayerChanges()};
-}
-
 // With no watched pose or layer changed since the last whole walk, only bodies moved by the simulation or by
 // MovePosition and MoveRotation can have left their riders behind.
 void PlaceMovedRiders(Simulation& w) {
-    for (auto& body : w.bodies) {
+    if (!w.ridersBehind) return;
+    w.ridersBehind = false;
+    for (PhysicsBody* body : w.ridden) {
         if (!SamePose(body->current, body->ridersPlacedAt)) PlaceRiders(w, *body);
     }
 }
 
+// Notes which bodies have another body's object below their own.
+void FindHeldBodies(Simulation& w) {
+    for (auto& body : w.bodies) body->holdsBodies = false;
+    for (auto& body : w.bodies) {
+        for (SceneObject* above = body->owner->Object().Parent(); above; above = above->Parent()) {
+            const Ref<Rigidbody> holder = above->Get<Rigidbody>();
+            if (PhysicsBody* held = holder ? PhysicsAccess::Body(*holder) : nullptr) held->holdsBodies = true;
+        }
+    }
+}
+
 }  // namespace
+
+std::pair<std::uint64_t, std::uint64_t> SceneChanges() {
+    return {Transform::WatchedChanges(), SceneObject::LayerChanges()};
+}
+
+bool IsSynced(const Simulation& w) {
+    return !w.topologyDirty && w.syncedChanges == SceneChanges();
+}
+
+void StaySynced(Simulation& w, const PhysicsBody& body) {
+    if (!body.holdsBodies) w.syncedChanges = SceneChanges();
+}
 
 void PlaceRiders(Simulation& w, PhysicsBody& body, bool always) {
     const BodyPose bodyPose = body.current;
@@ -65,7 +86,8 @@ void PlaceRiders(Simulation& w, PhysicsBody& body, bool always) {
     body.ridersPlacedAt = bodyPose;
     for (SimObject* rider : body.riders) {
         const Collider* collider = rider->colliders.front();
-        if (!collider) continue;
+        // A sensor is placed where it is tested, at each step.
+        if (!collider || rider->sensor) continue;
         const std::uint32_t version = collider->Object().PoseVersion();
         if (!bodyMoved && version == rider->poseVersion) continue;
         rider->poseVersion = version;
@@ -77,12 +99,13 @@ void PlaceRiders(Simulation& w, PhysicsBody& body, bool always) {
 
 void SyncWorld(Simulation& w) {
     const auto changes = SceneChanges();
-    if (!w.topologyDirty && w.syncedChanges == changes) {
+    if (IsSynced(w)) {
         PlaceMovedRiders(w);
         return;
     }
     w.syncedChanges.reset();
     if (w.topologyDirty) RebuildTopology(w);
+    FindHeldBodies(w);
     for (auto& owned : w.bodies) {
         PhysicsBody& body = *owned;
         SceneObject& object = body.owner->Object();

@@ -60,10 +60,12 @@ void PreferenceStore::Open(const std::string& path, const std::string& keyPath) 
     file_.reset();
     values_.clear();
     changed_.clear();
+    openFailure_.clear();
     try {
         file_ = OpenFile(path, keyPath, values_);
     } catch (const std::exception& error) {
         values_.clear();
+        openFailure_ = error.what();
         Log::Error("The store {} cannot be used ({}); nothing will be saved in it.", path, error.what());
     }
 }
@@ -135,7 +137,13 @@ PreferenceStore& ProtectedPrefs() {
 
 void OpenPreferenceStores() {
     PlainPrefs().Open(DataFolder::File("prefs.db"));
-    ProtectedPrefs().Open(DataFolder::File("progress.db"), DataFolder::File("progress.key"));
+    const std::string progress = DataFolder::File("progress.db");
+    ProtectedPrefs().Open(progress, DataFolder::File("progress.key"));
+    if (const std::string& failure = ProtectedPrefs().OpenFailure(); !failure.empty()) {
+        throw std::runtime_error(
+            fmt::format("Dravelin cannot open its progress in {} ({}), which is left as it is: is the disk full?",
+                        progress, failure));
+    }
 }
 
 }  // namespace dravelin

@@ -24,6 +24,9 @@ public:
     // With a key file, names and values are enciphered under the key in it, which is made when there is none.
     // A store that is damaged or cannot be deciphered is moved aside, and an empty one takes its place.
     void Open(const std::string& path, const std::string& keyPath = {});
+    // Why the last Open left the store in memory alone, with nothing read and nothing to be saved; empty when it
+    // opened.
+    const std::string& OpenFailure() const { return openFailure_; }
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -47,6 +50,7 @@ private:
     Values values_;
     std::set<std::string> changed_;
     std::unique_ptr<StoreFile> file_;
+    std::string openFailure_;
 };
 
 // For settings. Also saved on pause and on quit.
@@ -54,7 +58,8 @@ PreferenceStore& PlainPrefs();
 // For progress. Enciphered, and saved only when asked.
 PreferenceStore& ProtectedPrefs();
 
-// Opens both in the data folder.
+// Opens both in the data folder. Throws std::runtime_error with one sentence for the player when the progress cannot
+// be opened (a full disk, a key that cannot be read): the game would otherwise start on an empty record.
 void OpenPreferenceStores();
 
 }  // namespace dravelin

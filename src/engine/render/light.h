@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -19,6 +20,11 @@ public:
     float spotAngle = 30;  // Degrees, the whole cone.
     bool shadows = false;  // The sun's, at the quality levels that have shadows.
     LayerMask cullingMask = kAllLayers;
+    // A point light may stand for a row of like lights, rowCount in all, at whole steps of rowStep from it. The lit
+    // program lights each point by the nearest of the row alone, so a step of at least twice the range loses nothing,
+    // and the row costs what one light does.
+    int rowCount = 1;
+    Vec3 rowStep{};
 
 protected:
     void OnEnable() override;

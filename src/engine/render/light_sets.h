@@ -19,8 +19,8 @@ struct LightSet {
 const Light* FindSun();
 // The spot and point lights of the frame, nearest the eye first, as many as the level allows.
 void ChooseLights(const Frustum& frustum);
-// Whether the light's range reaches into the box, and for a spot light, whether some of the box lies before it: its
-// cone is narrower than a half space, so a box wholly behind the lamp gets none of its light.
+// Whether the light's range, or a row's, reaches into the box, and for a spot light, whether the box may reach into
+// its cone: a box wholly behind the lamp, or wholly beside its cone, gets none of its light.
 bool Reaches(const Light& light, const WorldBox& box);
 // The frame's spot and point lights that reach into the box.
 LightSet LightsOf(const WorldBox& box);

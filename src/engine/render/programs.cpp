@@ -103,6 +103,7 @@ constexpr const char* kUniformNames[] = {
     "uLightPosition",
     "uLightColor",
     "uLightDirection",
+    "uLightRow",
     "uSource",
     "uLut",
     "uContribution",

@@ -94,6 +94,7 @@ enum class Uniform {
     LightPosition,
     LightColor,
     LightDirection,
+    LightRow,
     Source,
     Lut,
     Contribution,

@@ -134,6 +134,9 @@ void DrawWindowCameras(const std::vector<Camera*>& cameras, RenderStats& stats) 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* camera : onWindow) DrawCameraView(*camera, target, stats);
+    // The rasteriser starts on the picture while the widgets make their triangles.
+    glFlush();
+    RenderHooks::PrepareOverlay.Raise();
     if (!direct) {
         state.scene->Resolve();
         DrawImagePass(image, *state.scene->ColorTexture(), window, stats);

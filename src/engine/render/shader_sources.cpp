@@ -126,6 +126,7 @@ uniform vec3 uAmbientGround;
 uniform vec4 uLightPosition[LIGHTS];
 uniform vec4 uLightColor[LIGHTS];
 uniform vec4 uLightDirection[LIGHTS];
+uniform vec4 uLightRow[LIGHTS];
 #endif
 #ifdef SHADOWS
 in vec4 vShadow;
@@ -197,10 +198,14 @@ void main() {
     // Each light's w terms come ready from the processor: the inverse square of its range, and its cone's edge as a
     // scale and offset of the cosine to the beam (0 and 1 for a point light), so the loop divides nowhere but in the
     // highlight. What the lights give is summed apart from the surface, which takes it once after the loop.
+    // A point light that stands for a row has its step in the beam's place, and in uLightRow the step over its
+    // square length and the number of steps: the row's nearest light is the one whose step is nearest.
     vec3 lampDiffuse = vec3(0.0);
     vec3 lampSpecular = vec3(0.0);
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 l = uLightPosition[i].xyz - vWorld;
+        float step = clamp(floor(0.5 - dot(l, uLightRow[i].xyz)), 0.0, uLightRow[i].w);
+        l += uLightDirection[i].xyz * step;
         float d2 = dot(l, l);
         float falloff = clamp(1.0 - d2 * uLightPosition[i].w, 0.0, 1.0);
         l *= inversesqrt(max(d2, 1e-6));
@@ -274,8 +279,18 @@ out vec4 oColor;
 void main() {
     vec3 d = normalize(vRay);
     vec3 sky = SkyLinear(d);
-    float toSun = log2(max(dot(d, uSunDirection), 1e-6));
-    sky += uSunColor * (exp2(toSun * 900.0) * 12.0 + exp2(toSun * 12.0) * 0.06);
+    // The sun's disc and glow are its cosine to the 900th and 12th powers, by squaring: 900 = 512 + 256 + 128 + 4.
+    float c1 = max(dot(d, uSunDirection), 0.0);
+    float c4 = c1 * c1;
+    c4 *= c4;
+    float c8 = c4 * c4;
+    float c128 = c8 * c8;
+    c128 *= c128;
+    c128 *= c128;
+    c128 *= c128;
+    float c256 = c128 * c128;
+    float c512 = c256 * c256;
+    sky += uSunColor * (c512 * c256 * c128 * c4 * 12.0 + c8 * c4 * 0.06);
     if (d.y > 0.0 && uCloudCover > 0.0) {
         vec2 at = d.xz / (d.y + 0.12) * 0.18 + vec2(uTime * 0.002, 0.0);
         vec2 density = texture(uMainTexture, at).rg;

@@ -53,7 +53,7 @@ public:
         unsigned features = 0;
     };
 
-    // A rounded rectangle (or an outline of one) behind what is drawn next; cleared by each BeginShape.
+    // A rounded rectangle (or an outline of one) that cuts out what one Begin draws.
     struct Shape {
         Rect rect;
         float radius = 0;

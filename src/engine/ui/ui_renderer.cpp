@@ -185,13 +185,21 @@ Pipeline& ThePipeline() {
     return *pipeline;
 }
 
+UiMesh& TheMesh() {
+    static UiMesh mesh;
+    return mesh;
+}
+
+// Whether the mesh holds this frame's widgets, built while the 3D picture was drawn.
+bool built = false;
+
 }  // namespace
 
 void UiRenderer::Prepare() {
     ThePipeline();
 }
 
-int UiRenderer::Draw() {
+void UiRenderer::Build() {
     if (!Window::Current()) {
         // The overlay hook promises a viewport over the whole window, so it is the window's size.
         GLint viewport[4] = {};
@@ -199,8 +207,10 @@ int UiRenderer::Draw() {
         UiScreen::SetSize({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])});
     }
     UiSystem::LayOut();
+    // A new drawing context drops the glyph pages, which must happen before the texts take theirs.
+    ThePipeline();
 
-    static UiMesh mesh;
+    UiMesh& mesh = TheMesh();
     mesh.Clear();
     for (const ShownGraphic& shown : UiSystem::Shown()) {
         if (shown.opacity <= 0 || shown.clip.IsEmpty()) continue;
@@ -208,6 +218,14 @@ int UiRenderer::Draw() {
     }
     const Vec2 screen = UiScreen::Size();
     mesh.Finish({0, 0, screen.x, screen.y});
+    built = true;
+}
+
+int UiRenderer::Draw() {
+    if (!built) Build();
+    built = false;
+    const UiMesh& mesh = TheMesh();
+    const Vec2 screen = UiScreen::Size();
     if (mesh.Indices().empty()) return 0;
     GlyphAtlas::UploadChanges();
 

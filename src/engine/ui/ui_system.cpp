@@ -95,6 +95,7 @@ void UiSystem::Install() {
         EventSystem::Process();
     });
     FrameLoop::At(Phase::Present).Subscribe([] { LayOut(); });
+    RenderHooks::PrepareOverlay.Subscribe([] { UiRenderer::Build(); });
     RenderHooks::DrawOverlay.Subscribe([] { Draw(); });
 }
 

@@ -231,15 +231,19 @@ void ZD_CarCamera::FPS(float seconds) {
     const auto settings = ZD_RoadwispProperties::Instance();
     if (settings && settings->_tiltCamera && playerRigid) {
         const float sideways = Object().DirectionToLocal(playerRigid->Velocity()).x;
+        tiltSideways += (sideways - tiltSideways) * (1 - std::exp(-seconds / kTiltSeconds));
         const Vec3 angles = Object().LocalRotation().EulerAngles();
-        Object().SetLocalRotation(Quat::Euler(angles.x, kTiltShare * sideways, -kTiltShare * sideways));
+        Object().SetLocalRotation(Quat::Euler(angles.x, kTiltShare * tiltSideways, -kTiltShare * tiltSideways));
     }
     Object().SetPosition(hoodCam->Position());
     targetFieldOfView = fpsFOV;
 }
 
 void ZD_CarCamera::RFPS(float seconds) {
-    Object().SetRotation(Slerp(playerCar->Rotation(), Quat{}, seconds * rfpsValue));
+    meanFrameSeconds = meanFrameSeconds > 0 ? meanFrameSeconds + (seconds - meanFrameSeconds) *
+                                                                     (1 - std::exp(-seconds / kFrameTimeSeconds))
+                                            : seconds;
+    Object().SetRotation(Slerp(playerCar->Rotation(), Quat{}, meanFrameSeconds * rfpsValue));
     Object().SetPosition(rhoodCam->Position());
     targetFieldOfView = fpsFOV;
 }

@@ -21,6 +21,12 @@ public:
     static constexpr float kRotationEase = 2;        // Share of the way per second.
     static constexpr float kFieldOfViewEase = 3;
     static constexpr float kSpeedEase = 1.5f;
+    // The driver view's lean follows the car's sideways speed over this long, so that the physics steps, which
+    // change that speed only now and then between frames, do not show as jerks.
+    static constexpr float kTiltSeconds = 0.1f;
+    // The view from the bonnet lags the car's turns by a share of the frame time; that time is taken as the mean of
+    // the last frames, so that uneven frames do not make the view twitch.
+    static constexpr float kFrameTimeSeconds = 0.5f;
     static constexpr Vec3 kStartPosition{2, 1, 55};
     static constexpr float kStartYaw = -40;  // degrees
 
@@ -51,6 +57,8 @@ public:
     float speed = 0;  // km/h, smoothed
     Ref<SceneObject> mirrors;
     float rfpsValue = 2;
+    float tiltSideways = 0;      // m/s, smoothed
+    float meanFrameSeconds = 0;  // s, smoothed
 
     void ChangeCamera();
     // 1 while the nitrous burns, 0 after.

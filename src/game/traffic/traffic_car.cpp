@@ -115,6 +115,11 @@ float ZD_TrafficCar::FreeRoadSpeed() const {
     return desired * kSteerRate / (kSteerRate + kDrag);
 }
 
+void ZD_TrafficCar::Nudge(float share, float seconds) {
+    nudgeShare_ = share;
+    nudgeSeconds_ = seconds;
+}
+
 void ZD_TrafficCar::MakeTriggerVolume() {
     const BoxCollider& body = *bodyCollider;
     SceneObject& volume = Object().AddChild(std::string(kTriggerName));
@@ -147,7 +152,9 @@ void ZD_TrafficCar::OnPhysicsStep() {
     if (crashed) {
         desiredSpeed = Lerp(desiredSpeed, 0, Clamp01(seconds));
     } else {
-        const float held = maximumSpeed * Clamp01((distance - kStopGap) / kFreeRoad);
+        nudgeSeconds_ = std::max(nudgeSeconds_ - seconds, 0.0f);
+        const float trip = maximumSpeed * (nudgeSeconds_ > 0 ? nudgeShare_ : 1);
+        const float held = trip * Clamp01((distance - kStopGap) / kFreeRoad);
         const bool eased = easedBraking > 0 && distance > 2 * kStopGap;
         desiredSpeed = eased ? std::max(held, desiredSpeed - easedBraking * seconds) : held;
     }
@@ -340,6 +347,7 @@ void ZD_TrafficCar::OnReAligned() {
     PaceToLane();
     distance = kFreeRoad;
     heldBack_ = 0;
+    nudgeSeconds_ = 0;
     if (gridlockVisualAdapter) gridlockVisualAdapter->RefreshAppearance(this);
 }
 

@@ -95,6 +95,10 @@ public:
     void SpeedUp() { distance = kFreeRoad; }
     // The speed that the car settles at on a free road, for its drag and the free road's reading.
     float FreeRoadSpeed() const;
+    // For that long the car drives at that share of its trip's speed, as a driver who pulls away from a row of cars
+    // or drops back from it.
+    void Nudge(float share, float seconds);
+    bool Nudged() const { return nudgeSeconds_ > 0; }
     void ChangeLines();
     bool IsLineClear(int line) const;
     bool CanMoveToLine(int line) const;
@@ -137,6 +141,8 @@ private:
     static constexpr float kNoneSensed = 1e9f;  // m
     float heldBack_ = 0;                        // s
     float tripShare_ = 0;                       // of the speed spread, drawn at each placement
+    float nudgeShare_ = 1;
+    float nudgeSeconds_ = 0;
 };
 
 }  // namespace dravelin

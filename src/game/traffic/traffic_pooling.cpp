@@ -28,6 +28,10 @@ constexpr float kNextLane = 6;           // m: within this sideways a car is in 
 constexpr float kStartClearance = 2.6f;  // m sideways from the player's start
 constexpr float kBehindMargin = 10;      // m: the first wave's rearmost cars stand this far inside the window
 constexpr float kDefaultCarLength = 5;   // m, for a car without a body box
+// A car that breaks up a row drives at this share of its trip's speed for a while: long enough to leave a gap that a
+// player's car fits through.
+constexpr float kPullAwayShare = 1.2f, kDropBackShare = 0.8f;
+constexpr float kNudgeSeconds = 6;  // s
 
 }  // namespace
 
@@ -106,6 +110,7 @@ void ZD_TrafficPooling::AnimateTraffic() {
         if (Camera* camera = Camera::Main()) mainCameraTransform = camera->Object();
     }
     if (!mainCameraTransform) return;
+    BreakWalls();
     const float c = mainCameraTransform->Position().z;
     int retries = kRetriesPerFrame;
     for (const Ref<ZD_TrafficCar>& car : std::vector(_trafficCars)) {
@@ -116,6 +121,46 @@ void ZD_TrafficPooling::AnimateTraffic() {
         } else if (placementGap > 0 && !car->Object().IsActiveSelf() && retries > 0) {
             --retries;
             ReAlignTraffic(*car);
+        }
+    }
+}
+
+void ZD_TrafficPooling::BreakWalls() {
+    if (wallSpan <= 0 || lines.empty()) return;
+    const float camera = mainCameraTransform->Position().z;
+    const int laneCount = static_cast<int>(lines.size());
+    // The cars ahead of the camera, in their lanes, by their place along the road.
+    std::vector<ZD_TrafficCar*> ahead;
+    for (const Ref<ZD_TrafficCar>& car : _trafficCars) {
+        if (!car || !car->Object().IsActive() || car->crashed) continue;
+        if (car->currentLine < 0 || car->currentLine >= laneCount || !lines[car->currentLine]) continue;
+        if (car->Object().Position().z > camera) ahead.push_back(car.Get());
+    }
+    std::ranges::sort(ahead, {}, [](const ZD_TrafficCar* car) { return car->Object().Position().z; });
+    for (std::size_t rear = 0; rear < ahead.size(); ++rear) {
+        ZD_TrafficCar& last = *ahead[rear];
+        const bool oncoming = Oncoming(lines[last.currentLine]->Position().x);
+        std::vector<bool> taken(laneCount, false);
+        std::vector<ZD_TrafficCar*> row;
+        for (std::size_t next = rear; next < ahead.size(); ++next) {
+            ZD_TrafficCar& car = *ahead[next];
+            if (car.Object().Position().z - last.Object().Position().z > wallSpan) break;
+            if (Oncoming(lines[car.currentLine]->Position().x) != oncoming) continue;
+            taken[car.currentLine] = true;
+            row.push_back(&car);
+        }
+        // A single free lane beyond taken ones is no way through at speed: on a carriageway of three lanes or more, a
+        // row that leaves one lane free is a wall as well.
+        const int lanes = CarriagewayLanes(last.currentLine);
+        if (static_cast<int>(std::ranges::count(taken, true)) < (lanes >= 3 ? lanes - 1 : lanes)) continue;
+        if (std::ranges::any_of(row, [](const ZD_TrafficCar* car) { return car->Nudged(); })) continue;
+        // Facing along the road the front car is the farthest on; coming the other way, the nearest.
+        ZD_TrafficCar& first = oncoming ? *row.front() : *row.back();
+        ZD_TrafficCar& hindmost = oncoming ? *row.back() : *row.front();
+        if (first.distance >= ZD_TrafficCar::kFreeRoad) {
+            first.Nudge(kPullAwayShare, kNudgeSeconds);
+        } else {
+            hindmost.Nudge(kDropBackShare, kNudgeSeconds);
         }
     }
 }

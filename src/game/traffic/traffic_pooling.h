@@ -58,6 +58,10 @@ public:
     float firstWaveLead = 0;  // s
     float startTravel = 0;    // m
     Ref<SceneObject> startLocation;
+    // When above zero, a row of cars ahead of the camera that has a car in every lane of its carriageway within this
+    // stretch, or in all lanes but one of a carriageway of three or more, a wall with no way through at speed, breaks
+    // up: its front car pulls away for a while when the road ahead of it is free, else its rearmost car drops back.
+    float wallSpan = 0;  // m between the places of the row's rearmost and frontmost cars
 
     // Of the lanes that carry traffic the same way as that one (all of them, but for the two-way mode's halves), how
     // many lie to that traffic's right: 0 for the slow lane at the edge, up to one less than their number.
@@ -87,6 +91,7 @@ private:
     bool FindPlace(const ZD_TrafficCar& car, float& ahead, int& lane) const;
     Vec3 PlaceOf(int lane, float ahead) const;
     void SpreadFirstWave();
+    void BreakWalls();
 };
 
 }  // namespace dravelin

@@ -16,7 +16,10 @@
 #include "game/race/gameplay_handler.h"
 #include "game/race/pilot_driver.h"
 #include "game/race/player_handler.h"
+#include "game/traffic/traffic_car.h"
+#include "game/traffic/traffic_pooling.h"
 #include "support/harness.h"
+#include "vehicle/player_input.h"
 
 namespace dravelin::test {
 namespace {
@@ -130,6 +133,61 @@ TEST(RaceMotion, TheWorldShiftIsNotSeen) {
         EXPECT_EQ(shifts - before, 1);
         EXPECT_LT(motion.worstJitter, 0.02f);
         EXPECT_LT(motion.worstSpeedError, 0.05f);
+    }
+}
+
+// The car weaving on an empty road, in one view: how much its on-screen speed changes from one frame to the next at
+// the worst, in pixels of a 1280 x 720 picture a sixtieth of a second. A smooth picture changes it little, and no
+// more at uneven frames than at steady ones.
+float WeavingJerk(const std::vector<double>& frameSeconds, int cameraCount) {
+    StartEndlessRace();
+    RunSeconds(1);
+    if (const Ref<ZD_TrafficPooling> pool = ZD_TrafficPooling::Instance()) pool->Object().SetActive(false);
+    for (const Ref<ZD_TrafficCar>& traffic : FindAll<ZD_TrafficCar>()) traffic->Object().SetActive(false);
+    ZD_CarCamera& camera = *Camera::Main()->Object().Get<ZD_CarCamera>();
+    camera.cameraSwitchCount = cameraCount;
+    camera.ApplyCameraModeFromSwitchCount();
+    RunSeconds(3);
+    constexpr Vec2 kPicture{1280, 720};
+    const auto onScreen = [&] {
+        const SceneObject& car = Player().Object();
+        // The bonnet in the views from the car, the tail in the others.
+        const bool inside = cameraCount == 2 || cameraCount == 3;
+        const Vec3 point = car.Position() + car.Up() * (inside ? 1.0f : 0.8f) + car.Forward() * (inside ? 3.5f : 1.5f);
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+        return Vec2{pixel.x, pixel.y} * kPicture;
+    };
+    double clock = 0;
+    Vec2 last = onScreen(), lastSpeed{};
+    float worst = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const double seconds = frameSeconds[static_cast<std::size_t>(frame) % frameSeconds.size()];
+        clock += seconds;
+        const double phase = std::fmod(clock, 3.0);
+        MobileInputs::Current().left = phase < 0.5;
+        MobileInputs::Current().right = phase > 1.5 && phase < 2.0;
+        FrameLoop::RunFrame(seconds);
+        const Vec2 now = onScreen();
+        const Vec2 speed = (now - last) / static_cast<float>(seconds);
+        if (frame > 0) worst = std::max(worst, (speed - lastSpeed).Length() / 60);
+        last = now;
+        lastSpeed = speed;
+    }
+    MobileInputs::Current() = {};
+    return worst;
+}
+
+TEST(RaceMotion, AWeavingCarMovesOnTheScreenAsSmoothlyAtUnevenFramesAsAtSteadyOnes) {
+    const std::vector<double> uneven{1.0 / 60, 1.0 / 25, 1.0 / 144, 1.0 / 90, 1.0 / 40, 1.0 / 120, 1.0 / 33};
+    for (int count = 0; count < ZD_CarCamera::kViewCount; ++count) {
+        SCOPED_TRACE("view " + std::to_string(count));
+        const float steady = WeavingJerk({1.0 / 60}, count);
+        const float fast = WeavingJerk({1.0 / 144}, count);
+        const float ragged = WeavingJerk(uneven, count);
+        std::printf("view %d: %.2f px at 60 fps, %.2f at 144, %.2f uneven\n", count, steady, fast, ragged);
+        EXPECT_LT(steady, 8);
+        EXPECT_LT(fast, 2 * steady + 1.5f);
+        EXPECT_LT(ragged, 2 * steady + 1.5f);
     }
 }
 

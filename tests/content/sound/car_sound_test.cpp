@@ -6,6 +6,8 @@
 #include "content/sound/sound_names.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "sound_checks.h"
 #include "support/harness.h"
@@ -101,6 +103,44 @@ TEST_F(CarSoundTest, AStoppedEngineFadesOutAndTheVolumeScalesAll) {
     sound_->follow = nullptr;
     test::RunSeconds(3);
     EXPECT_LT(EngineVolume(), 0.01f);
+}
+
+// Another car runs into a car at rest at that closing speed; what its crash source then plays.
+struct Heard {
+    bool playing;
+    float volume, pitch;
+};
+Heard HitAt(float metresPerSecond) {
+    const auto box = [](const std::string& name, Vec3 at) -> Rigidbody& {
+        SceneObject& car = SceneObject::Create(name);
+        car.SetPosition(at);
+        car.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+        Rigidbody& body = car.Add<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetMass(1300);
+        return body;
+    };
+    Rigidbody& struck = box("Struck", {0, 50, 0});
+    CarSound& sound = struck.Object().Add<CarSound>();
+    Rigidbody& striker = box("Striker", {0, 50, -4.4f});
+    striker.SetVelocity({0, 0, metresPerSecond});
+    test::RunFrames(30);
+    const Heard heard{sound.CrashSource()->IsPlaying(), sound.CrashSource()->volume, sound.CrashSource()->pitch};
+    struck.Object().Destroy();
+    striker.Object().Destroy();
+    test::RunFrames(1);
+    return heard;
+}
+
+TEST_F(CarSoundTest, AHitIsHeardLouderAndDeeperTheHarderItIs) {
+    const Heard touch = HitAt(0.5f), brush = HitAt(2), crash = HitAt(5), smash = HitAt(15);
+    EXPECT_FALSE(touch.playing);
+    EXPECT_TRUE(brush.playing);
+    EXPECT_TRUE(crash.playing);
+    EXPECT_LT(brush.volume, 0.5f);
+    EXPECT_GT(crash.volume, 1.5f * brush.volume);
+    EXPECT_FLOAT_EQ(smash.volume, 1);
+    EXPECT_GT(brush.pitch, smash.pitch);
 }
 
 // The busiest moments of a race, summed as the mix sums them, with the music at its default volume: flat out on

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "content/scenes/plain_road.h"
 #include "content/world/highway_chunk.h"
 #include "content/world/highway_look.h"
+#include "content/world/plain_road.h"
 #include "content/world/scenery_builder.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -182,7 +182,7 @@ TEST(HighwayRoad, ThePoolKeepsTheChunksEndToEndUnderTheCameraAndPastTheHazeThrou
 
 TEST(HighwayRoad, GroundAndRailsAreSolidWhereThePlainRoadWas) {
     // Ground, two rails and the two push strips inside them.
-    const std::vector<Box> plain = Colliders(scenes::PlainRoad::Make(false, false));
+    const std::vector<Box> plain = Colliders(PlainRoad::Make(false, false));
     ASSERT_EQ(plain.size(), 5u);
     for (const HighwayLook& look : HighwayLooks()) {
         SCOPED_TRACE(look.templateName);

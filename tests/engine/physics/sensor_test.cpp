@@ -100,6 +100,24 @@ TEST(Sensor, FollowsABodyInStayAndOutAsATriggerDoes) {
     EXPECT_EQ(sensor.ears.triggerExits, std::vector<std::string>{"Passer"});
 }
 
+TEST(Sensor, OneWithoutABodyStandsWhereItsObjectIsPut) {
+    SceneObject& gate = MakeBlock("Gate", {0, 10, 30}, {4, 4, 2});
+    BoxCollider& volume = *gate.Get<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetSensesBodiesOnly(true);
+    Recorder& ears = gate.Add<Recorder>();
+    Rigidbody& crate = MakeCrate("Crate", {0, 10, 0});
+    crate.SetUseGravity(false);
+    RunSeconds(0.2);
+    EXPECT_TRUE(ears.triggerEnters.empty());
+    gate.SetPosition({0, 10, 0.5f});
+    RunSeconds(0.2);
+    EXPECT_EQ(ears.triggerEnters, std::vector<std::string>{"Crate"});
+    crate.SetVelocity({0, 0, 20});
+    RunSeconds(0.5);
+    EXPECT_EQ(ears.triggerExits, std::vector<std::string>{"Crate"});
+}
+
 TEST(Sensor, SeesNoStaticColliderNorTriggerAndNoQuerySeesIt) {
     SensingCar car = MakeSensingCar("Car", {0, 10, 0}, false);
     MakeBlock("Wall", {0, 10, 20}, {4, 4, 1});

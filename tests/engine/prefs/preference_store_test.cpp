@@ -374,5 +374,33 @@ TEST(PreferenceStores, AreOpenInTheDataFolder) {
     EXPECT_NE(AllBytes(DataFolder::File("progress.db")).size(), 0u);
 }
 
+// A full disk at start: the progress is there, but SQLite cannot make what it needs beside it to read it. An empty
+// record in its place would show the player nothing of what they had, so the start stops with a sentence instead, and
+// the store is left as it was for the next start.
+TEST(PreferenceStores, ProgressThatCannotBeOpenedStopsTheStart) {
+    ProtectedPrefs().SetInt("cash", 5);
+    ASSERT_TRUE(ProtectedPrefs().Save());
+    const std::string path = DataFolder::File("progress.db");
+    const std::string keyPath = DataFolder::File("progress.key");
+    // Nothing holds the store open any more.
+    ProtectedPrefs().Open(DataFolder::File("elsewhere.db"), DataFolder::File("elsewhere.key"));
+    PlainPrefs().Open(DataFolder::File("elsewhere-plain.db"));
+    const std::string before = AllBytes(path);
+    {
+        const FileSizeLimit full(0);
+        try {
+            OpenPreferenceStores();
+            ADD_FAILURE() << "the game started on an empty record";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path));
+        }
+    }
+    EXPECT_TRUE(AllBytes(path) == before);
+    EXPECT_TRUE(MovedAside(path).empty());
+    PreferenceStore again;
+    again.Open(path, keyPath);
+    EXPECT_EQ(again.GetInt("cash"), 5);
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -111,5 +111,36 @@ TEST_F(RenderTest, EveryLightThatReachesASurfaceShowsOnIt) {
     EXPECT_GT(Brightness(At(Draw(), 0.5f - 1.9f / (2 * halfWidth), 0.5f)), 0.3f);
 }
 
+// A row of lamps is one light to the level's count and to the program, and lights the wall at every lamp of it.
+TEST_F(RenderTest, ARowOfLightsLightsAtEachOfItsPlacesAsOneLight) {
+    Quality::SetLevel(0);
+    auto wall = Material::Make("Lit");
+    wall->SetFloat("_Smoothness", 0);
+    AddMesh("Wall", Mesh::Quad(), wall, {0, 0, 5}, {20, 6, 1});
+    const float lamps[] = {-3.6f, -1.2f, 1.2f, 3.6f};
+    SceneObject& row = SceneObject::Create("Row");
+    row.SetPosition({lamps[0], 0, 4.6f});
+    Light& light = row.Add<Light>();
+    light.range = 0.9f;
+    light.intensity = 3;
+    light.rowCount = 4;
+    light.rowStep = {2.4f, 0, 0};
+    // A second light alone, within the lowest level's two.
+    SceneObject& bulb = SceneObject::Create("Bulb");
+    bulb.SetPosition({0, 2, 4.6f});
+    Light& other = bulb.Add<Light>();
+    other.range = 0.9f;
+    other.intensity = 3;
+
+    const float halfWidth = 5 * std::tan(30 * kRadiansPerDegree) * kWidth / kHeight;
+    const auto column = [&](float x) { return 0.5f + x / (2 * halfWidth); };
+    const Image image = Draw();
+    for (const float x : lamps) EXPECT_GT(Brightness(At(image, column(x), 0.5f)), 0.3f) << "the lamp at " << x;
+    EXPECT_LT(Brightness(At(image, column(0), 0.5f)), 0.05f) << "between two lamps";
+    EXPECT_LT(Brightness(At(image, column(4.9f), 0.5f)), 0.02f) << "past the row's end";
+    EXPECT_GT(Brightness(At(image, column(0), 0.5f + 2 / (2 * 5 * std::tan(30 * kRadiansPerDegree)))), 0.3f)
+        << "the other light";
+}
+
 }  // namespace
 }  // namespace dravelin::test

@@ -66,5 +66,32 @@ TEST_F(RenderTest, TheSkyBlendsFromZenithToGroundAndTheClearCarriesOnBelowTheDom
     }
 }
 
+// Looking into the sun, the disc is white and its glow falls away row by row from it, as the cosine to the sun's
+// 900th power for the disc and its 12th for the glow.
+TEST_F(RenderTest, TheSunsDiscAndGlowFallAwayFromItsCentre) {
+    RenderSettings::skyZenith = RenderSettings::skyHorizon = RenderSettings::skyGround = kBlack;
+    RenderSettings::cloudCover = 0;
+    camera->clear = ClearMode::Sky;
+    camera->fieldOfView = 30;
+    constexpr float kSunIntensity = 1.5f;
+    AddSun({0, -0.2f, -1}, kSunIntensity);
+    const Image image = Draw();
+
+    const float reach = std::tan(15 * kRadiansPerDegree);
+    const Vec3 toSun = Vec3{0, 0.2f, 1}.Normalized();
+    int glowing = 0;
+    for (int row = 0; row < image.height; ++row) {
+        const float up = ((static_cast<float>(row) + 0.5f) / static_cast<float>(image.height) * 2 - 1) * reach;
+        const Vec3 d = Vec3{0, up, 1}.Normalized();
+        if (d.y < kSkyDomeLowestY) continue;
+        const float c = std::max(Dot(d, toSun), 0.0f);
+        const float light = kSunIntensity * (std::pow(c, 900.0f) * 12 + std::pow(c, 12.0f) * 0.06f);
+        const float expected = std::sqrt(std::min(light, 1.0f));
+        EXPECT_NEAR(image.At(image.width / 2, row).r, expected, 0.03f) << "row " << row << ", cosine " << c;
+        if (expected > 0.3f && expected < 0.9f) ++glowing;
+    }
+    EXPECT_GT(glowing, 0) << "some rows lie on the disc's edge";
+}
+
 }  // namespace
 }  // namespace dravelin::test

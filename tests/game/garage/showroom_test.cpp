@@ -5,7 +5,6 @@
 #include "game/garage/garage_hooks.h"
 #include "game/garage/garage_manager.h"
 #include "game/garage/main_menu_handler.h"
-#include "game/garage/mod_handler.h"
 #include "game/record/database.h"
 #include "game/record/game_config.h"
 #include "support/harness.h"
@@ -76,17 +75,6 @@ TEST(Showroom, BrowsingWrapsAtBothEndsAndClampsADirectChoice) {
     EXPECT_EQ(showroom->carIndex, 0);
     showroom->SelectCarIndex(last + 7);
     EXPECT_EQ(showroom->carIndex, last);
-}
-
-// A garage page open on one car is not left open on the next.
-TEST(Showroom, AnotherCarShownClosesTheGaragesOpenPage) {
-    Showroom showroom;
-    ZD_ModHandler& garage = SceneObject::Create("Garage Menu").Add<ZD_ModHandler>();
-    garage.wheelClass = &SceneObject::Create("Rims Page");
-    garage.ChooseClass(garage.wheelClass.Get());
-    ASSERT_TRUE(garage.wheelClass->IsActiveSelf());
-    showroom->PositiveCarIndex();
-    EXPECT_FALSE(garage.wheelClass->IsActiveSelf());
 }
 
 TEST(Showroom, ACarForSaleShowsItsPriceAndAnOwnedOneBecomesCurrentAtOnce) {

@@ -309,8 +309,9 @@ TEST(TrafficCar, EachLaneTakesItsShareOfTheSpreadAndSlowCarsKeepToTheSlowLanes) 
                 car.OnReAligned();
                 const float share =
                     (car.maximumSpeed / 20 - 1) / 0.5f * static_cast<float>(Pool().CarriagewayLanes(lane));
+                // The lower part of the lane's share only, so that cars in lanes side by side draw apart.
                 EXPECT_GE(share, static_cast<float>(expected[twoWay][lane]) - 1e-4f);
-                EXPECT_LE(share, static_cast<float>(expected[twoWay][lane]) + 1 + 1e-4f);
+                EXPECT_LE(share, static_cast<float>(expected[twoWay][lane]) + 0.6f + 1e-4f);
             }
             car.slowLanes = 1;
             EXPECT_EQ(car.KeepsTo(lane), expected[twoWay][lane] == 0);
@@ -319,6 +320,22 @@ TEST(TrafficCar, EachLaneTakesItsShareOfTheSpreadAndSlowCarsKeepToTheSlowLanes) 
         RunFrames(1);
     }
     Race().twoWay = false;
+}
+
+TEST(TrafficCar, ACarThatMovesOverTakesTheNewLanesPace) {
+    LoadRoad([] { AddPool(); });
+    // In the slow lane at the right, with the lane to its left free.
+    ZD_TrafficCar& car = PlaceCar(3, 20, 20);
+    car.lanePaced = true;
+    car._maximumSpeed = 20;
+    car.OnReAligned();
+    const float slow = car.maximumSpeed;
+    EXPECT_LE(slow, 20 * (1 + 0.5f * 0.6f / 4) + 1e-3f);
+    car.ChangeLinesBySelector();
+    ASSERT_EQ(car.changingLines, ZD_TrafficCar::ChangingLines::Left);
+    ASSERT_TRUE(RunUntil([&] { return car.currentLine == 2; }, 10));
+    // The same draw in the next lane's share: a quarter of the spread faster.
+    EXPECT_NEAR(car.maximumSpeed, slow + 20 * 0.5f / 4, 1e-3f);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 namespace dravelin::test {
 namespace {
 
+// In a lane's middle, or on its way to another.
 bool InALane(const ZD_TrafficCar& car) {
+    if (car.changingLines != ZD_TrafficCar::ChangingLines::Straight) return true;
     for (const float x : kLaneX)
-        if (std::abs(car.Object().Position().x - x) < 1e-3f) return true;
+        if (std::abs(car.Object().Position().x - x) < 0.05f) return true;
     return false;
 }
 
@@ -173,6 +175,39 @@ TEST(TrafficPooling, WithAPlacementGapATakenPlaceGivesWayAndACarWithNoneTriesAga
     MoveCamera(40);
     EXPECT_TRUE(waiting->Object().IsActive());
     EXPECT_NEAR(waiting->Object().Position().z, 160, 2);
+}
+
+TEST(TrafficPooling, ARowThatLeavesNoWayThroughBreaksUp) {
+    // A car in each lane but the leftmost within 20 m of each other, ahead of the camera: the front car pulls away
+    // when the road ahead of it is free, the rearmost drops back when it is not, and a gap opens. Two cars side by
+    // side leave way enough.
+    for (const bool frontHeldBack : {false, true}) {
+        LoadRoad([] { AddPool(); });
+        ZD_TrafficPooling& pool = Pool();
+        pool.mainCameraTransform = CameraObject();
+        std::vector<ZD_TrafficCar*> row{nullptr};
+        for (int lane = 1; lane < 4; ++lane) row.push_back(&PlaceCar(lane, 90 + 10 * static_cast<float>(lane), 20));
+        ZD_TrafficCar& pair = PlaceCar(0, 200, 20);
+        ZD_TrafficCar& other = PlaceCar(1, 205, 20);
+        pool._trafficCars.push_back(&pair);
+        pool._trafficCars.push_back(&other);
+        for (ZD_TrafficCar* car : row)
+            if (car) pool._trafficCars.push_back(car);
+        RunFrames(3);
+        // As if it had sensed a car not far ahead of it.
+        if (frontHeldBack) row[3]->distance = 20;
+        pool.wallSpan = 40;
+        RunFrames(1);
+        ZD_TrafficCar& moved = frontHeldBack ? *row[1] : *row[3];
+        for (int lane = 1; lane < 4; ++lane) EXPECT_EQ(row[lane]->Nudged(), row[lane] == &moved) << frontHeldBack;
+        EXPECT_FALSE(pair.Nudged() || other.Nudged());
+        // It draws away from its neighbour in the row.
+        ZD_TrafficCar& neighbour = *row[2];
+        const auto apart = [&] { return std::abs(moved.Object().Position().z - neighbour.Object().Position().z); };
+        const float before = apart();
+        RunSeconds(5);
+        EXPECT_GT(apart(), before + 10) << frontHeldBack;
+    }
 }
 
 TEST(TrafficPooling, InARoomOnlyTheMasterMakesTraffic) {

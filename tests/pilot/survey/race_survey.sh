@@ -41,7 +41,7 @@ for scene in $scenes; do for seed in $seeds; do echo "$scene $seed"; done; done 
     xargs -P "$jobs" -n 2 bash -c 'race "$0" "$1"'
 
 # One member of a line of the race's JSON.
-member() { grep -o "\"$1\":[^,}]*" | head -1 | cut -d: -f2; }
+member() { grep -o "\"$1\":[^,}]*" | head -1 | cut -d: -f2 || true; }
 
 printf '%-13s %4s %6s %8s %6s %6s %5s %6s %6s %8s %7s %7s\n' scene seed "dec" "dec/min" "first" km near "over" held crashed pay passed
 for scene in $scenes; do
@@ -49,14 +49,19 @@ for scene in $scenes; do
         lines="$work/$scene-$seed/race.jsonl"
         [ -s "$lines" ] || continue
         last=$(tail -1 "$lines")
+        # Without the pilot's driver nothing counts the seconds driven: the looks at the race until the crash do.
+        looks=$(grep -c . "$lines")
+        crashedAt=$(grep -n '"crashed":true' "$lines" | head -1 | cut -d: -f1 || true)
+        timed=$(( ${crashedAt:-$looks} * step ))
         first=$(awk -v early="$early" -F'"driven":' '{ split($2, d, "}"); if (d[1] + 0 >= early - 0.01) { print; exit } }' \
             "$lines" | member decisions)
         awk -v scene="$scene" -v seed="$seed" -v first="${first:-0}" \
-            -v decisions="$(member decisions <<<"$last")" -v driven="$(member driven <<<"$last")" \
+            -v decisions="$(member decisions <<<"$last")" -v driven="$(member driven <<<"$last")" -v timed="$timed" \
             -v km="$(member distance <<<"$last")" -v near="$(member nearMisses <<<"$last")" \
             -v over="$(member highSpeed <<<"$last")" -v held="$(member held <<<"$last")" \
             -v crashed="$(member crashed <<<"$last")" -v passed="$(member passed <<<"$last")" \
             -v a="$per_km" -v b="$per_near_miss" -v c="$per_overspeed_second" 'BEGIN {
+                if (driven + 0 == 0) driven = timed
                 pay = int(km * a) + near * b + int(over * c)
                 when = crashed == "true" ? sprintf("%.0fs", driven) : "-"
                 printf "%-13s %4d %6d %8.1f %6d %6.2f %5d %6.1f %5.0f%% %8s %7d %7d\n", scene, seed, decisions,

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
-namespace dravelin::scenes {
+namespace dravelin::world {
 
 // A straight four-lane highway with rails and lamp posts that keeps under the camera, for a highway whose own road
 // has not been made: it moves on in steps of its repeating pattern, so that nothing is seen to jump.
@@ -22,4 +22,4 @@ private:
     void OnUpdate() override;
 };
 
-}  // namespace dravelin::scenes
+}  // namespace dravelin::world

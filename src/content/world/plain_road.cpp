@@ -1,4 +1,4 @@
-#include "content/scenes/plain_road.h"
+#include "content/world/plain_road.h"
 
 #include <cmath>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/race/barrier_collision_protector.h"
 
-namespace dravelin::scenes {
+namespace dravelin::world {
 
 namespace {
 
@@ -185,4 +185,4 @@ void PlainRoad::OnUpdate() {
     if (Object().Position().z != z) Object().SetPosition({0, 0, z});
 }
 
-}  // namespace dravelin::scenes
+}  // namespace dravelin::world
