@@ -25,6 +25,14 @@ void Pass(double seconds);
 int AddPoll(std::function<void()> poll);
 void RemovePoll(int id);
 
+// The fields of a SET_USER that uploads `record` as the save of that number.
+inline Json Upload(const std::string& record, int saveNumber) {
+    Json fields(Json::Object{});
+    fields.Set("game_data", record);
+    fields.Set("save_number", saveNumber);
+    return fields;
+}
+
 // A player's connection as the game makes it: it answers the server's tokens as the handshake asks.
 class Player {
 public:

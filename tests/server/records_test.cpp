@@ -14,13 +14,6 @@
 namespace dravelin::test {
 namespace {
 
-Json Upload(const std::string& record, int saveNumber) {
-    Json fields(Json::Object{});
-    fields.Set("game_data", record);
-    fields.Set("save_number", saveNumber);
-    return fields;
-}
-
 TEST(Records, AnAccountsRecordIsLoadedAsItWasUploaded) {
     ServerUnderTest local;
     auto player = local.NewPlayer("play-1");
@@ -35,7 +28,7 @@ TEST(Records, AnAccountsRecordIsLoadedAsItWasUploaded) {
     EXPECT_FALSE(idNumber.empty());
 
     const std::string record = R"({"Cash":25000,"SocialRewards":["facebook"],"Cars":["Skala"]})";
-    const auto created = player->Ask("SET_USER", Upload(record, 5));
+    const auto created = player->Ask("SET_USER", test::Upload(record, 5));
     ASSERT_TRUE(created);
     EXPECT_EQ((*created)["status"], Json(1));
     EXPECT_EQ((*created)["description"], Json("new_user"));
@@ -52,16 +45,16 @@ TEST(Records, AnAccountsRecordIsLoadedAsItWasUploaded) {
     EXPECT_EQ((*loaded)["gift"], Json(Json::Array{}));
 
     // A copy saved fewer times loses to the server's, which the player is given.
-    const auto older = player->Ask("SET_USER", Upload(R"({"Cash":1})", 3));
+    const auto older = player->Ask("SET_USER", test::Upload(R"({"Cash":1})", 3));
     ASSERT_TRUE(older);
     EXPECT_EQ((*older)["status"], Json(1));
     EXPECT_EQ((*older)["description"], Json("found"));
     EXPECT_EQ((*older)["game_data"], Json(record));
-    EXPECT_EQ((*player->Ask("SET_USER", Upload(R"({"Cash":2})", 6)))["description"], Json("saved"));
+    EXPECT_EQ((*player->Ask("SET_USER", test::Upload(R"({"Cash":2})", 6)))["description"], Json("saved"));
     EXPECT_EQ((*player->Ask("GET_USER"))["game_data"], Json(R"({"Cash":2})"));
 
-    EXPECT_EQ((*player->Ask("SET_USER", Upload("not a record", 9)))["status"], Json(0));
-    EXPECT_EQ((*player->Ask("RESET_DATABASE", Upload(R"({"Cash":2})", 9)))["status"], Json(1));
+    EXPECT_EQ((*player->Ask("SET_USER", test::Upload("not a record", 9)))["status"], Json(0));
+    EXPECT_EQ((*player->Ask("RESET_DATABASE", test::Upload(R"({"Cash":2})", 9)))["status"], Json(1));
     EXPECT_EQ((*player->Ask("GET_USER"))["description"], Json("no_user")) << "a reset starts the record anew";
 }
 
@@ -70,8 +63,8 @@ TEST(Records, SocialRewardsAreKeptAcrossUploads) {
     auto player = local.NewPlayer("play-social");
     ASSERT_TRUE(player->Join());
     player->Ask("GET_USER");
-    player->Ask("SET_USER", Upload(R"({"SocialRewards":["instagram"]})", 1));
-    player->Ask("SET_USER", Upload(R"({"SocialRewards":[]})", 2));
+    player->Ask("SET_USER", test::Upload(R"({"SocialRewards":["instagram"]})", 1));
+    player->Ask("SET_USER", test::Upload(R"({"SocialRewards":[]})", 2));
     const auto rewards = player->Ask("EMIT_GET_SOCIAL_REWARDS");
     ASSERT_TRUE(rewards);
     EXPECT_EQ((*rewards)["social_rewards"], Json::Parse(R"(["instagram"])")) << "a reinstall does not pay twice";
@@ -131,7 +124,7 @@ TEST(Records, AnAcknowledgedUploadSurvivesKillingTheServer) {
         Player player(reach->first, reach->second, "play-1");
         ASSERT_TRUE(player.Join());
         player.Ask("GET_USER");
-        const auto saved = player.Ask("SET_USER", Upload(record, 7));
+        const auto saved = player.Ask("SET_USER", test::Upload(record, 7));
         ASSERT_TRUE(saved);
         ASSERT_EQ((*saved)["status"], Json(1));
         process.Kill();

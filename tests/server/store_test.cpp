@@ -1,32 +1,14 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include "engine/host/data_folder.h"
 #include "player.h"
 #include "server/server_store.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 
 namespace dravelin {
 namespace {
-
-// Root may write anywhere, but not past the size limit of its own process: that stands for a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 // A full disk in the middle of a batch: SQLite may undo the whole batch at once. The store then says that it is no
 // longer in one, so that nothing answered in it counts as kept, and a commit fails without hiding why.
@@ -40,7 +22,7 @@ TEST(ServerStore, ABatchThatTheDiskUndidIsKnownAsUndone) {
     EXPECT_TRUE(store.InBatch());
     store.SaveData(first.idNumber, "kept in the batch", 2);
     {
-        const FileSizeLimit full(1 << 20);
+        const test::FileSizeLimit full(1 << 20);
         EXPECT_THROW(store.SaveData(first.idNumber, std::string(4 << 20, 'x'), 3), std::runtime_error);
     }
     if (!store.InBatch()) {
@@ -64,13 +46,6 @@ TEST(ServerStore, ABatchThatTheDiskUndidIsKnownAsUndone) {
     EXPECT_EQ(store.FindByIdNumber(first.idNumber)->gameData, "after");
 }
 
-Json Upload(const std::string& record, int saveNumber) {
-    Json fields(Json::Object{});
-    fields.Set("game_data", record);
-    fields.Set("save_number", saveNumber);
-    return fields;
-}
-
 // Three saves in one poll share a batch, and the middle one cannot fit on the disk. Each answer then tells the truth:
 // a save answered as failed changed nothing, and one answered as saved was kept.
 TEST(ServerStore, EveryAnswerOfABatchThatTheDiskUndidTellsTheTruth) {
@@ -80,7 +55,7 @@ TEST(ServerStore, EveryAnswerOfABatchThatTheDiskUndidTellsTheTruth) {
         players.push_back(local.NewPlayer(name));
         ASSERT_TRUE(players.back()->Join());
         ASSERT_TRUE(players.back()->Ask("GET_USER"));
-        ASSERT_EQ((*players.back()->Ask("SET_USER", Upload(R"({"Cash":1})", 1)))["status"], Json(1));
+        ASSERT_EQ((*players.back()->Ask("SET_USER", test::Upload(R"({"Cash":1})", 1)))["status"], Json(1));
     }
 
     const std::string big = R"({"Cash":2,"Filler":")" + std::string(512 << 10, 'x') + "\"}";
@@ -88,7 +63,7 @@ TEST(ServerStore, EveryAnswerOfABatchThatTheDiskUndidTellsTheTruth) {
     std::vector<std::optional<Json>> replies(3);
     for (std::size_t i = 0; i < 3; ++i) {
         test::Player& player = *players[i];
-        ASSERT_TRUE(player.client.Emit("SET_USER", player.WithIdentity(Upload(records[i], 2)),
+        ASSERT_TRUE(player.client.Emit("SET_USER", player.WithIdentity(test::Upload(records[i], 2)),
                                        [&replies, i](const Json::Array& arguments) { replies[i] = arguments.at(0); }));
         ASSERT_TRUE(player.client.Flush(5));
     }
@@ -102,7 +77,7 @@ TEST(ServerStore, EveryAnswerOfABatchThatTheDiskUndidTellsTheTruth) {
             const auto size = std::filesystem::file_size(file, missing);
             return missing ? 0 : size;
         };
-        const FileSizeLimit full(std::max(Size(path), Size(path + "-wal")) + (128 << 10));
+        const test::FileSizeLimit full(std::max(Size(path), Size(path + "-wal")) + (128 << 10));
         ASSERT_TRUE(test::Await([&] { return replies[0] && replies[1] && replies[2]; }));
     }
     for (std::size_t i = 0; i < 3; ++i) {

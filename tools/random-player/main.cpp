@@ -44,7 +44,9 @@ DateTime FirstStart(std::uint64_t seed) {
     return now.Date().AddDays(daysToMonday).AddSeconds(-lead * kSecondsPerMinute);
 }
 
-void ReportFailure(const random_player::RandomPlayer& player, std::uint64_t seed, int life, const std::string& why) {
+void ReportFailure(random_player::RandomPlayer& player, std::uint64_t seed, int life, const std::string& why) {
+    // The report goes to a file too, often.
+    player.MakeRoom();
     pilot::Report(fmt::format("seed {}, life {}, after {:.1f} s of game time and {} steps, at {}: {}", seed, life,
                               player.GameSeconds(), player.Steps(), Clock::UtcNow().ToIso(), why));
     pilot::Report("the last steps:");
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
         }
         Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
         Land();
+        player.MakeRoom();
         const double left = (limit - player.GameSeconds()) / kSecondsPerMinute;
         // Each life's heap levels, so that a long run shows them all and not only the last life's.
         const std::string lastStep = player.Recent().empty() ? "" : player.Recent().back();
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
     Log::Info("The controls shown, each with how often it was tapped: {}", player.TappedControls());
     const int caughtBefore = CaughtCount();
     Land();
+    player.MakeRoom();
     if (CaughtCount() > caughtBefore) {
         ReportFailure(player, seed, life, "a callback of the game threw while it quit; the log above says which");
         return 1;

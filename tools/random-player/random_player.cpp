@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <vector>
 
 #include "app/online_start.h"
@@ -39,6 +42,8 @@ constexpr std::string_view kQuitQuestion = "close the game?";
 constexpr float kTiltLimit = 1;
 // How long the server may stop answering: from a blip to longer than any wait of the game for a reply.
 constexpr double kServerHeldSeconds[] = {2, 120};
+// How long the disk may stay full: over several saves of the record.
+constexpr double kDiskFullSeconds[] = {2, 90};
 
 const std::array<std::string_view, 17> kKeys = {"escape", "up",     "down",      "left",       "right", "w",
                                                 "a",      "s",      "d",         "left shift", "h",     "c",
@@ -68,12 +73,12 @@ RandomPlayer::RandomPlayer(pilot::ScriptedGame& game, std::uint64_t seed, Vec2 w
 void RandomPlayer::Step() {
     ++steps_;
     stepSeconds_ = 0;
-    ReleaseServerWhenDue();
+    ReleaseWhenDue();
     if (wayOut_.Stuck()) {
         HoldKey("escape");
     } else {
         // Mostly taps on what is shown, as a player would; the rest mixes in everything else a player can do.
-        static constexpr std::array<Weighted, 13> kSteps = {{
+        static constexpr std::array<Weighted, 14> kSteps = {{
             {40, &RandomPlayer::TapControl},
             {4, &RandomPlayer::TapAnywhere},
             {6, &RandomPlayer::Drag},
@@ -86,6 +91,7 @@ void RandomPlayer::Step() {
             {1, &RandomPlayer::LoseFocus},
             {2, &RandomPlayer::LoadScene},
             {1, &RandomPlayer::HoldServer},
+            {1, &RandomPlayer::FillDisk},
             {8, &RandomPlayer::Wait},
         }};
         int total = 0;
@@ -244,11 +250,39 @@ void RandomPlayer::HoldServer() {
     Frame();
 }
 
-void RandomPlayer::ReleaseServerWhenDue() {
-    if (serverHeldUntil_ == 0 || gameSeconds_ < serverHeldUntil_) return;
-    Note("the server answers again");
-    HoldBuiltInServer(false);
-    serverHeldUntil_ = 0;
+void RandomPlayer::FillDisk() {
+    if (diskFullUntil_ > 0) return Wait();
+    const double seconds = Uniform(kDiskFullSeconds[0], kDiskFullSeconds[1]);
+    Note(fmt::format("the disk is full for {:.0f} s", seconds));
+    // The files may not grow past where they stand; a write past that fails rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    diskFullUntil_ = gameSeconds_ + seconds;
+    Frame();
+}
+
+void RandomPlayer::MakeRoom() {
+    if (diskFullUntil_ == 0) return;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    diskFullUntil_ = 0;
+}
+
+void RandomPlayer::ReleaseWhenDue() {
+    if (serverHeldUntil_ > 0 && gameSeconds_ >= serverHeldUntil_) {
+        Note("the server answers again");
+        HoldBuiltInServer(false);
+        serverHeldUntil_ = 0;
+    }
+    if (diskFullUntil_ > 0 && gameSeconds_ >= diskFullUntil_) {
+        Note("the disk has room again");
+        MakeRoom();
+    }
 }
 
 void RandomPlayer::LoadScene() {

@@ -29,6 +29,8 @@ public:
 
     // One step and the checks after it. Throws a pilot::Failure saying what broke.
     void Step();
+    // Gives the disk its room back, so that the game can save as it quits and the next life can open its stores.
+    void MakeRoom();
 
     double GameSeconds() const { return gameSeconds_; }
     int Steps() const { return steps_; }
@@ -58,7 +60,9 @@ private:
     // The game's server stops answering for a while, as one that stalls or a link that drops everything; the player
     // goes on meanwhile.
     void HoldServer();
-    void ReleaseServerWhenDue();
+    // The disk is full for a while: no file can grow, so saves fail until it has room again.
+    void FillDisk();
+    void ReleaseWhenDue();
     void LoadScene();
     void Wait();
 
@@ -82,9 +86,9 @@ private:
     double stepSeconds_ = 0;
     int steps_ = 0;
     std::string scene_;
-    double sceneSince_ = 0;
-    double serverHeldUntil_ =
-        0;  // Game time; 0 while the server answers.  // Game time at which the scene last became active.
+    double sceneSince_ = 0;       // Game time at which the scene last became active.
+    double serverHeldUntil_ = 0;  // Game time; 0 while the server answers.
+    double diskFullUntil_ = 0;    // Game time; 0 while the disk has room.
     bool sampledHere_ = false;
     std::deque<std::string> recent_;
     std::map<std::string, int> scenesSeen_;

@@ -72,10 +72,14 @@ void Time::BeginFrame(double realSeconds) {
     ++clocks.frameCount;
 }
 
-bool Time::BeginPhysicsStep() {
+bool Time::PhysicsStepDue() {
     // A hair of tolerance, so that sixty frames of 1/60 s give exactly fifty steps despite rounding.
     constexpr double kTolerance = 1e-9;
-    if (clocks.pendingPhysics + kTolerance < kPhysicsStep) return false;
+    return clocks.pendingPhysics + kTolerance >= kPhysicsStep;
+}
+
+bool Time::BeginPhysicsStep() {
+    if (!PhysicsStepDue()) return false;
     clocks.pendingPhysics = std::max(clocks.pendingPhysics - kPhysicsStep, 0.0);
     clocks.physicsTime += kPhysicsStep;
     clocks.inStep = true;

@@ -23,6 +23,8 @@ public:
 
     // How far this frame lies past the last physics step, as a fraction of a step.
     static float StepFraction();
+    // Whether a physics step is still to run in this frame.
+    static bool PhysicsStepDue();
 
 private:
     friend class FrameLoop;

@@ -17,14 +17,22 @@ void WritePose(PhysicsBody& body, const BodyPose& pose) {
     if (synced) StaySynced(*w, body);
 }
 
+namespace {
+
+// The last step's exact pose, unless something else moved the object since it was shown between steps.
+void RestoreExactPose(PhysicsBody& body) {
+    if (!body.interpolated) return;
+    body.interpolated = false;
+    if (body.owner->Object().PoseVersion() == body.writtenVersion) WritePose(body, body.current);
+}
+
+}  // namespace
+
 void RestoreExactPoses() {
     Simulation* world = CurrentSimulation();
-    if (!world) return;
-    for (auto& body : world->bodies) {
-        if (!body->interpolated) continue;
-        body->interpolated = false;
-        if (body->owner->Object().PoseVersion() == body->writtenVersion) WritePose(*body, body->current);
-    }
+    // With no step due in this frame nothing runs before the poses are shown between steps again.
+    if (!world || !Time::PhysicsStepDue()) return;
+    for (auto& body : world->bodies) RestoreExactPose(*body);
 }
 
 void InterpolatePoses() {
@@ -32,9 +40,13 @@ void InterpolatePoses() {
     if (!world) return;
     const float fraction = Time::StepFraction();
     for (auto& body : world->bodies) {
-        if (body->owner->GetInterpolation() != Rigidbody::Interpolation::Interpolate) continue;
-        if (body->owner->Object().PoseVersion() != body->writtenVersion) continue;
-        if (SamePose(body->previous, body->current)) continue;
+        const bool shown = body->owner->GetInterpolation() == Rigidbody::Interpolation::Interpolate &&
+                           body->owner->Object().PoseVersion() == body->writtenVersion &&
+                           !SamePose(body->previous, body->current);
+        if (!shown) {
+            RestoreExactPose(*body);
+            continue;
+        }
         WritePose(*body, {Lerp(body->previous.position, body->current.position, fraction),
                           Slerp(body->previous.rotation, body->current.rotation, fraction)});
         body->interpolated = true;

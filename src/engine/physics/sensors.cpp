@@ -30,15 +30,10 @@ bool Overlap(const Box& a, const Box& b) {
     const btVector3 offset = b.centre - a.centre;
     if (offset.length() > a.half.length() + b.half.length()) return false;
     // B's axes in A's frame, and the offset along A's axes.
-    btMatrix3x3 r, absR;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            r[i][j] = a.axes.getColumn(i).dot(b.axes.getColumn(j));
-            absR[i][j] = std::abs(r[i][j]) + kParallel;
-        }
-    }
-    const btVector3 t(offset.dot(a.axes.getColumn(0)), offset.dot(a.axes.getColumn(1)),
-                      offset.dot(a.axes.getColumn(2)));
+    const btMatrix3x3 r = a.axes.transposeTimes(b.axes);
+    btMatrix3x3 absR = r.absolute();
+    for (int i = 0; i < 3; ++i) absR[i] += btVector3(kParallel, kParallel, kParallel);
+    const btVector3 t = offset * a.axes;
     for (int i = 0; i < 3; ++i) {
         const float reachB = b.half[0] * absR[i][0] + b.half[1] * absR[i][1] + b.half[2] * absR[i][2];
         if (std::abs(t[i]) > a.half[i] + reachB) return false;
@@ -106,9 +101,9 @@ Box SensorBox(const SimObject& sensor) {
 void SenseBody(const SimObject& sensor, const Box& box, const Reach& reach, std::vector<Sensed>& found) {
     const SimObject& solid = reach.body->sim;
     if (reach.body == sensor.body || (sensor.meets & solid.layers) == 0) return;
-    const btVector3 offset = reach.centre - box.centre;
+    const btVector3 offset = (reach.centre - box.centre) * box.axes;
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(offset.dot(box.axes.getColumn(axis))) > box.half[axis] + reach.radius) return;
+        if (std::abs(offset[axis]) > box.half[axis] + reach.radius) return;
     }
     const auto& compound = *static_cast<const btCompoundShape*>(solid.shape);
     const btTransform& place = solid.object->getWorldTransform();

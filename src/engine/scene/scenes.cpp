@@ -99,6 +99,11 @@ bool Scenes::Exists(std::string_view name) {
     return RecipeWhere([&](const SceneRecipe& recipe) { return recipe.name == name; }).has_value();
 }
 
+std::string Scenes::NameOf(int buildIndex) {
+    const auto recipe = RecipeWhere([&](const SceneRecipe& candidate) { return candidate.buildIndex == buildIndex; });
+    return recipe ? recipe->name : std::string();
+}
+
 void Scenes::Load(std::string_view name, LoadMode mode) {
     if (auto recipe = RecipeNamed(name))
         Current().changes.push_back({Change::Kind::Load, std::move(*recipe), {}, mode});

@@ -54,6 +54,8 @@ class Scenes {
 public:
     static void Register(SceneRecipe recipe);
     static bool Exists(std::string_view name);
+    // The name of the scene of that build index; empty when there is none.
+    static std::string NameOf(int buildIndex);
 
     // The scene is put in place at the end of this frame. An unknown one is logged and changes nothing.
     static void Load(std::string_view name, LoadMode mode = LoadMode::Single);

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/common/main_menu_input_guard.h"
 #include "game/garage/garage_hooks.h"
@@ -46,11 +47,12 @@ bool ZD_PlexoLobbyManager::IsRaceScene(std::string_view scene) {
     return std::find(races.begin(), races.end(), scene) != races.end();
 }
 
-std::string ZD_PlexoLobbyManager::NameFromPath(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = file.rfind('.');
-    return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
+std::string ZD_PlexoLobbyManager::NameFromIndex(int buildIndex) {
+    const std::string name = Scenes::NameOf(buildIndex);
+    std::string_view file = name;
+    if (const std::size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+    if (const std::size_t dot = file.rfind('.'); dot != std::string_view::npos) file = file.substr(0, dot);
+    return std::string(file);
 }
 
 void ZD_PlexoLobbyManager::OnStart() {

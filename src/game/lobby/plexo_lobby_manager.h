@@ -79,8 +79,8 @@ public:
     void OpenMenu(const Ref<SceneObject>& activeMenu);
     void ConnectMasterServer();
     void KickPlayerPanel(const std::string& playerName, int actor);
-    // The file name of a scene path, without folder and extension.
-    static std::string NameFromPath(std::string_view path);
+    // The name of the scene of that build index, without folder or extension; empty when there is none.
+    static std::string NameFromIndex(int buildIndex);
 
 protected:
     void OnStart() override;

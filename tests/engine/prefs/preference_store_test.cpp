@@ -1,16 +1,15 @@
 #include "engine/prefs/preference_store.h"
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/host/data_folder.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 
 namespace dravelin {
@@ -315,22 +314,6 @@ TEST(UnusableStore, IsLeftAloneAndTheGameGoesOn) {
     EXPECT_TRUE(MovedAside(path).empty());
 }
 
-// Root may write anywhere, but not past the size limit of its own process: that stands for a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
-
 TEST_P(StoreTest, AFailedSaveKeepsTheOldDataAndTriesAgain) {
     PreferenceStore store;
     Open(store);
@@ -344,7 +327,7 @@ TEST_P(StoreTest, AFailedSaveKeepsTheOldDataAndTriesAgain) {
     store.DeleteKey("absent");
     {
         test::LogCapture log;
-        const FileSizeLimit full(1'000'000);
+        const test::FileSizeLimit full(1'000'000);
         EXPECT_FALSE(store.Save());
         EXPECT_EQ(log.Count("failed"), 1);
         EXPECT_EQ(log.Count(path), 1);
@@ -387,7 +370,7 @@ TEST(PreferenceStores, ProgressThatCannotBeOpenedStopsTheStart) {
     PlainPrefs().Open(DataFolder::File("elsewhere-plain.db"));
     const std::string before = AllBytes(path);
     {
-        const FileSizeLimit full(0);
+        const test::FileSizeLimit full(0);
         try {
             OpenPreferenceStores();
             ADD_FAILURE() << "the game started on an empty record";

@@ -92,6 +92,8 @@ TEST_F(Loading, AnUnknownSceneIsLoggedAndChangesNothing) {
     EXPECT_EQ(Scenes::Active().Name(), "Intro");
     EXPECT_EQ(log.Count("Nowhere"), 2);
     EXPECT_EQ(log.Count("build index 7"), 1);
+    EXPECT_EQ(Scenes::NameOf(1), "Menu");
+    EXPECT_EQ(Scenes::NameOf(7), "");
 }
 
 TEST_F(Loading, AdditiveScenesJoinAndLeaveWithoutTouchingTheActiveOne) {

@@ -72,6 +72,7 @@ constexpr std::array<View, CarProperty::kDecalSlots> kDecalViews{View{215, 12}, 
                                                                  View{276, 8}};
 constexpr View kTuningView{205, 4};
 constexpr View kOlderShopView{140, 8};
+constexpr View kShowroomView{142, 10};  // As the showroom first shows the car.
 
 struct UpgradeTileEntry {
     UpgradeClass upgrade;
@@ -115,7 +116,12 @@ public:
         const Ref<ZD_ShowroomCamera> camera = FindFirst<ZD_ShowroomCamera>();
         if (camera && camera->target && showroomAim_) camera->target->SetLocalPosition(*showroomAim_);
         showroomAim_.reset();
-        if (camera) camera->orbitingNow = true;
+        if (!camera) return;
+        camera->orbitingNow = true;
+        // Back to the showroom's three-quarter view, from wherever the last page left the camera: a view from behind
+        // or below would leave the car half behind the showroom's buttons.
+        camera->orbitX = kShowroomView.yaw;
+        camera->orbitY = kShowroomView.elevation;
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "../../../game/lobby/fake_room.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lookup.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_screen.h"
 #include "game/lobby/ui_player_list_line.h"
@@ -60,6 +61,15 @@ struct LobbyScreen {
         RunFrames(1);
     }
 };
+
+// A scene named as a path gives its file name alone; a build index without a scene gives nothing.
+TEST(LobbyScreen, TheNameOfASceneByItsIndexIsItsFileName) {
+    Scenes::Register({"Scenes/Race/HighwayNight.v2", 3, [] {}});
+    Scenes::Register({"Garage", 4, [] {}});
+    EXPECT_EQ(ZD_PlexoLobbyManager::NameFromIndex(3), "HighwayNight");
+    EXPECT_EQ(ZD_PlexoLobbyManager::NameFromIndex(4), "Garage");
+    EXPECT_EQ(ZD_PlexoLobbyManager::NameFromIndex(9), "");
+}
 
 TEST(LobbyScreen, AQuickMatchOnAFirstLaunchMakesARoomWithAHighway) {
     LobbyScreen screen;
