@@ -20,6 +20,9 @@ constexpr float kRollingShare = 0.012f;  // Of the weight.
 constexpr float kLaunchRpm = 3200;       // The clutch slips up to here when pulling away.
 constexpr float kLimiterBand = 3;        // km/h below the top speed over which the drive fades out.
 constexpr float kFrontBrakeShare = 0.6f;
+// The servo: the pedal gives this many times the brake torque that a car names, so that a stock car stops from
+// 100 km/h in about 50 m, and a heavy one still does better than 80; the tyres' grip bounds the upgraded ones.
+constexpr float kBrakeServo = 1.4f;
 constexpr float kHandbrakeDecelerations = 1.5f;  // Per rear wheel, in multiples of its share of the weight.
 constexpr float kHandbrakeSideGrip = 0.45f;
 // Less lock at speed: the lock times the speed stays at this many rad m/s, so the yaw that full lock asks for does
@@ -300,7 +303,7 @@ void CarController::OnPhysicsStep() {
         ask.steerDegrees = wheel->steered ? steerDegrees_ : 0;
         if (wheel->driven && wheel->IsGrounded() && drivenOnGround > 0) ask.driveForce = drive / drivenOnGround;
         const float axleShare = wheel->IsFront() ? kFrontBrakeShare : 1 - kFrontBrakeShare;
-        ask.brakeForce = brakeTorque * braking * axleShare / 2 / wheel->radius;
+        ask.brakeForce = brakeTorque * kBrakeServo * braking * axleShare / 2 / wheel->radius;
         if (!wheel->IsFront() && inputs_.handbrake > 0) {
             ask.brakeForce += kHandbrakeDecelerations * weight * inputs_.handbrake;
             ask.driveForce = 0;

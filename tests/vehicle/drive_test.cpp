@@ -137,6 +137,22 @@ TEST_P(Drives, AShortTapMovesLessThanHalfALane) {
     }
 }
 
+// Full brakes from 100 km/h stop a stock car in about 50 m and a heavy one within 80, an upgraded one in about 35 where
+// the tyres give out (a heavy one within 55), and keep it straight.
+TEST_P(Drives, BrakesFrom100ToAStandstillInAStraightLine) {
+    CarController& car = rig.Spawn(*GetParam().spec, AtLevel(*GetParam().spec, GetParam().level), 100, false);
+    rig.Drive(0.2f, [](const CarController&, float) { return DriverInputs{.throttle = 1}; });
+    const float start = rig.Travelled();
+    float heading = 0;
+    rig.watch = [&] { heading = std::max(heading, std::abs(HeadingDegrees(car))); };
+    rig.Drive(
+        10, [](const CarController&, float) { return DriverInputs{.brake = 1}; }, [&] { return car.Speed() < 1; });
+    const float stopped = rig.Travelled() - start;
+    EXPECT_LT(stopped, GetParam().level == 0 ? 80 : 55);
+    EXPECT_GT(stopped, 28) << "no tyre stops a car that short";
+    EXPECT_LT(heading, 1);
+}
+
 TEST_P(Drives, NoInputAtAnySpeedSpinsOrRollsIt) {
     for (const float kmh : {0.0f, 60.0f, 150.0f, GetParam().spec->limits.topSpeed}) {
         DriveRig rig;

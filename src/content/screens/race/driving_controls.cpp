@@ -40,6 +40,9 @@ constexpr float kNitrousLevelWidth = 10;
 constexpr float kKeyCaptionBottom = 12, kKeyCaptionHeight = 34;
 constexpr float kKeyCaptionTop = kKeyCaptionBottom + kKeyCaptionHeight + 4;
 constexpr Vec2 kTiltHintSize{460, 64};
+// The pedals and arrows stand low on the screen, where the views from above and behind show the car: it shows
+// through them.
+constexpr float kDrivingFaceAlpha = 0.6f;
 // The keys that do what each held control does.
 constexpr std::array<std::string_view, 2> kGasKeys{"up", "w"}, kBrakeKeys{"down", "s"}, kLeftKeys{"left", "a"},
     kRightKeys{"right", "d"}, kNitrousKeys{"left shift", "right shift"};
@@ -104,7 +107,7 @@ SceneObject& AddControl(SceneObject& parent, std::string name, Vec2 anchor, Vec2
                         std::string key, Color iconColor = kText) {
     SceneObject& control = parent.AddChild(std::move(name));
     control.Add<RectTransform>().Place(anchor, position, size);
-    AddImage(control, kPanelRaised, kRadius);
+    AddImage(control, kPanelRaised.WithAlpha(kDrivingFaceAlpha), kRadius);
     Text& icon = AddIcon(control, glyph, size.x * 0.45f, iconColor);
     icon.GetRect().Place({0.5f, 0.5f}, {0, 18}, {size.x, size.x * 0.5f});
     icon.raycastTarget = false;
