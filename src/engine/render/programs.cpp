@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/quality.h"
 #include "engine/render/shader_sources.h"
 
 namespace dravelin {
@@ -159,10 +160,16 @@ Program Link(const Recipe& recipe) {
 
 }  // namespace
 
+bool WaitsForItsLevel(ProgramId id) {
+    return IsLit(id) && LightSetOfProgram(id) > LightSetOf(Quality::Current().pixelLights);
+}
+
 void CompilePrograms() {
     const std::vector<Recipe>& recipes = Recipes();
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        if (!programs[i].handle && !IsCompiledWhenWanted(static_cast<ProgramId>(i))) programs[i] = Link(recipes.at(i));
+        const auto id = static_cast<ProgramId>(i);
+        if (!programs[i].handle && !IsCompiledWhenWanted(id) && !WaitsForItsLevel(id))
+            programs[i] = Link(recipes.at(i));
     }
 }
 
@@ -188,7 +195,7 @@ void DeletePrograms() {
 
 const Program& GetProgram(ProgramId id) {
     Program& program = programs[static_cast<std::size_t>(id)];
-    if (!program.handle && IsCompiledWhenWanted(id)) {
+    if (!program.handle) {
         const Recipe& recipe = Recipes().at(static_cast<std::size_t>(id));
         program = Link(recipe);
         Log::Info("Renderer: the {} program compiled when first wanted", recipe.name);

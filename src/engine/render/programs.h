@@ -27,9 +27,11 @@ inline constexpr int kMaxLights = 8;
 
 // Spot and point lights reach a surface in sets of a fixed size: a software rasteriser runs a loop of a length known
 // when the shader compiles several times faster than one whose length is a uniform. The places past a surface's own
-// lights hold lights that give nothing, at the full price of a light, so the sizes follow the levels' lights a frame.
-inline constexpr int kLightSetSizes[] = {2, 4, 6, kMaxLights};
-inline constexpr int kLightSetCount = 4;
+// lights hold lights that give nothing, at the full price of a light, so the sizes follow the levels' lights a frame;
+// all but six, since with the highway's lamps in rows no race surface takes more than four, and the programs of a set
+// of six held some 4 MB.
+inline constexpr int kLightSetSizes[] = {2, 4, kMaxLights};
+inline constexpr int kLightSetCount = 3;
 
 // 0 for no lights, else 1 + the index of the smallest set that holds that many.
 constexpr int LightSetOf(int lights) {
@@ -120,8 +122,13 @@ constexpr bool IsCompiledWhenWanted(ProgramId id) {
     return IsShadowProgram(id) || litCutout || id == ProgramId::UnlitCutout;
 }
 
+// A lit program looping over more lights than the quality level lets a surface have is drawn only after a change of
+// level: it waits too, as such a program and the driver's code for it would sit unused in memory.
+bool WaitsForItsLevel(ProgramId id);
+
 // Each throws std::runtime_error when one fails, with the driver's log. CompilePrograms compiles all but those
-// compiled when wanted; CompileShadowPrograms adds the shadow programs at once, and GetProgram any other one.
+// compiled when wanted or waiting for their level; CompileShadowPrograms adds the shadow programs at once, and
+// GetProgram any other one.
 void CompilePrograms();
 void CompileShadowPrograms();
 bool ShadowProgramsReady();

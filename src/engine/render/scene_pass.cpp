@@ -134,7 +134,7 @@ void WarmUpInto() {
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
     for (int i = 0; i <= static_cast<int>(ProgramId::Particles); ++i) {
         const auto id = static_cast<ProgramId>(i);
-        if (IsCompiledWhenWanted(id)) continue;
+        if (IsCompiledWhenWanted(id) || WaitsForItsLevel(id)) continue;
         for (const BlendMode blend :
              {BlendMode::Opaque, BlendMode::Cutout, BlendMode::Transparent, BlendMode::Additive}) {
             const Program& p = UseProgram(id);

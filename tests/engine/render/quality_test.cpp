@@ -25,6 +25,20 @@ TEST(Quality, FiveLevelsWithSamplesAndShadowsAtTheTop) {
     EXPECT_EQ(Quality::Samples(), 4);
 }
 
+// Every light a level gives has a program ready from the start; only larger sets wait for a change of level.
+TEST(Quality, ALevelsOwnLightSetsAreReadyAndOnlyLargerOnesWait) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        Quality::SetLevel(level);
+        const int lights = Quality::Current().pixelLights;
+        for (int count = 0; count <= kMaxLights; ++count) {
+            const ProgramId program = LitVariant(SurfaceKind::Textured, false, count);
+            EXPECT_EQ(WaitsForItsLevel(program), count > LightSetSize(LightSetOf(lights)))
+                << Quality::Current().name << " with " << count << " lights";
+        }
+    }
+    EXPECT_FALSE(WaitsForItsLevel(ProgramId::Sky));
+}
+
 TEST_F(RenderTest, TheSunCastsShadowsOnlyAtTheTopLevels) {
     auto grey = Material::Make("Lit");
     SceneObject& ground = AddMesh("Ground", Mesh::Quad(), grey, {0, -1, 6}, {30, 30, 1});
