@@ -5,10 +5,10 @@
 namespace dravelin {
 
 // The shader programs of the renderer, all compiled at start-up.
-// The lit programs come in thirty variants, from LitVariant; the others once each.
+// The lit programs come in twenty-four variants, from LitVariant; the others once each.
 enum class ProgramId {
     Lit,
-    Unlit = 30,
+    Unlit = 24,
     UnlitTextured,
     UnlitCutout,
     Particles,
@@ -55,6 +55,9 @@ constexpr ProgramId LitVariant(SurfaceKind kind, bool shadows, int lights) {
 constexpr int LightSetOfProgram(ProgramId id) {
     return static_cast<int>(id) / 6;
 }
+
+// Six lit variants (three kinds of surface, with and without shadows) for no lights and for each set.
+static_assert(static_cast<int>(ProgramId::Unlit) == 6 * (kLightSetCount + 1));
 
 constexpr bool IsLit(ProgramId id) {
     return id < ProgramId::Unlit;
